@@ -1,0 +1,33 @@
+// Sound effects: WAV files from the folder wav/, played synchronously through
+// SDL2's audio subsystem. One device is opened for the whole run; with no
+// audio device everything is silent and returns at once.
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace kribbo {
+
+class KlangSpieler {
+ public:
+  explicit KlangSpieler(std::filesystem::path ordner = "wav");
+  ~KlangSpieler();
+  KlangSpieler(const KlangSpieler&) = delete;
+  KlangSpieler& operator=(const KlangSpieler&) = delete;
+
+  // Plays wav/<name> and returns when it has ended. A missing or unplayable
+  // file plays the built-in default sound instead; no device plays nothing.
+  void Spielen(std::string_view name);
+
+  bool HatGeraet() const;
+
+  // wav/<name>, or the file whose name equals it ignoring case ("linie.wav"
+  // finds "Linie.wav"); nothing when neither exists.
+  static std::optional<std::filesystem::path> Finden(const std::filesystem::path& ordner, std::string_view name);
+
+ private:
+  struct Impl;
+  Impl* impl_;
+};
+
+}  // namespace kribbo

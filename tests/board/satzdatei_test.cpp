@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "board/leveldatei.h"
+#include "board/satzdatei.h"
+
+namespace kribbo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempOrdner : public testing::Test {
+ protected:
+  void SetUp() override {
+    ordner_ = fs::temp_directory_path() /
+              ("kribbo-satz-" + std::to_string(::getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(ordner_);
+    fs::create_directories(ordner_);
+  }
+  void TearDown() override { fs::remove_all(ordner_); }
+
+  fs::path Schreib(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    const fs::path p = ordner_ / name;
+    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return p;
+  }
+  static std::vector<std::uint8_t> Lies(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  fs::path ordner_;
+};
+
+std::vector<std::uint8_t> Satz(std::initializer_list<std::uint8_t> anfang, std::size_t laenge = SatzLaenge) {
+  std::vector<std::uint8_t> s(laenge, 0);
+  std::copy(anfang.begin(), anfang.end(), s.begin());
+  return s;
+}
+
+TEST(SatzDatei, ReadsEveryEncodingAndTheEnd) {
+  struct Fall {
+    const char* was;
+    std::vector<std::uint8_t> bytes;
+    int satz;
+    std::int32_t zahl;
+    std::string text;
+  };
+  auto verbinde = [](std::vector<std::vector<std::uint8_t>> teile) {
+    std::vector<std::uint8_t> alle;
+    for (auto& t : teile) alle.insert(alle.end(), t.begin(), t.end());
+    return alle;
+  };
+  const std::vector<Fall> faelle = {
+      {"empty file", {}, 1, 0, ""},
+      {"tag 2", Satz({2, 0, 0x2c, 0x01}), 1, 300, ""},
+      {"tag 2 negative", Satz({2, 0, 0xff, 0xff}), 1, -1, ""},
+      {"tag 0", Satz({0, 0, 7, 7}), 1, 0, ""},
+      {"tag 3", Satz({3, 0, 0x40, 0x42, 0x0f, 0x00}), 1, 1000000, ""},
+      {"other tag reads 0", Satz({5, 0, 9, 0}), 1, 0, ""},
+      {"counted string", Satz({4, 0, '1', '2', '3', '4'}), 1, 0, "1234"},
+      {"second record", verbinde({Satz({2, 0, 1, 0}), Satz({2, 0, 12, 0})}), 2, 12, ""},
+      {"record past the end", Satz({2, 0, 1, 0}), 2, 0, ""},
+      {"last record cut after its value", verbinde({Satz({2, 0, 1, 0}), Satz({2, 0, 9, 0}, 4)}), 2, 9, ""},
+      {"string cut short by the end", Satz({6, 0, 'a', 'b'}, 4), 1, 0x6206, "ab"},
+      {"record number 0", Satz({2, 0, 1, 0}), 0, 0, ""},
+  };
+  for (const Fall& f : faelle) {
+    const SatzDatei d(f.bytes);
+    if (f.text.empty()) {
+      EXPECT_EQ(d.LiesZahl(f.satz), f.zahl) << f.was;
+    } else {
+      EXPECT_EQ(d.LiesText(f.satz), f.text) << f.was;
+    }
+  }
+}
+
+TEST(SatzDatei, WritersWriteWholeZeroFilledRecords) {
+  SatzDatei d(std::vector<std::uint8_t>(3 * SatzLaenge, 0xAA));
+  d.SchreibZahl2(2, -2);
+  d.SchreibText(4, "0815");
+  d.SchreibZahl3(1, 12);
+  ASSERT_EQ(d.Bytes().size(), 4 * SatzLaenge);
+  EXPECT_EQ(d.Bytes()[0], 3);
+  EXPECT_EQ(d.Bytes()[2], 12);
+  EXPECT_EQ(d.Bytes()[127], 0);
+  EXPECT_EQ(d.Bytes()[128 + 2], 0xfe);
+  EXPECT_EQ(d.Bytes()[128 + 3], 0xff);
+  EXPECT_EQ(d.Bytes()[256], 0xAA) << "record 3 untouched";
+  EXPECT_EQ(d.LiesText(4), "0815");
+  EXPECT_EQ(d.LiesZahl(2), -2);
+}
+
+TEST_F(TempOrdner, OpeningAMissingFileCreatesItEmpty) {
+  DateiFehler f;
+  auto d = SatzDatei::Oeffnen(ordner_ / "7.lev", &f);
+  ASSERT_TRUE(d);
+  EXPECT_TRUE(d->Bytes().empty());
+  EXPECT_TRUE(fs::exists(ordner_ / "7.lev"));
+  EXPECT_EQ(fs::file_size(ordner_ / "7.lev"), 0u);
+}
+
+TEST_F(TempOrdner, AMissingFolderIsAnErrorThatNamesThePath) {
+  DateiFehler f;
+  auto d = SatzDatei::Oeffnen(ordner_ / "Level" / "1.lev", &f);
+  EXPECT_FALSE(d);
+  EXPECT_NE(f.Text().find("Level/1.lev"), std::string::npos) << f.Text();
+  EXPECT_NE(f.Text().find("No such file"), std::string::npos) << f.Text();
+  LevelCodes codes{};
+  EXPECT_FALSE(LevelSchreiben(ordner_ / "Kribbo" / "1.lev", codes, &f));
+  EXPECT_NE(f.Text().find("Kribbo/1.lev"), std::string::npos);
+}
+
+TEST_F(TempOrdner, LevelRoundTripIsColumnMajorByteForByte) {
+  LevelCodes codes{};
+  std::mt19937 zufall(7);
+  for (int x = 1; x <= 20; ++x)
+    for (int y = 1; y <= 12; ++y) codes[x][y] = static_cast<Code>(zufall() % 22);
+  codes[1][1] = 12;
+  codes[2][1] = 10;
+  const fs::path p = ordner_ / "3.lev";
+  ASSERT_TRUE(LevelSchreiben(p, codes, nullptr));
+  const auto bytes = Lies(p);
+  ASSERT_EQ(bytes.size(), 30720u);
+  EXPECT_EQ(bytes[0], 2);
+  EXPECT_EQ(bytes[2], 12) << "record 1 is the top-left cell";
+  EXPECT_EQ(bytes[12 * 128 + 2], 10) << "record 13 is cell (2,1)";
+  for (std::size_t k = 0; k < 240; ++k) {
+    EXPECT_EQ(bytes[k * 128], 2);
+    EXPECT_EQ(bytes[k * 128 + 1], 0);
+    for (std::size_t i = 4; i < 128; ++i) ASSERT_EQ(bytes[k * 128 + i], 0);
+  }
+  auto zurueck = LevelLesen(p, nullptr);
+  ASSERT_TRUE(zurueck);
+  EXPECT_EQ(*zurueck, codes);
+  // Writing what was read gives the same bytes again.
+  ASSERT_TRUE(LevelSchreiben(p, *zurueck, nullptr));
+  EXPECT_EQ(Lies(p), bytes);
+}
+
+TEST_F(TempOrdner, ShortAndEmptyLevelFilesReadZerosWhereRecordsAreMissing) {
+  std::vector<std::uint8_t> hundert;
+  for (int k = 0; k < 100; ++k) {
+    auto s = Satz({2, 0, 12, 0});
+    hundert.insert(hundert.end(), s.begin(), s.end());
+  }
+  auto codes = LevelLesen(Schreib("kurz.lev", hundert), nullptr);
+  ASSERT_TRUE(codes);
+  EXPECT_EQ((*codes)[9][4], 12) << "record 100";
+  EXPECT_EQ((*codes)[9][5], 0) << "record 101 is cell (9,5)";
+  auto leer = LevelLesen(Schreib("leer.lev", {}), nullptr);
+  ASSERT_TRUE(leer);
+  EXPECT_EQ(*leer, LevelCodes{});
+}
+
+TEST_F(TempOrdner, OverwritingALongerFileKeepsItsLengthAndTail) {
+  std::vector<std::uint8_t> lang(40000, 0x55);
+  const fs::path p = Schreib("12.lev", lang);
+  LevelCodes codes{};
+  codes[1][1] = 12;
+  ASSERT_TRUE(LevelSchreiben(p, codes, nullptr));
+  const auto bytes = Lies(p);
+  ASSERT_EQ(bytes.size(), 40000u);
+  EXPECT_EQ(bytes[30720], 0x55);
+  EXPECT_EQ(bytes[39999], 0x55);
+  EXPECT_EQ(bytes[2], 12);
+  EXPECT_EQ(bytes[130], 0);
+  // No temporary file is left behind.
+  int dateien = 0;
+  for ([[maybe_unused]] auto& e : fs::directory_iterator(ordner_)) ++dateien;
+  EXPECT_EQ(dateien, 1);
+}
+
+TEST_F(TempOrdner, TagThreeOutsideSixteenBitsIsAnUnknownCode) {
+  auto codes = LevelLesen(Schreib("g.lev", Satz({3, 0, 0, 0, 1, 0})), nullptr);
+  ASSERT_TRUE(codes);
+  EXPECT_EQ((*codes)[1][1], UngueltigerCode);
+  auto klein = LevelLesen(Schreib("k.lev", Satz({3, 0, 12, 0, 0, 0})), nullptr);
+  EXPECT_EQ((*klein)[1][1], 12);
+}
+
+TEST_F(TempOrdner, AReadOnlyLevelIsReadButNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write anything";
+  LevelCodes codes{};
+  codes[1][1] = 12;
+  const fs::path p = ordner_ / "ro.lev";
+  ASSERT_TRUE(LevelSchreiben(p, codes, nullptr));
+  ::chmod(p.c_str(), 0444);
+  EXPECT_TRUE(LevelLesen(p, nullptr));
+  DateiFehler f;
+  EXPECT_FALSE(LevelSchreiben(p, LevelCodes{}, &f));
+  EXPECT_EQ((*LevelLesen(p, nullptr))[1][1], 12);
+}
+
+}  // namespace
+}  // namespace kribbo
