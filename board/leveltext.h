@@ -1,0 +1,28 @@
+// Levels as text: 12 lines of 20 characters, one character per tile code.
+//
+//   .  floor          #  wall            @  start marker    Z  goal
+//   $  box            x  box target      r b g  balls (red, blue, yellow)
+//   R B G  holes      1 2 3  oil (red, blue, yellow)        T  teleporter
+//   K  button         F  trapdoor        *  star            f  flag
+//   a  apple          o  circle
+//   D W d  the play-only codes 22, 23, 24 (never in a level file)
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "leveldatei.h"
+
+namespace kribbo {
+
+// The character for a code, '?' for a code that has none.
+char ZeichenFuerCode(int code);
+// The code for a character, nothing for an unknown character.
+std::optional<Code> CodeFuerZeichen(char c);
+
+// Reads 12 lines of 20 characters; blank lines and lines starting with ';'
+// are skipped. On a fault, says which line and column.
+std::optional<LevelCodes> TextZuLevel(std::string_view text, std::string* fehler);
+std::string LevelZuText(const LevelCodes& codes);
+
+}  // namespace kribbo

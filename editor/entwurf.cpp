@@ -1,0 +1,320 @@
+#include "entwurf.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "board/satzdatei.h"
+
+namespace kribbo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int Spalten = 20;
+constexpr int Zeilen = 12;
+
+// The side file: records 1..10 empty texts, 11..300 the number 100, then
+// record 21 again with the level's number.
+constexpr int NebenLeereTexte = 10;
+constexpr int NebenLetzterSatz = 300;
+constexpr std::int16_t NebenWert = 100;
+constexpr int NebenNamensSatz = 21;
+
+bool IstRand(int x, int y) { return x == 1 || x == Spalten || y == 1 || y == Zeilen; }
+
+// The reason the operating system gave, in German where we know it.
+std::string GrundAufDeutsch(const std::string& grund) {
+  struct Uebersetzung {
+    int err;
+    const char* text;
+  };
+  static const Uebersetzung kBekannt[] = {
+      {ENOENT, "Datei oder Ordner nicht gefunden"},
+      {EACCES, "Zugriff verweigert"},
+      {EPERM, "Vorgang nicht erlaubt"},
+      {EROFS, "Das Dateisystem ist schreibgeschützt"},
+      {ENOSPC, "Kein Platz mehr auf dem Datenträger"},
+      {EDQUOT, "Speicherkontingent überschritten"},
+      {EISDIR, "Das ist ein Ordner, keine Datei"},
+      {ENOTDIR, "Ein Teil des Pfads ist kein Ordner"},
+      {ENAMETOOLONG, "Der Dateiname ist zu lang"},
+      {EBUSY, "Die Datei wird gerade benutzt"},
+      {ETXTBSY, "Die Datei wird gerade benutzt"},
+      {EIO, "Ein-/Ausgabefehler beim Zugriff auf den Datenträger"},
+      {ELOOP, "Zu viele symbolische Verknüpfungen"},
+      {EMFILE, "Zu viele offene Dateien"},
+      {ENFILE, "Zu viele offene Dateien"},
+  };
+  for (const auto& u : kBekannt) {
+    if (grund == std::strerror(u.err)) return u.text;
+  }
+  return grund;
+}
+
+// A path as the user should look for it: absolute, without "." and "..".
+std::string Zeige(const fs::path& p) {
+  std::error_code ec;
+  fs::path a = fs::absolute(p, ec);
+  return (ec ? p : a).lexically_normal().string();
+}
+
+bool OrdnerDa(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_directory(p, ec);
+}
+
+std::string OrdnerFehlt(const fs::path& ordner) {
+  return "Der Ordner \"" + Zeige(ordner) + "\" fehlt.";
+}
+
+bool EndetAufLev(const std::string& name) {
+  if (name.size() < 4) return false;
+  std::string ende = name.substr(name.size() - 4);
+  std::transform(ende.begin(), ende.end(), ende.begin(), [](unsigned char c) { return std::tolower(c); });
+  return ende == ".lev";
+}
+
+bool NurZiffern(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string OhneEndung(const std::string& name) {
+  return EndetAufLev(name) ? name.substr(0, name.size() - 4) : name;
+}
+
+}  // namespace
+
+Bild PalettenBild(int code) {
+  if (code == Kachel::Start) return Bild::Startmarke;
+  if (code < 0 || code > Kachel::HoechsterEditorCode) return Bild::Unbekannt;
+  return BildFuerCode(code);
+}
+
+bool DateiVorDatei(const std::string& a, const std::string& b) {
+  const std::string na = OhneEndung(a), nb = OhneEndung(b);
+  const bool za = NurZiffern(na), zb = NurZiffern(nb);
+  if (za != zb) return za;  // numbers first
+  if (za) {
+    // Compare numbers of any length: without leading zeros the longer is larger.
+    auto ohneNullen = [](const std::string& s) {
+      const auto i = s.find_first_not_of('0');
+      return i == std::string::npos ? std::string() : s.substr(i);
+    };
+    const std::string wa = ohneNullen(na), wb = ohneNullen(nb);
+    if (wa.size() != wb.size()) return wa.size() < wb.size();
+    if (wa != wb) return wa < wb;
+    return a < b;  // "7.lev" and "007.lev": a fixed order all the same
+  }
+  auto klein = [](std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+  };
+  const std::string ka = klein(a), kb = klein(b);
+  if (ka != kb) return ka < kb;
+  return a < b;
+}
+
+std::optional<std::int32_t> NameAlsZahl(const std::string& name) {
+  if (!NurZiffern(name)) return std::nullopt;
+  std::int64_t wert = 0;
+  for (char c : name) {
+    wert = wert * 10 + (c - '0');
+    if (wert > 2147483647) return std::nullopt;
+  }
+  return static_cast<std::int32_t>(wert);
+}
+
+EditorModell::EditorModell(fs::path basis) : basis_(std::move(basis)) {}
+
+EditorErgebnis EditorModell::Form_Activate() {
+  zustand = Zustand::Malen;
+  EditorErgebnis fehler = File1Auffrischen();
+  Auswahl = Kachel::Leer;
+  for (EntwurfX = 1; EntwurfX <= Spalten; ++EntwurfX) {
+    for (EntwurfY = 1; EntwurfY <= Zeilen; ++EntwurfY) {
+      EntwurfZelle = 20 * (EntwurfY - 1) + EntwurfX;
+      Entwurf[EntwurfX][EntwurfY] = Kachel::Leer;
+      Setzen();
+    }
+  }
+  Umrandung();
+  return fehler;
+}
+
+void EditorModell::Setzen() {
+  EntwurfZelle = 20 * (EntwurfY - 1) + EntwurfX;
+  img[static_cast<std::size_t>(EntwurfZelle)] = PalettenBild(Entwurf[EntwurfX][EntwurfY]);
+}
+
+void EditorModell::Umrandung() {
+  for (EntwurfX = 1; EntwurfX <= Spalten; ++EntwurfX) {
+    for (int y : {1, Zeilen}) {
+      EntwurfY = y;
+      Entwurf[EntwurfX][EntwurfY] = Kachel::Mauer;
+      Setzen();
+    }
+  }
+  for (EntwurfY = 1; EntwurfY <= Zeilen; ++EntwurfY) {
+    for (int x : {1, Spalten}) {
+      EntwurfX = x;
+      Entwurf[EntwurfX][EntwurfY] = Kachel::Mauer;
+      Setzen();
+    }
+  }
+}
+
+void EditorModell::imgBild_MouseDown(int Index) {
+  if (Index < 0 || Index > Kachel::HoechsterEditorCode) return;
+  Auswahl = static_cast<Code>(Index);
+}
+
+void EditorModell::img_MouseDown(int Index) {
+  if (Index < 1 || Index > Spalten * Zeilen) return;
+  EntwurfY = (Index - 1) / 20 + 1;
+  EntwurfX = Index - 20 * (EntwurfY - 1);
+  if (IstRand(EntwurfX, EntwurfY)) return;
+  Entwurf[EntwurfX][EntwurfY] = Auswahl;
+  img[static_cast<std::size_t>(Index)] = PalettenBild(Auswahl);
+}
+
+EditorErgebnis EditorModell::File1_Click(const std::string& datei) {
+  File1Wahl = datei;
+  zustand = Zustand::Malen;  // Text1 keeps its text, hidden, until the next name entry
+  return Laden();
+}
+
+EditorErgebnis EditorModell::Laden() {
+  if (File1Wahl.empty()) return std::nullopt;
+  const fs::path pfad = LevelOrdner() / File1Wahl;
+  if (!OrdnerDa(LevelOrdner())) {
+    return EditorFehler{"Level \"" + File1Wahl + "\" wurde nicht geladen: " + OrdnerFehlt(LevelOrdner())};
+  }
+  DateiFehler df;
+  const auto codes = LevelLesen(pfad, &df);
+  if (!codes) {
+    return EditorFehler{"Level \"" + File1Wahl + "\" wurde nicht geladen.\nDatei: " + Zeige(pfad) +
+                        "\nGrund: " + GrundAufDeutsch(df.grund)};
+  }
+  for (EntwurfX = 1; EntwurfX <= Spalten; ++EntwurfX) {
+    for (EntwurfY = 1; EntwurfY <= Zeilen; ++EntwurfY) {
+      Entwurf[EntwurfX][EntwurfY] = (*codes)[EntwurfX][EntwurfY];
+      Setzen();
+    }
+  }
+  Umrandung();
+  return std::nullopt;
+}
+
+void EditorModell::cmdSichern_Click() {
+  zustand = Zustand::NamenEingabe;
+  Text1.clear();
+}
+
+EditorErgebnis EditorModell::Text1_KeyPress(int& KeyAscii) {
+  const bool ziffer = KeyAscii >= '0' && KeyAscii <= '9';
+  if (!ziffer && KeyAscii != 13 && KeyAscii != 8) {
+    KeyAscii = 0;
+    return std::nullopt;
+  }
+  if (KeyAscii != 13) return std::nullopt;
+  EditorErgebnis fehler = Sichern();
+  Text1.clear();
+  zustand = Zustand::Malen;
+  return fehler;
+}
+
+EditorErgebnis EditorModell::Sichern() {
+  if (Text1.empty()) {
+    zustand = Zustand::Malen;
+    return std::nullopt;
+  }
+  const std::string name = Text1;
+  const std::string wer = "Level \"" + name + "\"";
+  if (!NurZiffern(name)) {
+    return EditorFehler{wer + " wurde nicht gesichert: Ein Levelname besteht nur aus Ziffern."};
+  }
+  const fs::path level = LevelOrdner() / (name + ".lev");
+  if (!OrdnerDa(LevelOrdner())) {
+    return EditorFehler{wer + " wurde nicht gesichert: " + OrdnerFehlt(LevelOrdner())};
+  }
+  DateiFehler df;
+  if (!LevelSchreiben(level, Entwurf, &df)) {
+    return EditorFehler{wer + " wurde nicht gesichert.\nDatei: " + Zeige(level) + "\nGrund: " +
+                        GrundAufDeutsch(df.grund)};
+  }
+  EditorErgebnis listenFehler = File1Auffrischen();
+
+  // From here on the level is saved; only the side file can still fail.
+  const std::string gesichert = wer + " wurde gesichert (" + Zeige(level) +
+                                "), aber die Zusatzdatei " + Zeige(NebenDatei()) +
+                                " wurde nicht geschrieben.";
+  const auto zahl = NameAlsZahl(name);
+  if (!zahl) {
+    return EditorFehler{gesichert + "\nGrund: Die Levelnummer " + name + " ist größer als 2147483647."};
+  }
+  if (!OrdnerDa(NebenDatei().parent_path())) {
+    return EditorFehler{gesichert + "\nGrund: " + OrdnerFehlt(NebenDatei().parent_path())};
+  }
+  SatzDatei neben;
+  std::error_code ec;
+  if (fs::exists(NebenDatei(), ec)) {
+    // Records beyond 300 of a longer side file stay as they are.
+    auto alt = SatzDatei::Oeffnen(NebenDatei(), &df);
+    if (!alt) return EditorFehler{gesichert + "\nGrund: " + GrundAufDeutsch(df.grund)};
+    neben = std::move(*alt);
+  }
+  for (int k = 1; k <= NebenLeereTexte; ++k) neben.SchreibText(k, "");
+  for (int k = NebenLeereTexte + 1; k <= NebenLetzterSatz; ++k) neben.SchreibZahl2(k, NebenWert);
+  neben.SchreibZahl3(NebenNamensSatz, *zahl);
+  if (!neben.Sichern(NebenDatei(), &df)) {
+    return EditorFehler{gesichert + "\nGrund: " + GrundAufDeutsch(df.grund)};
+  }
+  return listenFehler;
+}
+
+EditorErgebnis EditorModell::cmdLöschen_Click() {
+  if (File1Wahl.empty()) return std::nullopt;
+  const fs::path pfad = LevelOrdner() / File1Wahl;
+  EditorErgebnis fehler;
+  // unlink, not remove: a folder that happens to be called "x.lev" stays.
+  if (::unlink(pfad.c_str()) != 0) {
+    const int err = errno;
+    fehler = EditorFehler{"Level \"" + File1Wahl + "\" wurde nicht gelöscht.\nDatei: " + Zeige(pfad) +
+                          "\nGrund: " + GrundAufDeutsch(std::strerror(err))};
+  }
+  EditorErgebnis listenFehler = File1Auffrischen();
+  return fehler ? fehler : listenFehler;
+}
+
+EditorErgebnis EditorModell::File1Auffrischen() {
+  File1.clear();
+  const fs::path ordner = LevelOrdner();
+  EditorErgebnis fehler;
+  if (!OrdnerDa(ordner)) {
+    fehler = EditorFehler{"Die Levelliste kann nicht gelesen werden: " + OrdnerFehlt(ordner) +
+                          "\nOhne ihn kann kein Level gesichert oder geladen werden."};
+  } else {
+    std::error_code ec;
+    for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      std::error_code ec2;
+      if (name.empty() || name[0] == '.' || !EndetAufLev(name) || !it->is_regular_file(ec2)) continue;
+      File1.push_back(name);
+    }
+    if (ec) {
+      fehler = EditorFehler{"Die Levelliste kann nicht gelesen werden.\nOrdner: " + Zeige(ordner) +
+                            "\nGrund: " + GrundAufDeutsch(ec.message())};
+    }
+    std::sort(File1.begin(), File1.end(), DateiVorDatei);
+  }
+  if (std::find(File1.begin(), File1.end(), File1Wahl) == File1.end()) File1Wahl.clear();
+  return fehler;
+}
+
+}  // namespace kribbo

@@ -1,0 +1,117 @@
+// The level editor without its window: the grid Entwurf, the selected palette
+// code, the picture each board cell shows, the painting / name-entry state,
+// the file list of "Kribbo/" and the loading, saving and deleting of level
+// files. The Qt window Kribbo2 draws this state and forwards clicks and keys.
+//
+// Every path lies below a base folder (the working directory in the program):
+// the editor's levels in "Kribbo/", the side file "1a/Kribbo._". Nothing here
+// creates a folder. A file operation that fails returns an EditorFehler whose
+// German text says what failed, with which path and why; it never leaves a
+// half-written file behind.
+#pragma once
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/bild.h"
+#include "board/kacheln.h"
+#include "board/leveldatei.h"
+
+namespace kribbo {
+
+// A failure the window shows to the user, in German.
+struct EditorFehler {
+  std::string text;
+};
+using EditorErgebnis = std::optional<EditorFehler>;  // nothing: it worked
+
+// The picture the palette shows for a code: the tile picture, the start
+// marker for 10, the "unknown tile" mark for a code outside 0..21 (only a
+// level file from elsewhere can bring one).
+Bild PalettenBild(int code);
+
+// The order of the file list: names that are a number (before ".lev") by
+// value, then all others alphabetically.
+bool DateiVorDatei(const std::string& a, const std::string& b);
+
+// The side file gets the level name as a 32-bit number; nothing when the name
+// is empty, not all digits, or beyond 2147483647. Leading zeros do not count.
+std::optional<std::int32_t> NameAlsZahl(const std::string& name);
+
+class EditorModell {
+ public:
+  enum class Zustand { Malen, NamenEingabe };
+
+  explicit EditorModell(std::filesystem::path basis = ".");
+
+  // --- state of the window --------------------------------------------
+  LevelCodes Entwurf{};             // [x][y], x 1..20, y 1..12
+  Code Auswahl = Kachel::Leer;      // selected palette code, 0..21
+  int EntwurfX = 1, EntwurfY = 1;   // the cell Setzen draws
+  int EntwurfZelle = 1;             // its index 20 * (y - 1) + x
+  std::array<Bild, 241> img{};      // picture of img(1)..img(240); [0] unused
+
+  // Painting: cmdSichern and cmdLöschen visible, Text1 hidden. Name entry:
+  // the other way round.
+  Zustand zustand = Zustand::Malen;
+  bool cmdSichernSichtbar() const { return zustand == Zustand::Malen; }
+  bool cmdLöschenSichtbar() const { return zustand == Zustand::Malen; }
+  bool Text1Sichtbar() const { return zustand == Zustand::NamenEingabe; }
+
+  // What Text1 holds. The window's text box does the ordinary editing of
+  // digits and Backspace and copies its text here; Text1_KeyPress only
+  // filters and acts on Enter.
+  std::string Text1;
+
+  // File1: the names of the *.lev files in "Kribbo/", in DateiVorDatei order,
+  // and the chosen entry ("" when none is chosen).
+  std::vector<std::string> File1;
+  std::string File1Wahl;
+
+  const std::filesystem::path& Basis() const { return basis_; }
+  std::filesystem::path LevelOrdner() const { return basis_ / "Kribbo"; }
+  std::filesystem::path NebenDatei() const { return basis_ / "1a" / "Kribbo._"; }
+
+  // --- handlers and procedures ------------------------------------------
+
+  // Activation: painting state, file list refreshed, floor selected, an empty
+  // grid inside a wall ring. A drawing not yet saved is lost.
+  EditorErgebnis Form_Activate();
+  // Draws cell (EntwurfX, EntwurfY) from the grid; sets EntwurfZelle.
+  void Setzen();
+  // Walls into the 60 border cells, drawn.
+  void Umrandung();
+  // A press on palette picture imgBild(Index) selects code Index (0..21).
+  void imgBild_MouseDown(int Index);
+  // A press on board cell img(Index) paints Auswahl there, unless the cell
+  // lies on the border (or the index is not a cell at all).
+  void img_MouseDown(int Index);
+
+  // The user chooses a list entry: leave name entry, then load it.
+  EditorErgebnis File1_Click(const std::string& datei);
+  // Loads the chosen file into the grid (a missing file is created empty and
+  // reads as floor), draws it and puts the wall ring round it. Auswahl stays.
+  EditorErgebnis Laden();
+  // "Sichern": name entry with an empty Text1.
+  void cmdSichern_Click();
+  // One typed character. Only "0".."9", Backspace (8) and Enter (13) pass;
+  // anything else comes back as 0. Enter saves and returns to painting.
+  EditorErgebnis Text1_KeyPress(int& KeyAscii);
+  // Writes "Kribbo/<Text1>.lev" and then the side file. An empty Text1 writes
+  // nothing. If the level file cannot be written the side file is left alone;
+  // if the side file cannot be written the level file stays saved.
+  EditorErgebnis Sichern();
+  // "Level löschen": deletes the chosen file and refreshes the list. The grid
+  // keeps the deleted level.
+  EditorErgebnis cmdLöschen_Click();
+
+  // Reads the list anew; the choice is kept if the file is still listed.
+  EditorErgebnis File1Auffrischen();
+
+ private:
+  std::filesystem::path basis_;
+};
+
+}  // namespace kribbo

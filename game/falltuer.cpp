@@ -1,0 +1,73 @@
+// The button opens every trapdoor while an object stands on it; oil gives a
+// ball its colour once.
+#include "game/spiel.h"
+
+namespace kribbo {
+
+namespace {
+constexpr Bild kFalltuerBilder[] = {img2(1), img2(2), img2(3), img2(4), img2(5), img2(6), img2(7)};
+constexpr Bild kFalltuerZu[] = {img2(7), img2(6), img2(5), img2(4), img2(3), img2(2), img2(1)};
+}  // namespace
+
+// Only the last button and the last trapdoor in scan order take part in the tests.
+void Spiel::FalltürPrüfen() {
+  int bx = 0, by = 0, tx = 0, ty = 0;
+  for (int x = 1; x <= Spalten; ++x) {
+    for (int y = 1; y <= Zeilen; ++y) {
+      if (Boden[x][y] == Kachel::Knopf) { bx = x; by = y; }
+      if (Boden[x][y] == Kachel::Falltuer) { tx = x; ty = y; }
+    }
+  }
+  if (bx == 0 || tx == 0) return;  // no button or no trapdoor: nothing ever changes
+  const bool figurAufT = SpielerX == tx && SpielerY == ty;
+  const auto knopf = [&] { return Feld[bx][by]; };
+  const auto tuer = [&] { return Feld[tx][ty]; };
+
+  if (FalltuerOffen == 0 && knopf() != 0 && knopf() != Kachel::Knopf && tuer() == 0) PassierenJa();
+  if (FalltuerOffen == 0 && knopf() != 0 && knopf() != Kachel::Knopf && tuer() == Kachel::Falltuer) PassierenJa();
+  if (!figurAufT && FalltuerOffen == 1 && knopf() == 0 && tuer() == 0) PassierenNein();
+  if (!figurAufT && FalltuerOffen == 1 && knopf() == 0 && tuer() == Kachel::Falltuer) PassierenNein();
+}
+
+// Opens every trapdoor; an object standing on one is swallowed.
+void Spiel::PassierenJa() {
+  for (int x = 1; x <= Spalten; ++x) {
+    for (int y = 1; y <= Zeilen; ++y) {
+      if (Boden[x][y] != Kachel::Falltuer) continue;
+      Zelle = static_cast<Wert>(ZellIndex(x, y));
+      ZellAnimation(Zelle, kFalltuerBilder, 7, "Knopf.wav");
+      Feld[x][y] = Kachel::Leer;
+      BildSetzen(x, y, Bild::imgPlatte2);
+      FalltuerOffen = 1;
+    }
+  }
+}
+
+// Closes every open trapdoor that holds no object, also one under the figure.
+void Spiel::PassierenNein() {
+  for (int x = 1; x <= Spalten; ++x) {
+    for (int y = 1; y <= Zeilen; ++y) {
+      if (Boden[x][y] != Kachel::Falltuer || Feld[x][y] != Kachel::Leer) continue;
+      Zelle = static_cast<Wert>(ZellIndex(x, y));
+      ZellAnimation(Zelle, kFalltuerZu, 7, "Knopf.wav");
+      Feld[x][y] = Kachel::Falltuer;
+      SetzenAuf(x, y);
+      FalltuerOffen = 0;
+    }
+  }
+}
+
+void Spiel::ÖlPrüfen() {
+  for (int x = 1; x <= Spalten; ++x) {
+    for (int y = 1; y <= Zeilen; ++y) {
+      if (!IstOel(Boden[x][y]) || !IstKugel(Feld[x][y])) continue;
+      Feld[x][y] = static_cast<Code>(Boden[x][y] - OelZuKugel);
+      BildSetzen(x, y, BildFuerCode(Feld[x][y]));
+      Boden[x][y] = Kachel::Leer;
+      fx_.ZelleZeigen(Zelle);
+      fx_.Klang("Fleck.wav", false);
+    }
+  }
+}
+
+}  // namespace kribbo

@@ -1,0 +1,103 @@
+// The goal: a level is solved when nothing is left to clear. The success
+// panel shows the next level's code; the keypad leads to a level by its code.
+#include <random>
+#include <string>
+
+#include "board/satzdatei.h"
+#include "game/spiel.h"
+
+namespace kribbo {
+
+std::string Cp1252NachUtf8(const std::string& bytes) {
+  // 0x80..0x9F differ from Latin-1; the rest maps one to one.
+  static constexpr char16_t kHoch[32] = {
+      0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+  std::string aus;
+  for (unsigned char c : bytes) {
+    char32_t u = c;
+    if (c >= 0x80 && c < 0xA0) u = kHoch[c - 0x80];
+    if (u < 0x80) {
+      aus += static_cast<char>(u);
+    } else if (u < 0x800) {
+      aus += static_cast<char>(0xC0 | (u >> 6));
+      aus += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+      aus += static_cast<char>(0xE0 | (u >> 12));
+      aus += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+      aus += static_cast<char>(0x80 | (u & 0x3F));
+    }
+  }
+  return aus;
+}
+
+void Spiel::Ziel() {
+  bool uebrig = false;
+  for (int x = 1; x <= Spalten; ++x) {
+    for (int y = 1; y <= Zeilen; ++y) {
+      const Code f = Feld[x][y];
+      if (IstKugel(f) || f == Kachel::Stern || f == Kachel::Apfel) uebrig = true;
+      if (BildAn(x, y) == Bild::imgFahne) uebrig = true;
+    }
+  }
+  // Seeded from the time of day at every call, solved or not.
+  std::mt19937 zufall(static_cast<std::uint32_t>(fx_.Tageszeit() * 1000000.0));
+  if (uebrig || FreieParkplaetze != 0) return;
+
+  const int r = std::uniform_int_distribution<int>(1, 10)(zufall);
+  fx_.Klang("Kribbo" + std::to_string(r) + ".wav", false);
+  FigurDrehen(4);
+
+  Frame1 = true;
+  Label1_2 = std::to_string(LevelNr);
+  std::string code;
+  DateiFehler fehler;
+  if (auto datei = SatzDatei::Oeffnen(CodePfad(), &fehler)) {
+    code = datei->LiesText(LevelNr + 1);
+  } else {
+    fx_.Meldung("Die Geheimcodes können nicht gelesen werden: " + fehler.Text());
+  }
+  Label3 = "Der Geheimcode für Level " + std::to_string(LevelNr + 1) + " ist:";
+  Label5 = Cp1252NachUtf8(code);
+  fx_.PanelZeigen();
+  if (LevelNr < INT16_MAX) ++LevelNr;
+}
+
+void Spiel::cmdOK_Click() {
+  fx_.Klang("Linie.wav", false);
+  StartAufstellung();
+}
+
+void Spiel::Label4_Click() {
+  fx_.Klang("Linie.wav", false);
+  frmPasswort = true;
+  lblPass.clear();
+}
+
+void Spiel::cmdPass_Click(int Index) {
+  if (lblPass.size() >= 6) return;
+  if (Index < 0 || Index > 9) return;
+  fx_.Klang("linie.wav", false);
+  lblPass += static_cast<char>('0' + Index);
+}
+
+void Spiel::cmdPassOK_Click() {
+  const Wert alt = LevelNr;
+  DateiFehler fehler;
+  if (auto datei = SatzDatei::Oeffnen(CodePfad(), &fehler)) {
+    for (int i = 1; i <= 100; ++i) {
+      if (datei->LiesText(i) == lblPass) {
+        LevelNr = static_cast<Wert>(i);
+        break;
+      }
+    }
+  } else {
+    fx_.Meldung("Die Geheimcodes können nicht gelesen werden: " + fehler.Text());
+  }
+  fx_.Klang(LevelNr == alt || LevelNr == 1 ? "falsch.wav" : "richtig.wav", false);
+  frmPasswort = false;
+  StartAufstellung();
+}
+
+}  // namespace kribbo
