@@ -1,0 +1,385 @@
+// The editor model: painting, the border, the name filter and the files it
+// lists, loads, saves and deletes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "editor/entwurf.h"
+#include "editor_ordner.h"
+
+namespace kribbo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EntwurfTest : public EditorOrdner {
+ protected:
+  void SetUp() override {
+    EditorOrdner::SetUp();
+    m = std::make_unique<EditorModell>(ordner_);
+    ASSERT_FALSE(m->Form_Activate());
+  }
+  std::unique_ptr<EditorModell> m;
+
+  void Male(int code, int index) {
+    m->imgBild_MouseDown(code);
+    m->img_MouseDown(index);
+  }
+  // Types the name and presses Enter, as the window does.
+  EditorErgebnis SichereAls(const std::string& name) {
+    m->cmdSichern_Click();
+    m->Text1 = name;
+    int enter = 13;
+    return m->Text1_KeyPress(enter);
+  }
+};
+
+void ErwarteLeerImRing(const EditorModell& m) {
+  for (int x = 1; x <= 20; ++x) {
+    for (int y = 1; y <= 12; ++y) {
+      const bool rand = x == 1 || x == 20 || y == 1 || y == 12;
+      EXPECT_EQ(m.Entwurf[x][y], rand ? Kachel::Mauer : Kachel::Leer) << x << "," << y;
+      EXPECT_EQ(m.img[20 * (y - 1) + x], rand ? Bild::imgMauer : Bild::imgPlatte) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(EntwurfTest, ActivationResetsEverything) {
+  Male(9, 50);
+  m->cmdSichern_Click();
+  m->Text1 = "5";
+  m->Entwurf[1][1] = 3;  // as a loaded file could leave it before Umrandung
+  ASSERT_FALSE(m->Form_Activate());
+  EXPECT_EQ(m->zustand, EditorModell::Zustand::Malen);
+  EXPECT_EQ(m->Auswahl, Kachel::Leer);
+  ErwarteLeerImRing(*m);
+}
+
+TEST_F(EntwurfTest, BorderPressesChangeNothing) {
+  m->imgBild_MouseDown(Kachel::Kiste);
+  const LevelCodes vorher = m->Entwurf;
+  const auto bilderVorher = m->img;
+  // first and last cell of rows, every cell of rows 1 and 12, and indices that
+  // are no cell at all
+  std::vector<int> indizes = {0, -1, 241, 1000};
+  for (int y = 1; y <= 12; ++y) indizes.insert(indizes.end(), {20 * (y - 1) + 1, 20 * y});
+  for (int x = 2; x <= 19; ++x) indizes.insert(indizes.end(), {x, 220 + x});
+  for (int i : indizes) {
+    m->img_MouseDown(i);
+    EXPECT_EQ(m->Entwurf, vorher) << "index " << i;
+    EXPECT_EQ(m->img, bilderVorher) << "index " << i;
+  }
+}
+
+TEST_F(EntwurfTest, PressPaintsTheCellOfItsIndex) {
+  struct Fall {
+    int index, x, y;
+  };
+  for (const Fall f : {Fall{22, 2, 2}, Fall{219, 19, 11}, Fall{39, 19, 2}, Fall{202, 2, 11}, Fall{125, 5, 7}}) {
+    const LevelCodes vorher = m->Entwurf;
+    Male(Kachel::Stern, f.index);
+    LevelCodes erwartet = vorher;
+    erwartet[f.x][f.y] = Kachel::Stern;
+    EXPECT_EQ(m->Entwurf, erwartet) << "index " << f.index;
+    EXPECT_EQ(m->img[f.index], Bild::imgStern) << "index " << f.index;
+  }
+}
+
+TEST_F(EntwurfTest, EveryPaletteCodePaintsItsPicture) {
+  for (int code = 0; code <= Kachel::HoechsterEditorCode; ++code) {
+    Male(code, 22);
+    EXPECT_EQ(m->Entwurf[2][2], code);
+    EXPECT_EQ(m->img[22], PalettenBild(code));
+    EXPECT_NE(m->img[22], Bild::Keins);
+    EXPECT_NE(m->img[22], Bild::Unbekannt);
+  }
+  EXPECT_EQ(PalettenBild(Kachel::Start), Bild::Startmarke);
+  // painting floor again makes the cell floor; an index outside the palette keeps the choice
+  Male(Kachel::Leer, 22);
+  EXPECT_EQ(m->img[22], Bild::imgPlatte);
+  m->imgBild_MouseDown(Kachel::Apfel);
+  m->imgBild_MouseDown(22);
+  m->imgBild_MouseDown(-1);
+  EXPECT_EQ(m->Auswahl, Kachel::Apfel);
+}
+
+TEST(PalettenBild, CodesWithoutPaletteEntryShowTheUnknownMark) {
+  for (int code : {-1, 22, 23, 24, 99, 32767}) EXPECT_EQ(PalettenBild(code), Bild::Unbekannt) << code;
+}
+
+TEST_F(EntwurfTest, TextFilterLetsOnlyDigitsBackspaceAndEnterThrough) {
+  m->cmdSichern_Click();
+  for (int c = 0; c < 0x3000; ++c) {
+    int k = c;
+    EXPECT_FALSE(m->Text1_KeyPress(k));
+    const bool durch = (c >= '0' && c <= '9') || c == 8 || c == 13;
+    EXPECT_EQ(k, durch ? c : 0) << "char " << c;
+    if (c == 13) m->cmdSichern_Click();  // Enter left name entry; go back in
+  }
+  EXPECT_EQ(m->zustand, EditorModell::Zustand::NamenEingabe);
+  EXPECT_TRUE(LevelDateien().empty());
+}
+
+// Expected bytes of a level file: record 12 * (x - 1) + y holds cell (x, y).
+std::vector<std::uint8_t> LevelBytes(const LevelCodes& codes) {
+  std::vector<std::uint8_t> b(30720, 0);
+  for (int x = 1; x <= 20; ++x) {
+    for (int y = 1; y <= 12; ++y) {
+      const std::size_t a = static_cast<std::size_t>((x - 1) * 12 + (y - 1)) * 128;
+      b[a] = 2;
+      b[a + 2] = static_cast<std::uint8_t>(codes[x][y] & 0xff);
+      b[a + 3] = static_cast<std::uint8_t>((codes[x][y] >> 8) & 0xff);
+    }
+  }
+  return b;
+}
+
+std::vector<std::uint8_t> NebenBytes(std::int32_t nummer) {
+  std::vector<std::uint8_t> b(300 * 128, 0);
+  for (int k = 11; k <= 300; ++k) {
+    b[(k - 1) * 128] = 0x02;
+    b[(k - 1) * 128 + 2] = 0x64;
+  }
+  const std::size_t r21 = 20 * 128;
+  b[r21] = 3;
+  for (int i = 0; i < 4; ++i) b[r21 + 2 + i] = static_cast<std::uint8_t>((static_cast<std::uint32_t>(nummer) >> (8 * i)) & 0xff);
+  return b;
+}
+
+TEST_F(EntwurfTest, SaveUnder12WritesLevelAndSideFileByteForByte) {
+  Male(Kachel::Kiste, 20 * 2 + 2);   // (2, 3)
+  Male(Kachel::RoteKugel, 20 + 3);   // (3, 2)
+  Male(Kachel::Start, 219);          // (19, 11)
+  ASSERT_FALSE(SichereAls("12"));
+
+  const auto level = Lies(ordner_ / "Kribbo/12.lev");
+  ASSERT_EQ(level.size(), 30720u);
+  EXPECT_EQ(level, LevelBytes(m->Entwurf));
+  // column-major, spot-checked by hand: record 1 is the wall at (1,1),
+  // record 15 is (2,3), record 26 is (3,2), record 227 is (19,11)
+  EXPECT_EQ(level[0], 2);
+  EXPECT_EQ(level[2], 12);
+  EXPECT_EQ(level[14 * 128 + 2], Kachel::Kiste);
+  EXPECT_EQ(level[25 * 128 + 2], Kachel::RoteKugel);
+  EXPECT_EQ(level[226 * 128 + 2], Kachel::Start);
+
+  const auto neben = Lies(ordner_ / "1a/Kribbo._");
+  EXPECT_EQ(neben, NebenBytes(12));
+  const std::vector<std::uint8_t> satz21(neben.begin() + 20 * 128, neben.begin() + 20 * 128 + 6);
+  EXPECT_EQ(satz21, (std::vector<std::uint8_t>{0x03, 0x00, 0x0C, 0x00, 0x00, 0x00}));
+
+  EXPECT_EQ(m->File1, std::vector<std::string>{"12.lev"});
+  EXPECT_EQ(m->zustand, EditorModell::Zustand::Malen);
+  EXPECT_TRUE(m->Text1.empty());
+  EXPECT_EQ(m->Auswahl, Kachel::Start);  // the choice survives a save
+
+  // a second save under the same name overwrites without asking, listed once
+  Male(Kachel::Apfel, 22);
+  ASSERT_FALSE(SichereAls("12"));
+  EXPECT_EQ(Lies(ordner_ / "Kribbo/12.lev"), LevelBytes(m->Entwurf));
+  EXPECT_EQ(m->File1, std::vector<std::string>{"12.lev"});
+}
+
+TEST_F(EntwurfTest, SideFileHoldsTheNameAsNumber) {
+  struct Fall {
+    const char* name;
+    std::int32_t zahl;
+  };
+  for (const Fall f : {Fall{"007", 7}, Fall{"0", 0}, Fall{"000", 0}, Fall{"2147483647", 2147483647},
+                       Fall{"00002147483647", 2147483647}, Fall{"65536", 65536}}) {
+    ASSERT_FALSE(SichereAls(f.name)) << f.name;
+    EXPECT_TRUE(fs::exists(ordner_ / "Kribbo" / (std::string(f.name) + ".lev"))) << f.name;
+    EXPECT_EQ(Lies(ordner_ / "1a/Kribbo._"), NebenBytes(f.zahl)) << f.name;
+  }
+}
+
+TEST_F(EntwurfTest, NameBeyond32BitsSavesTheLevelButNotTheSideFile) {
+  Schreib("1a/Kribbo._", {1, 2, 3});
+  for (const char* name : {"2147483648", "99999999999999999999"}) {
+    const auto fehler = SichereAls(name);
+    ASSERT_TRUE(fehler) << name;
+    EXPECT_EQ(Lies(ordner_ / "Kribbo" / (std::string(name) + ".lev")).size(), 30720u);
+    EXPECT_EQ(Lies(ordner_ / "1a/Kribbo._"), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_NE(fehler->text.find("wurde gesichert"), std::string::npos) << fehler->text;
+    EXPECT_NE(fehler->text.find((ordner_ / "1a/Kribbo._").string()), std::string::npos) << fehler->text;
+    EXPECT_NE(fehler->text.find("2147483647"), std::string::npos) << fehler->text;
+    EXPECT_EQ(m->zustand, EditorModell::Zustand::Malen);
+  }
+  EXPECT_EQ(m->File1.size(), 2u);
+}
+
+TEST_F(EntwurfTest, SavingOverLongerFilesKeepsTheirTail) {
+  // 300 records of 0xAB: the editor must rewrite every byte of its records,
+  // zeros after the value included, and leave the rest alone.
+  const std::vector<std::uint8_t> alt(300 * 128 + 50, 0xAB);
+  Schreib("Kribbo/5.lev", alt);
+  std::vector<std::uint8_t> altNeben(400 * 128 + 7, 0xCD);
+  Schreib("1a/Kribbo._", altNeben);
+  ASSERT_FALSE(SichereAls("5"));
+
+  const auto level = Lies(ordner_ / "Kribbo/5.lev");
+  ASSERT_EQ(level.size(), alt.size());
+  auto erwartet = LevelBytes(m->Entwurf);
+  erwartet.insert(erwartet.end(), alt.begin() + 30720, alt.end());
+  EXPECT_EQ(level, erwartet);
+
+  const auto neben = Lies(ordner_ / "1a/Kribbo._");
+  ASSERT_EQ(neben.size(), altNeben.size());
+  auto erwartetNeben = NebenBytes(5);
+  erwartetNeben.insert(erwartetNeben.end(), altNeben.begin() + 300 * 128, altNeben.end());
+  EXPECT_EQ(neben, erwartetNeben);
+}
+
+TEST_F(EntwurfTest, EnterWithEmptyNameWritesNothing) {
+  m->cmdSichern_Click();
+  EXPECT_EQ(m->zustand, EditorModell::Zustand::NamenEingabe);
+  int enter = 13;
+  EXPECT_FALSE(m->Text1_KeyPress(enter));
+  EXPECT_EQ(m->zustand, EditorModell::Zustand::Malen);
+  EXPECT_TRUE(fs::is_empty(ordner_ / "Kribbo"));
+  EXPECT_TRUE(fs::is_empty(ordner_ / "1a"));
+}
+
+TEST_F(EntwurfTest, LoadingAnEmptyFileShowsFloorInsideTheWallRing) {
+  Schreib("Kribbo/3.lev", {});
+  Male(Kachel::Kiste, 50);
+  ASSERT_FALSE(m->File1Auffrischen());
+  ASSERT_FALSE(m->File1_Click("3.lev"));
+  ErwarteLeerImRing(*m);
+  EXPECT_EQ(m->Auswahl, Kachel::Kiste);
+}
+
+TEST_F(EntwurfTest, LoadingPutsWallsOnTheBorderAndMarksUnknownCodes) {
+  LevelCodes codes{};
+  for (auto& spalte : codes) spalte.fill(Kachel::Kiste);
+  codes[5][6] = 99;  // no palette picture
+  codes[6][6] = Kachel::Start;
+  DateiFehler df;
+  ASSERT_TRUE(LevelSchreiben(ordner_ / "Kribbo/4.lev", codes, &df));
+  ASSERT_FALSE(m->File1_Click("4.lev"));
+  for (int x = 1; x <= 20; ++x) {
+    for (int y = 1; y <= 12; ++y) {
+      const bool rand = x == 1 || x == 20 || y == 1 || y == 12;
+      const Code c = rand ? Kachel::Mauer : codes[x][y];
+      EXPECT_EQ(m->Entwurf[x][y], c) << x << "," << y;
+      EXPECT_EQ(m->img[20 * (y - 1) + x], PalettenBild(c)) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(m->img[20 * 5 + 5], Bild::Unbekannt);
+  EXPECT_EQ(m->img[20 * 5 + 6], Bild::Startmarke);
+  // saved again, the border holds walls
+  ASSERT_FALSE(SichereAls("4"));
+  EXPECT_EQ(Lies(ordner_ / "Kribbo/4.lev"), LevelBytes(m->Entwurf));
+}
+
+TEST_F(EntwurfTest, ChoosingAnEntryEndsNameEntry) {
+  Schreib("Kribbo/1.lev", {});
+  m->cmdSichern_Click();
+  m->Text1 = "77";
+  ASSERT_FALSE(m->File1_Click("1.lev"));
+  EXPECT_EQ(m->zustand, EditorModell::Zustand::Malen);
+  m->cmdSichern_Click();
+  EXPECT_TRUE(m->Text1.empty());
+}
+
+TEST_F(EntwurfTest, FileListSortsNumbersByValueThenOtherNames) {
+  for (const char* n : {"10.lev", "9.lev", "abc.lev", "Zed.lev", "007.lev", "7.lev", "100000000000000000000.lev",
+                        "x.txt", ".versteckt.lev", "2.LEV", "1a.lev"})
+    Schreib(std::string("Kribbo/") + n, {});
+  fs::create_directory(ordner_ / "Kribbo/8.lev");
+  ASSERT_FALSE(m->File1Auffrischen());
+  EXPECT_EQ(m->File1, (std::vector<std::string>{"2.LEV", "007.lev", "7.lev", "9.lev", "10.lev",
+                                                "100000000000000000000.lev", "1a.lev", "abc.lev", "Zed.lev"}));
+}
+
+TEST_F(EntwurfTest, DeleteRemovesOnlyTheChosenFile) {
+  Schreib("Kribbo/1.lev", {});
+  Schreib("Kribbo/2.lev", {});
+  ASSERT_FALSE(m->File1Auffrischen());
+
+  // nothing chosen: nothing happens
+  EXPECT_FALSE(m->cmdLöschen_Click());
+  EXPECT_EQ(LevelDateien(), (std::vector<std::string>{"1.lev", "2.lev"}));
+
+  Male(Kachel::Apfel, 22);
+  ASSERT_FALSE(m->File1_Click("2.lev"));
+  Male(Kachel::Apfel, 23);
+  const LevelCodes gezeigt = m->Entwurf;
+  EXPECT_FALSE(m->cmdLöschen_Click());
+  EXPECT_EQ(LevelDateien(), std::vector<std::string>{"1.lev"});
+  EXPECT_EQ(m->File1, std::vector<std::string>{"1.lev"});
+  EXPECT_EQ(m->File1Wahl, "");
+  EXPECT_EQ(m->Entwurf, gezeigt);
+  // and it can be saved again
+  ASSERT_FALSE(SichereAls("2"));
+  EXPECT_EQ(Lies(ordner_ / "Kribbo/2.lev"), LevelBytes(gezeigt));
+}
+
+TEST_F(EntwurfTest, RefusedFileOperationsAreReportedWithPath) {
+  // A folder where the file should be refuses every file operation, even to root.
+  fs::create_directory(ordner_ / "Kribbo/6.lev");
+  auto fehler = SichereAls("6");
+  ASSERT_TRUE(fehler);
+  EXPECT_NE(fehler->text.find("nicht gesichert"), std::string::npos) << fehler->text;
+  EXPECT_NE(fehler->text.find((ordner_ / "Kribbo/6.lev").string()), std::string::npos) << fehler->text;
+  EXPECT_FALSE(fs::exists(ordner_ / "1a/Kribbo._")) << "side file written for an unsaved level";
+
+  fehler = m->File1_Click("6.lev");
+  ASSERT_TRUE(fehler);
+  EXPECT_NE(fehler->text.find("nicht geladen"), std::string::npos) << fehler->text;
+  EXPECT_EQ(m->File1Wahl, "6.lev");
+  fehler = m->cmdLöschen_Click();
+  ASSERT_TRUE(fehler);
+  EXPECT_NE(fehler->text.find("nicht gelöscht"), std::string::npos) << fehler->text;
+  EXPECT_TRUE(fs::is_directory(ordner_ / "Kribbo/6.lev"));
+
+  // a file that vanished before its deletion
+  Schreib("Kribbo/7.lev", {});
+  ASSERT_FALSE(m->File1Auffrischen());
+  m->File1Wahl = "7.lev";
+  fs::remove(ordner_ / "Kribbo/7.lev");
+  fehler = m->cmdLöschen_Click();
+  ASSERT_TRUE(fehler);
+  EXPECT_NE(fehler->text.find((ordner_ / "Kribbo/7.lev").string()), std::string::npos) << fehler->text;
+  EXPECT_NE(fehler->text.find("nicht gefunden"), std::string::npos) << fehler->text;
+  EXPECT_TRUE(m->File1.empty());
+
+  // the side file refused: the level stays saved and the message says so
+  fs::create_directory(ordner_ / "1a/Kribbo._");
+  fehler = SichereAls("8");
+  ASSERT_TRUE(fehler);
+  EXPECT_TRUE(fs::exists(ordner_ / "Kribbo/8.lev"));
+  EXPECT_NE(fehler->text.find("wurde gesichert"), std::string::npos) << fehler->text;
+  EXPECT_NE(fehler->text.find((ordner_ / "1a/Kribbo._").string()), std::string::npos) << fehler->text;
+}
+
+TEST_F(EntwurfTest, MissingFoldersAreReportedAndNothingIsWritten) {
+  fs::remove_all(ordner_ / "Kribbo");
+  auto fehler = m->Form_Activate();
+  ASSERT_TRUE(fehler);
+  EXPECT_NE(fehler->text.find((ordner_ / "Kribbo").string()), std::string::npos) << fehler->text;
+  ErwarteLeerImRing(*m);  // the editor still works
+
+  fehler = SichereAls("3");
+  ASSERT_TRUE(fehler);
+  EXPECT_NE(fehler->text.find("fehlt"), std::string::npos) << fehler->text;
+  EXPECT_FALSE(fs::exists(ordner_ / "Kribbo"));
+  EXPECT_TRUE(fs::is_empty(ordner_ / "1a"));
+  EXPECT_TRUE(m->File1_Click("3.lev"));
+  EXPECT_FALSE(fs::exists(ordner_ / "Kribbo"));
+
+  fs::create_directory(ordner_ / "Kribbo");
+  fs::remove_all(ordner_ / "1a");
+  fehler = SichereAls("3");
+  ASSERT_TRUE(fehler);
+  EXPECT_EQ(Lies(ordner_ / "Kribbo/3.lev").size(), 30720u);
+  EXPECT_NE(fehler->text.find("wurde gesichert"), std::string::npos) << fehler->text;
+  EXPECT_NE(fehler->text.find((ordner_ / "1a").string()), std::string::npos) << fehler->text;
+  EXPECT_FALSE(fs::exists(ordner_ / "1a"));
+  EXPECT_EQ(m->File1, std::vector<std::string>{"3.lev"});
+}
+
+}  // namespace
+}  // namespace kribbo
