@@ -1,0 +1,75 @@
+// Many random boards and key presses: the rules never leave the board, never
+// break the pairing of the two layers, and keep the box-target count true.
+#include <random>
+
+#include "spiel_fixture.h"
+
+namespace kribbo {
+namespace {
+
+using Zufall = SpielTest;
+
+bool PaarErlaubt(Code feld, Code boden) {
+  auto objekt = [](Code f) { return IstKugel(f) || f == Kachel::Kiste || f == Kachel::Stern; };
+  switch (boden) {
+    case 0:
+      return feld == 0 || objekt(feld) || feld == Kachel::Kreis || feld == Kachel::Mauer || feld == Kachel::Apfel;
+    case 4: case 5: case 6: case 7: case 8:
+      return feld == boden;
+    case 13: case 15: case 16: case 17: case 18: case 20:
+      return feld == 0 || objekt(feld);
+    case 14:
+      return feld == 0 || feld == 14 || objekt(feld);
+    case 22:
+      return feld == Kachel::DrehFeld;
+    case 23:
+      return feld == Kachel::Mauer;
+    default:
+      return false;
+  }
+}
+
+TEST_F(Zufall, RandomPlayKeepsTheBoardConsistent) {
+  std::mt19937 zufall(20261212);
+  const std::string tasten = "URDLURDLURDLt";
+  for (int brett = 0; brett < 300; ++brett) {
+    const bool rand = brett % 5 != 0;  // every fifth board has no wall ring
+    std::string text;
+    for (int y = 1; y <= 12; ++y) {
+      for (int x = 1; x <= 20; ++x) {
+        const bool aussen = x == 1 || x == 20 || y == 1 || y == 12;
+        int code = static_cast<int>(zufall() % 22);
+        if (code == Kachel::Start) code = 0;
+        if (zufall() % 3 == 0) code = 0;  // more room to move
+        if (aussen && rand) code = Kachel::Mauer;
+        text += ZeichenFuerCode(code);
+      }
+      text += '\n';
+    }
+    text[0] = '#';
+    const int sx = 2 + static_cast<int>(zufall() % 18), sy = 2 + static_cast<int>(zufall() % 10);
+    text[static_cast<size_t>((sy - 1) * 21 + (sx - 1))] = '@';
+    Starte(text);
+    for (int k = 0; k < 300; ++k) {
+      const char t = tasten[zufall() % tasten.size()];
+      Tasten(std::string(1, t));
+      if (spiel_->Frame1) spiel_->Frame1 = false;
+      fx_.Leeren();
+      ASSERT_TRUE(AufBrett(spiel_->SpielerX, spiel_->SpielerY)) << "board " << brett;
+      int frei = 0;
+      for (int x = 1; x <= 20; ++x) {
+        for (int y = 1; y <= 12; ++y) {
+          const Code f = spiel_->Feld[x][y], b = spiel_->Boden[x][y];
+          ASSERT_TRUE(PaarErlaubt(f, b)) << "board " << brett << " key " << k << " cell " << x << "," << y
+                                          << " Feld " << f << " Boden " << b << "\n" << text;
+          if (b == Kachel::Parkplatz && f != Kachel::Kiste) ++frei;
+        }
+      }
+      ASSERT_EQ(spiel_->FreieParkplaetze, frei) << "board " << brett << " key " << k;
+      ASSERT_FALSE(spiel_->imgAni.sichtbar);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kribbo
