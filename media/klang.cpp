@@ -4,7 +4,7 @@
 // queues the whole sound on one long-lived device and sleeps until it has
 // drained. The device is opened on first use; when that fails (no sound card,
 // no driver) the player stays silent for the rest of the run. Decoded sounds
-// are kept in the device's format, one entry per name the game asks for.
+// are kept as 16-bit mono at 22050 Hz, one entry per name the game asks for.
 #include "klang.h"
 
 #include <SDL.h>
@@ -70,27 +70,79 @@ std::vector<std::uint8_t> DateiLesen(const fs::path& pfad) {
   return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
 }
 
+// Every sound is kept as 16-bit mono at this rate, the rate of the game's
+// own files; the device is opened with it and SDL converts to the hardware.
+constexpr int kRate = 22050;
+using Proben = std::vector<Sint16>;
+
 // The fallback beep for a missing or broken sound file: 0.15 s of 880 Hz,
-// 22050 Hz mono 16 bit, faded in and out so it does not click.
-std::vector<std::uint8_t> StandardPiep(SDL_AudioSpec& format) {
-  constexpr int kRate = 22050;
+// faded in and out so it does not click.
+Proben StandardPiep() {
   constexpr int kFrames = kRate * 15 / 100;
   constexpr int kRampe = kRate / 200;  // 5 ms
-  std::vector<std::uint8_t> bytes(kFrames * sizeof(Sint16));
+  Proben p(kFrames);
   for (int i = 0; i < kFrames; ++i) {
     double huelle = 1.0;
     if (i < kRampe) huelle = static_cast<double>(i) / kRampe;
     if (kFrames - 1 - i < kRampe) huelle = static_cast<double>(kFrames - 1 - i) / kRampe;
     const double t = static_cast<double>(i) / kRate;
-    const double wert = 0.35 * huelle * (std::sin(2 * std::numbers::pi * 880 * t) + 0.25 * std::sin(2 * std::numbers::pi * 1760 * t));
-    const auto probe = static_cast<Sint16>(std::lround(wert * 32767 / 1.25));
-    SDL_memcpy(&bytes[static_cast<size_t>(i) * sizeof(Sint16)], &probe, sizeof(Sint16));
+    const double wert = huelle * (std::sin(2 * std::numbers::pi * 880 * t) + 0.25 * std::sin(2 * std::numbers::pi * 1760 * t));
+    p[static_cast<size_t>(i)] = static_cast<Sint16>(std::lround(wert * 0.35 / 1.25 * 32767));
   }
-  SDL_zero(format);
-  format.freq = kRate;
-  format.format = AUDIO_S16SYS;
-  format.channels = 1;
-  return bytes;
+  return p;
+}
+
+// Turns PCM of any format SDL_LoadWAV delivers into 16-bit mono at kRate:
+// SDL converts the sample format, the channels are averaged, and the rate is
+// changed here (linear interpolation up, box averaging down), so the length
+// comes out exact. Empty when SDL cannot convert the format.
+Proben Umwandeln(const SDL_AudioSpec& von, const Uint8* daten, Uint32 laenge) {
+  if (von.channels == 0 || von.freq <= 0) return {};
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, von.format, von.channels, von.freq, AUDIO_F32SYS, von.channels, von.freq) < 0) return {};
+  const size_t kanaele = von.channels;
+  const size_t eingangsRahmen = laenge / (SDL_AUDIO_BITSIZE(von.format) / 8 * kanaele);
+  if (eingangsRahmen == 0) return {};
+  const size_t eingangsBytes = eingangsRahmen * (SDL_AUDIO_BITSIZE(von.format) / 8) * kanaele;
+  std::vector<Uint8> puffer(eingangsBytes * static_cast<size_t>(std::max(cvt.len_mult, 1)) + 16);
+  SDL_memcpy(puffer.data(), daten, eingangsBytes);
+  cvt.buf = puffer.data();
+  cvt.len = static_cast<int>(eingangsBytes);
+  if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return {};
+  const size_t rahmen = std::min(eingangsRahmen, static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len) / (sizeof(float) * kanaele));
+
+  std::vector<float> mono(rahmen);
+  for (size_t i = 0; i < rahmen; ++i) {
+    float summe = 0;
+    for (size_t k = 0; k < kanaele; ++k) {
+      float x;
+      SDL_memcpy(&x, puffer.data() + (i * kanaele + k) * sizeof(float), sizeof(float));
+      summe += x;
+    }
+    mono[i] = summe / static_cast<float>(kanaele);
+  }
+
+  const double schritt = static_cast<double>(von.freq) / kRate;  // input frames per output frame
+  const auto ausRahmen = static_cast<size_t>(std::llround(static_cast<double>(rahmen) / schritt));
+  Proben aus(ausRahmen);
+  for (size_t i = 0; i < ausRahmen; ++i) {
+    const double pos = static_cast<double>(i) * schritt;
+    double wert;
+    if (schritt <= 1.0) {
+      const auto a = std::min(static_cast<size_t>(pos), rahmen - 1);
+      const size_t b = std::min(a + 1, rahmen - 1);
+      const double anteil = pos - static_cast<double>(a);
+      wert = mono[a] * (1.0 - anteil) + mono[b] * anteil;
+    } else {
+      const auto anfang = std::min(static_cast<size_t>(pos), rahmen - 1);
+      const auto bis = std::clamp(static_cast<size_t>(pos + schritt), anfang + 1, rahmen);
+      double summe = 0;
+      for (size_t j = anfang; j < bis; ++j) summe += mono[j];
+      wert = summe / static_cast<double>(bis - anfang);
+    }
+    aus[i] = static_cast<Sint16>(std::clamp(std::lround(wert * 32767.0), -32768L, 32767L));
+  }
+  return aus;
 }
 
 }  // namespace
@@ -98,21 +150,20 @@ std::vector<std::uint8_t> StandardPiep(SDL_AudioSpec& format) {
 struct KlangSpieler::Impl {
   fs::path ordner;
 
-  bool versucht = false;        // the device has been asked for once
-  bool sdlGestartet = false;    // we hold a reference on SDL's audio subsystem
+  bool versucht = false;         // the device has been asked for once
+  bool sdlGestartet = false;     // we hold a reference on SDL's audio subsystem
   SDL_AudioDeviceID geraet = 0;  // 0: no device, play nothing
-  SDL_AudioSpec spec{};          // what the device really plays
+  Uint16 puffer = 512;           // frames the device takes at a time
 
-  // Decoded sounds in the device's format, by the name the game asked for.
-  // An empty entry means the file was missing or unplayable.
-  std::map<std::string, std::vector<std::uint8_t>, std::less<>> lager;
-  std::vector<std::uint8_t> piep;
+  // Decoded sounds by the name the game asked for. An empty entry means the
+  // file was missing or unplayable.
+  std::map<std::string, Proben, std::less<>> lager;
+  Proben piep = StandardPiep();
 
   bool Oeffnen();
   void Schliessen();
-  std::vector<std::uint8_t> Umwandeln(const SDL_AudioSpec& von, const std::uint8_t* daten, size_t laenge) const;
-  const std::vector<std::uint8_t>& Laden(std::string_view name);
-  void Abspielen(const std::vector<std::uint8_t>& daten);
+  const Proben& Laden(std::string_view name);
+  void Abspielen(const Proben& proben);
 };
 
 // Opens the one device of the run, lazily; afterwards only answers.
@@ -128,21 +179,19 @@ bool KlangSpieler::Impl::Oeffnen() {
 
   SDL_AudioSpec wunsch;
   SDL_zero(wunsch);
-  wunsch.freq = 22050;
+  wunsch.freq = kRate;
   wunsch.format = AUDIO_S16SYS;
   wunsch.channels = 1;
-  wunsch.samples = 512;  // small buffer: the sound ends when the queue has drained
-  geraet = SDL_OpenAudioDevice(nullptr, 0, &wunsch, &spec,
-                               SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE |
-                                   SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  wunsch.samples = 512;  // small buffer: the sound ends soon after the queue has drained
+  SDL_AudioSpec erhalten;
+  // No changes allowed: SDL converts our format to the hardware's itself.
+  geraet = SDL_OpenAudioDevice(nullptr, 0, &wunsch, &erhalten, 0);
   if (geraet == 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     sdlGestartet = false;
     return false;
   }
-  SDL_AudioSpec piepFormat;
-  const auto roh = StandardPiep(piepFormat);
-  piep = Umwandeln(piepFormat, roh.data(), roh.size());
+  puffer = erhalten.samples;
   return true;
 }
 
@@ -153,28 +202,9 @@ void KlangSpieler::Impl::Schliessen() {
   sdlGestartet = false;
 }
 
-// Converts PCM data of any SDL format into the device's format; empty on failure.
-std::vector<std::uint8_t> KlangSpieler::Impl::Umwandeln(const SDL_AudioSpec& von, const std::uint8_t* daten,
-                                                         size_t laenge) const {
-  if (laenge == 0 || laenge > static_cast<size_t>(INT32_MAX)) return {};
-  SDL_AudioStream* strom = SDL_NewAudioStream(von.format, von.channels, von.freq, spec.format, spec.channels, spec.freq);
-  if (!strom) return {};
-  std::vector<std::uint8_t> aus;
-  if (SDL_AudioStreamPut(strom, daten, static_cast<int>(laenge)) == 0 && SDL_AudioStreamFlush(strom) == 0) {
-    aus.resize(static_cast<size_t>(SDL_AudioStreamAvailable(strom)));
-    const int gelesen = aus.empty() ? 0 : SDL_AudioStreamGet(strom, aus.data(), static_cast<int>(aus.size()));
-    aus.resize(static_cast<size_t>(std::max(gelesen, 0)));
-  }
-  SDL_FreeAudioStream(strom);
-  // Whole frames only, or the device would swap channels from here on.
-  const size_t rahmen = static_cast<size_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-  aus.resize(aus.size() - aus.size() % rahmen);
-  return aus;
-}
-
-const std::vector<std::uint8_t>& KlangSpieler::Impl::Laden(std::string_view name) {
+const Proben& KlangSpieler::Impl::Laden(std::string_view name) {
   if (auto it = lager.find(name); it != lager.end()) return it->second;
-  std::vector<std::uint8_t> klang;
+  Proben klang;
   if (auto pfad = KlangSpieler::Finden(ordner, name)) {
     const auto datei = DateiLesen(*pfad);
     SDL_AudioSpec format;
@@ -190,17 +220,16 @@ const std::vector<std::uint8_t>& KlangSpieler::Impl::Laden(std::string_view name
 }
 
 // Queues the sound and sleeps until it has been heard to the end.
-void KlangSpieler::Impl::Abspielen(const std::vector<std::uint8_t>& daten) {
-  const double bytesProSekunde = static_cast<double>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
-  const auto dauer = std::chrono::duration<double>(static_cast<double>(daten.size()) / bytesProSekunde);
-  // What the device still holds after the queue is empty: one buffer.
-  const auto nachlauf = std::chrono::duration<double>(static_cast<double>(spec.samples) / spec.freq);
+void KlangSpieler::Impl::Abspielen(const Proben& proben) {
+  constexpr double kBytesProSekunde = kRate * sizeof(Sint16);
+  const auto dauer = std::chrono::duration<double>(static_cast<double>(proben.size()) / kRate);
+  // What the device still holds once the queue is empty: one buffer.
+  const auto nachlauf = std::chrono::duration<double>(static_cast<double>(puffer) / kRate);
 
   SDL_ClearQueuedAudio(geraet);
-  if (SDL_QueueAudio(geraet, daten.data(), static_cast<Uint32>(daten.size())) != 0) return;
+  if (SDL_QueueAudio(geraet, proben.data(), static_cast<Uint32>(proben.size() * sizeof(Sint16))) != 0) return;
   SDL_PauseAudioDevice(geraet, 0);
-  const auto start = Uhr::now();
-  const auto spaetestens = start + dauer + nachlauf + std::chrono::milliseconds(500);
+  const auto spaetestens = Uhr::now() + dauer + nachlauf + std::chrono::milliseconds(500);
 
   for (;;) {
     const Uint32 rest = SDL_GetQueuedAudioSize(geraet);
@@ -211,10 +240,10 @@ void KlangSpieler::Impl::Abspielen(const std::vector<std::uint8_t>& daten) {
       if (SDL_GetAudioDeviceStatus(geraet) == SDL_AUDIO_STOPPED) Schliessen();
       return;
     }
-    // Sleep most of what is left, then check again in short steps.
-    const double restMs = 1000.0 * rest / bytesProSekunde;
-    const auto schlaf = std::clamp(static_cast<int>(restMs) - 2, 1, 50);
-    SDL_Delay(static_cast<Uint32>(schlaf));
+    // Sleep through most of what is left; within the last buffer look again
+    // every millisecond, so the end is noticed at once.
+    const double restMs = 1000.0 * rest / kBytesProSekunde - 1000.0 * nachlauf.count();
+    SDL_Delay(static_cast<Uint32>(std::clamp(static_cast<int>(restMs), 1, 50)));
   }
   SDL_Delay(static_cast<Uint32>(std::lround(nachlauf.count() * 1000)));
   SDL_PauseAudioDevice(geraet, 1);
