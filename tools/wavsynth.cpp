@@ -351,8 +351,9 @@ Puffer Kribbo(int nummer) {
 // ---------------------------------------------------------------- output
 
 // Fades the very ends, scales the loudest sample to `spitze` of full scale
-// and rounds to 16 bit.
-std::vector<std::int16_t> Fertigstellen(Puffer p, double spitze) {
+// (or less, where `rms` > 0 asks for a lower average level) and rounds to
+// 16 bit.
+std::vector<std::int16_t> Fertigstellen(Puffer p, double spitze, double rms) {
   const size_t ein = kRate * 3 / 1000;
   const size_t aus = kRate * 10 / 1000;
   for (size_t i = 0; i < p.size(); ++i) {
@@ -363,8 +364,14 @@ std::vector<std::int16_t> Fertigstellen(Puffer p, double spitze) {
     p[i] *= g;
   }
   double hoechst = 0.0;
-  for (double x : p) hoechst = std::max(hoechst, std::abs(x));
-  const double faktor = hoechst > 0 ? spitze / hoechst : 0.0;
+  double quadrate = 0.0;
+  for (double x : p) {
+    hoechst = std::max(hoechst, std::abs(x));
+    quadrate += x * x;
+  }
+  double faktor = hoechst > 0 ? spitze / hoechst : 0.0;
+  const double mittel = std::sqrt(quadrate / static_cast<double>(std::max<size_t>(p.size(), 1)));
+  if (rms > 0 && mittel > 0) faktor = std::min(faktor, rms / mittel);
   std::vector<std::int16_t> aus16;
   aus16.reserve(p.size());
   for (double x : p) aus16.push_back(static_cast<std::int16_t>(std::clamp(std::lround(x * faktor * 32767), -32767L, 32767L)));
@@ -400,7 +407,8 @@ bool WavSchreiben(const fs::path& pfad, const std::vector<std::int16_t>& proben)
 struct Eintrag {
   std::string name;
   std::function<Puffer()> machen;
-  double spitze;  // peak level, fraction of full scale
+  double spitze;      // peak level, fraction of full scale
+  double rms = 0.0;  // wanted average level, 0: the peak decides alone
 };
 
 std::vector<Eintrag> AlleKlaenge() {
@@ -410,7 +418,10 @@ std::vector<Eintrag> AlleKlaenge() {
       {"Kugel.wav", Kugel, 0.7},   {"Apfel2.wav", Apfel2, 0.6}, {"Spur.wav", Spur, 0.45},
       {"Stern.wav", Stern, 0.6},
   };
-  for (int n = 1; n <= 10; ++n) liste.push_back({"Kribbo" + std::to_string(n) + ".wav", [n] { return Kribbo(n); }, 0.7});
+  // The tunes come up at random: held organ notes and dying bells should
+  // sound about equally loud, so they are matched by average level.
+  for (int n = 1; n <= 10; ++n)
+    liste.push_back({"Kribbo" + std::to_string(n) + ".wav", [n] { return Kribbo(n); }, 0.8, 0.19});
   return liste;
 }
 
@@ -429,7 +440,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const auto& e : AlleKlaenge()) {
-    const auto proben = Fertigstellen(e.machen(), e.spitze);
+    const auto proben = Fertigstellen(e.machen(), e.spitze, e.rms);
     if (!WavSchreiben(ordner / e.name, proben)) {
       std::fprintf(stderr, "kribbo_wavsynth: kann %s nicht schreiben\n", (ordner / e.name).c_str());
       return 1;
