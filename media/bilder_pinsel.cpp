@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <vector>
 
 namespace kribbo::pinsel {
@@ -84,26 +83,15 @@ void Leinwand::Umriss(const std::function<bool(int, int)>& innen, QRgb c) {
   for (auto [x, y] : rand) Punkt(x, y, c);
 }
 
-void Leinwand::Einrasten() {
-  for (int y = 0; y < Hoehe(); ++y)
-    for (int x = 0; x < Breite(); ++x) {
-      const QRgb c = img_.pixel(x, y);
-      if (qAlpha(c) < 128) {
-        img_.setPixel(x, y, Leer);
-        continue;
-      }
-      QRgb best = Palette::Schwarz;
-      int bestAbstand = std::numeric_limits<int>::max();
-      for (QRgb p : Palette::Alle) {
-        const int dr = qRed(c) - qRed(p), dg = qGreen(c) - qGreen(p), db = qBlue(c) - qBlue(p);
-        const int abstand = dr * dr + dg * dg + db * db;
-        if (abstand < bestAbstand) {
-          bestAbstand = abstand;
-          best = p;
-        }
-      }
-      img_.setPixel(x, y, best);
-    }
+bool ImVieleck(std::initializer_list<std::pair<double, double>> ecken, double x, double y) {
+  bool innen = false;
+  const auto* vorige = ecken.end() - 1;
+  for (const auto* e = ecken.begin(); e != ecken.end(); vorige = e++) {
+    const auto [x1, y1] = *e;
+    const auto [x0, y0] = *vorige;
+    if ((y1 > y) != (y0 > y) && x < x0 + (x1 - x0) * (y - y0) / (y1 - y0)) innen = !innen;
+  }
+  return innen;
 }
 
 bool Raster(int x, int y, double anteil) {
@@ -125,7 +113,7 @@ struct Zeichen {
 
 // Height 5: for the word on the button.
 constexpr std::array<Zeichen, 9> kKlein = {{
-    {'K', {"#.#", "#.#", "##.", "#.#", "#.#"}},
+    {'K', {"#..#", "#.#.", "##..", "#.#.", "#..#"}},
     {'N', {"#..#", "##.#", "#.##", "#..#", "#..#"}},
     {'O', {".#.", "#.#", "#.#", "#.#", ".#."}},
     {'P', {"##.", "#.#", "##.", "#..", "#.."}},
@@ -205,16 +193,18 @@ void Fase(Leinwand& l, int x0, int y0, int x1, int y1, int breite, QRgb hell, QR
   }
 }
 
-void Kugel(Leinwand& l, double cx, double cy, double r, QRgb farbe, QRgb dunkel, bool glanz) {
+void Koerper(Leinwand& l, const std::function<bool(int, int)>& innen, double cx, double cy,
+             double r, QRgb farbe, QRgb dunkel) {
   const double lx = -0.55, ly = -0.6, lz = 0.58;  // light from the upper left, in front
-  auto innen = [&](int x, int y) {
-    const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-    return dx * dx + dy * dy <= r * r;
-  };
   for (int y = 0; y < l.Hoehe(); ++y)
     for (int x = 0; x < l.Breite(); ++x) {
       if (!innen(x, y)) continue;
-      const double nx = (x + 0.5 - cx) / r, ny = (y + 0.5 - cy) / r;
+      double nx = (x + 0.5 - cx) / r, ny = (y + 0.5 - cy) / r;
+      const double n2 = nx * nx + ny * ny;
+      if (n2 > 1.0) {
+        nx /= std::sqrt(n2);
+        ny /= std::sqrt(n2);
+      }
       const double nz = std::sqrt(std::max(0.0, 1.0 - nx * nx - ny * ny));
       const double licht = nx * lx + ny * ly + nz * lz;
       QRgb c = farbe;
@@ -224,16 +214,25 @@ void Kugel(Leinwand& l, double cx, double cy, double r, QRgb farbe, QRgb dunkel,
         c = Raster(x, y, (licht - 0.05) / 0.35) ? farbe : dunkel;
       l.Punkt(x, y, c);
     }
-  if (glanz) {
-    // The highlight: a small bright spot, a little larger on big balls.
-    const double hx = cx - 0.42 * r, hy = cy - 0.42 * r, hr = std::max(0.75, 0.2 * r);
-    for (int y = 0; y < l.Hoehe(); ++y)
-      for (int x = 0; x < l.Breite(); ++x) {
-        const double dx = x + 0.5 - hx, dy = y + 0.5 - hy;
-        if (dx * dx + dy * dy <= hr * hr && innen(x, y)) l.Punkt(x, y, Palette::Weiss);
-      }
-  }
   l.Umriss(innen, Palette::Schwarz);
+}
+
+void Kugel(Leinwand& l, double cx, double cy, double r, QRgb farbe, QRgb dunkel, bool glanz) {
+  auto innen = [&](int x, int y) {
+    const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+    return dx * dx + dy * dy <= r * r;
+  };
+  Koerper(l, innen, cx, cy, r, farbe, dunkel);
+  if (!glanz) return;
+  // The highlight: a small bright spot, a little larger on big balls.
+  const double hx = cx - 0.42 * r, hy = cy - 0.42 * r, hr = std::max(0.75, 0.2 * r);
+  for (int y = 0; y < l.Hoehe(); ++y)
+    for (int x = 0; x < l.Breite(); ++x) {
+      const double dx = x + 0.5 - hx, dy = y + 0.5 - hy;
+      const bool tief = innen(x, y) && innen(x - 1, y) && innen(x + 1, y) && innen(x, y - 1) &&
+                        innen(x, y + 1);  // never on the outline
+      if (dx * dx + dy * dy <= hr * hr && tief) l.Punkt(x, y, Palette::Weiss);
+    }
 }
 
 }  // namespace kribbo::pinsel

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "bilder.h"
 
@@ -52,15 +53,14 @@ class Leinwand {
   // (or lies outside the picture) the colour c.
   void Umriss(const std::function<bool(int x, int y)>& innen, QRgb c);
 
-  // Replaces any colour that is not in the palette by its nearest palette
-  // colour; half-transparent pixels become opaque or fully transparent.
-  void Einrasten();
-
   const QImage& Bild() const { return img_; }
 
  private:
   QImage img_;
 };
+
+// Whether the point (x, y) lies inside the closed polygon (even-odd rule).
+bool ImVieleck(std::initializer_list<std::pair<double, double>> ecken, double x, double y);
 
 // Ordered 4 x 4 dither: true for about `anteil` (0..1) of the pixels, spread
 // evenly, the same at the same place in every picture.
@@ -96,6 +96,11 @@ void Fase(Leinwand& l, int x0, int y0, int x1, int y1, int breite, QRgb hell = P
 // right.
 void Kugel(Leinwand& l, double cx, double cy, double r, QRgb farbe, QRgb dunkel,
            bool glanz = true);
+// Any round shape shaded like a ball of centre (cx, cy) and radius r: the
+// pixels where `innen` holds get the main or the dithered dark colour and a
+// black outline (no highlight).
+void Koerper(Leinwand& l, const std::function<bool(int x, int y)>& innen, double cx, double cy,
+             double r, QRgb farbe, QRgb dunkel);
 
 }  // namespace kribbo::pinsel
 

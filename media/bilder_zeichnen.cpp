@@ -1,20 +1,13 @@
-// Placeholder drawings; the real pictures replace this file.
+// ZeichneBild: hands each picture to the file that draws its group.
 #include "bilder.h"
+#include "bilder_pinsel.h"
 
 namespace kribbo {
 
 QImage ZeichneBild(Bild b) {
-  if (b == Bild::Keins) return {};
-  const bool ende = b == Bild::imgEnde;
-  QImage img(ende ? 65 : 32, ende ? 58 : 32, QImage::Format_ARGB32);
-  img.fill(Palette::Alle[static_cast<size_t>(b) % 16]);
-  return img;
-}
-
-QImage ZeichneHand() {
-  QImage img(32, 32, QImage::Format_ARGB32);
-  img.fill(Qt::transparent);
-  for (int y = 1; y < 20; ++y) img.setPixel(8, y, Palette::Weiss);
+  if (b == Bild::Keins || static_cast<int>(b) >= BildAnzahl) return {};
+  QImage img = pinsel::ZeichneKachel(b);
+  if (img.isNull()) img = pinsel::ZeichneFigurUndFolgen(b);
   return img;
 }
 
