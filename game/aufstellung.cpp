@@ -95,7 +95,7 @@ void Spiel::StartAufstellung() {
   StartGefunden = 0;
 
   DateiFehler fehler;
-  auto codes = LevelLesen(LevelPfad(LevelNr), &fehler);
+  auto codes = vorgabe_ ? vorgabe_ : LevelLesen(LevelPfad(LevelNr), &fehler);
   if (!codes) {
     // Without its file the level reads as all zeros and becomes the fallback board.
     fx_.Meldung("Level " + std::to_string(LevelNr) + " kann nicht gelesen werden: " + fehler.Text());

@@ -4,8 +4,10 @@
 // window only draws this and forwards events. Nothing here knows Qt or SDL.
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "board/leveldatei.h"
 #include "board/zustand.h"
 #include "game/effekte.h"
 
@@ -44,6 +46,10 @@ class Spiel : public Spielzustand {
 
   // Sets up level LevelNr: reads its file, draws the board, places the figure.
   void StartAufstellung();
+
+  // For the solver and batch checks: every set-up uses these codes instead of
+  // a file, and no code file is read.
+  void Vorgabe(const LevelCodes& codes) { vorgabe_ = codes; }
 
   // What the window shows besides the board cells.
   Bild Boing = Bild::imgBoing1;  // the figure's picture
@@ -91,6 +97,7 @@ class Spiel : public Spielzustand {
 
   Effekte& fx_;
   std::filesystem::path basis_;
+  std::optional<LevelCodes> vorgabe_;
 };
 
 // Windows-1252 bytes (as the code file holds them) to UTF-8 for display.

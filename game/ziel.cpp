@@ -53,7 +53,9 @@ void Spiel::Ziel() {
   Label1_2 = std::to_string(LevelNr);
   std::string code;
   DateiFehler fehler;
-  if (auto datei = SatzDatei::Oeffnen(CodePfad(), &fehler)) {
+  if (vorgabe_) {
+    // a level played from memory has no code file
+  } else if (auto datei = SatzDatei::Oeffnen(CodePfad(), &fehler)) {
     code = datei->LiesText(LevelNr + 1);
   } else {
     fx_.Meldung("Die Geheimcodes können nicht gelesen werden: " + fehler.Text());

@@ -1,0 +1,316 @@
+#include "game/kribbo1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTime>
+#include <cstdio>
+
+#include "game/einstellungen.h"
+#include "media/bilder.h"
+#include "media/klang.h"
+#include "media/pause.h"
+
+namespace kribbo {
+
+namespace {
+
+QFont Schrift(const char* familie, double punkte, bool fett, bool kursiv = false) {
+  QFont f(familie);
+  f.setPointSizeF(punkte);
+  f.setBold(fett);
+  f.setItalic(kursiv);
+  return f;
+}
+
+void Farben(QWidget* w, const QColor& text, const QColor& grund, bool fuellen) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, text);
+  p.setColor(QPalette::ButtonText, text);
+  if (grund.isValid()) {
+    p.setColor(QPalette::Window, grund);
+    p.setColor(QPalette::Button, grund);
+  }
+  w->setPalette(p);
+  w->setAutoFillBackground(fuellen);
+}
+
+}  // namespace
+
+void KlickLabel::mouseReleaseEvent(QMouseEvent* e) {
+  QLabel::mouseReleaseEvent(e);
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && beiKlick) beiKlick();
+}
+
+Kribbo1::Kribbo1(std::filesystem::path basis, KlangSpieler* klang, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      spiel_(new Spiel(static_cast<Effekte&>(*this), std::move(basis))),
+      klang_(klang) {
+  const BilderLager& bilder = BilderLager::Instanz();
+  setObjectName("Kribbo1");
+  setWindowTitle("Kribbo");
+  setWindowIcon(bilder.SpielIcon());
+  setFixedSize(639, 444);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  Farben(this, Qt::white, Qt::black, true);
+
+  const QColor knopfFlaeche = QApplication::palette().color(QPalette::Button);
+  const QColor grau(128, 128, 128);
+  auto balkenLabel = [&](const char* name, const char* text, int x, int breite, double punkte) {
+    auto* l = new KlickLabel(text, this);
+    l->setObjectName(name);
+    l->setGeometry(x, 385, breite, 57);
+    l->setFont(Schrift("Arial", punkte, true));
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setLineWidth(1);
+    Farben(l, grau, knopfFlaeche, true);
+    l->setCursor(bilder.Hand());
+    return l;
+  };
+  lblNeu = balkenLabel("lblNeu", "Neu", 0, 99, 27.75);
+  Label4 = balkenLabel("Label4", "Geheimcode eingeben", 112, 134, 14.25);
+  lblEnd = balkenLabel("lblEnd", "Ende", 539, 99, 27.75);
+  LblPuzzle = new QLabel("Level 1", this);
+  LblPuzzle->setObjectName("LblPuzzle");
+  LblPuzzle->setGeometry(259, 385, 267, 57);
+  LblPuzzle->setFont(Schrift("Arial", 36, false));
+  LblPuzzle->setAlignment(Qt::AlignCenter);
+  Farben(LblPuzzle, Qt::white, Qt::black, true);
+
+  lblNeu->beiKlick = [this] { Handler([this] { spiel_->lblNeu_Click(); }); };
+  lblEnd->beiKlick = [this] { Handler([this] { spiel_->lblEnd_Click(); }); };
+  Label4->beiKlick = [this] { Handler([this] { spiel_->Label4_Click(); }); };
+
+  // The success panel.
+  Frame1 = new QFrame(this);
+  Frame1->setObjectName("Frame1");
+  Frame1->setGeometry(161, 63, 320, 261);
+  Farben(Frame1, Qt::black, QColor(192, 192, 192), true);
+  const QColor gruen(0, 128, 0);
+  struct Zeile {
+    const char* text;
+    int x, y, h;
+    bool gruen;
+  };
+  const Zeile zeilen[4] = {{"SUPER!", 4, 14, 33, true}, {"Du hast Level", 4, 42, 33, false},
+                           {"", 7, 70, 30, true}, {"gelöst.", 7, 98, 45, false}};
+  for (int i = 0; i < 4; ++i) {
+    auto* l = new QLabel(QString::fromUtf8(zeilen[i].text), Frame1);
+    l->setObjectName(QString("Label1(%1)").arg(i));
+    l->setGeometry(zeilen[i].x, zeilen[i].y, 313, zeilen[i].h);
+    l->setFont(Schrift("Arial", 20.25, true));
+    l->setAlignment(Qt::AlignCenter);
+    Farben(l, zeilen[i].gruen ? gruen : QColor(Qt::black), QColor(), false);
+    Label1[static_cast<size_t>(i)] = l;
+  }
+  auto codeZeile = [&](const char* name, int y) {
+    auto* l = new QLabel(Frame1);
+    l->setObjectName(name);
+    l->setGeometry(7, y, 309, 22);
+    l->setFont(Schrift("Arial", 12, true, true));
+    l->setAlignment(Qt::AlignCenter);
+    Farben(l, Qt::black, knopfFlaeche, true);
+    return l;
+  };
+  Label3 = codeZeile("Label3", 154);
+  Label5 = codeZeile("Label5", 175);
+  cmdOk = new QPushButton("OK", Frame1);
+  cmdOk->setObjectName("cmdOk");
+  cmdOk->setGeometry(112, 210, 99, 36);
+  cmdOk->setFont(Schrift("Arial", 8.25, false));
+  Farben(cmdOk, Qt::black, QColor(192, 192, 192), false);
+  cmdOk->setCursor(bilder.Hand());
+  connect(cmdOk, &QPushButton::clicked, this, [this] { Handler([this] { spiel_->cmdOK_Click(); }); });
+  Frame1->hide();
+
+  // The code keypad.
+  frmPasswort = new QFrame(this);
+  frmPasswort->setObjectName("frmPasswort");
+  frmPasswort->setGeometry(105, 385, 428, 57);
+  frmPasswort->setFrameStyle(QFrame::Box | QFrame::Plain);
+  Farben(frmPasswort, Qt::black, knopfFlaeche, true);
+  Label2 = new QLabel("Gib den Geheimcode ein, um bei einem bestimmten Level zu starten:", frmPasswort);
+  Label2->setObjectName("Label2");
+  Label2->setGeometry(7, 3, 414, 22);
+  Label2->setFont(Schrift("Arial", 8.25, true));
+  Label2->setAlignment(Qt::AlignCenter);
+  for (int k = 0; k < 10; ++k) {
+    auto* b = new QPushButton(QString::number(k), frmPasswort);
+    b->setObjectName(QString("cmdPass(%1)").arg(k));
+    b->setGeometry(7 + 28 * k, 21, 29, 29);
+    b->setFont(Schrift("Arial", 12, true));
+    b->setCursor(bilder.Hand());
+    connect(b, &QPushButton::clicked, this, [this, k] { Handler([this, k] { spiel_->cmdPass_Click(k); }); });
+    cmdPass[static_cast<size_t>(k)] = b;
+  }
+  lblPass = new QLabel(frmPasswort);
+  lblPass->setObjectName("lblPass");
+  lblPass->setGeometry(287, 21, 99, 29);
+  lblPass->setFont(Schrift("Courier New", 18, true));
+  lblPass->setAlignment(Qt::AlignCenter);
+  lblPass->setFrameStyle(QFrame::Box | QFrame::Plain);
+  Farben(lblPass, QColor(0, 255, 0), QColor(128, 0, 0), true);
+  cmdPassOK = new QPushButton("OK", frmPasswort);
+  cmdPassOK->setObjectName("cmdPassOK");
+  cmdPassOK->setGeometry(385, 21, 36, 30);
+  cmdPassOK->setFont(Schrift("Arial", 9.75, true));
+  cmdPassOK->setCursor(bilder.Hand());
+  connect(cmdPassOK, &QPushButton::clicked, this, [this] { Handler([this] { spiel_->cmdPassOK_Click(); }); });
+  frmPasswort->hide();
+
+  // No button ever takes the keyboard from the board.
+  for (QWidget* w : findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
+  qApp->installEventFilter(this);
+
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(100);
+  connect(Timer1, &QTimer::timeout, this, [this] { Handler([this] { spiel_->Timer1_Timer(); }); });
+  Timer1->start();
+}
+
+Kribbo1::~Kribbo1() {
+  if (qApp) qApp->removeEventFilter(this);
+}
+
+Einstellungen& Kribbo1::einstellungen() {
+  if (!einstellungen_) {
+    einstellungen_ = new Einstellungen(this);
+    einstellungen_->setWindowIcon(windowIcon());
+  }
+  return *einstellungen_;
+}
+
+void Kribbo1::Aktivieren() {
+  if (aktiviert_) return;
+  aktiviert_ = true;
+  Handler([this] { spiel_->Form_Activate(); });
+}
+
+void Kribbo1::Handler(const std::function<void()>& f) {
+  if (endet_) return;
+  f();
+  Abgleichen();
+}
+
+void Kribbo1::Abgleichen() {
+  const Spiel& s = *spiel_;
+  LblPuzzle->setText(QString::fromStdString(s.LblPuzzle));
+  Label1[2]->setText(QString::fromStdString(s.Label1_2));
+  Label3->setText(QString::fromStdString(s.Label3));
+  Label5->setText(QString::fromStdString(s.Label5));
+  lblPass->setText(QString::fromStdString(s.lblPass));
+  Frame1->setVisible(s.Frame1);
+  frmPasswort->setVisible(s.frmPasswort);
+  update();
+}
+
+QRect Kribbo1::ZellRechteck(int zelle) {
+  return QRect(32 * (IndexX(zelle) - 1), 32 * (IndexY(zelle) - 1), 32, 32);
+}
+
+QRect Kribbo1::FigurRechteck() const {
+  return spiel_->BoingZelle > 0 ? ZellRechteck(spiel_->BoingZelle) : QRect();
+}
+
+QRect Kribbo1::LinienRechteck() const {
+  const Linie& l = spiel_->linie;
+  return QRectF(QPointF(l.X1, l.Y1), QPointF(l.X2, l.Y2)).normalized().toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
+void Kribbo1::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  p.fillRect(e->rect(), Qt::black);
+  const BilderLager& bilder = BilderLager::Instanz();
+  const Spiel& s = *spiel_;
+  for (int c = 1; c <= Zellen; ++c) {
+    const QRect r = ZellRechteck(c);
+    if (!r.intersects(e->rect())) continue;
+    const Bild b = s.img[static_cast<size_t>(c)];
+    if (b != Bild::Keins) p.drawPixmap(r.topLeft(), bilder.Pixmap(b));
+  }
+  if (s.linie.sichtbar) {
+    p.setPen(QPen(QColor(255, 0, 0), 1, Qt::DotLine));
+    p.drawLine(QPointF(s.linie.X1, s.linie.Y1), QPointF(s.linie.X2, s.linie.Y2));
+  }
+  if (s.imgAni.sichtbar) p.drawPixmap(ZellRechteck(s.imgAni.zelle).topLeft(), bilder.Pixmap(s.imgAni.bild));
+  if (s.BoingZelle > 0) p.drawPixmap(FigurRechteck().topLeft(), bilder.Pixmap(s.Boing));
+}
+
+int Kribbo1::VbTaste(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Left: return Taste::Links;
+    case Qt::Key_Up: return Taste::Hoch;
+    case Qt::Key_Right: return Taste::Rechts;
+    case Qt::Key_Down: return Taste::Runter;
+    default: return 0;
+  }
+}
+
+void Kribbo1::Taste(int keyCode) {
+  Handler([this, keyCode] { spiel_->Form_KeyDown(keyCode); });
+}
+
+void Kribbo1::keyPressEvent(QKeyEvent* e) {
+  Taste(VbTaste(e->key()));
+  e->accept();
+}
+
+bool Kribbo1::eventFilter(QObject* o, QEvent* e) {
+  // Arrow keys for a child of this window (a button of a panel, say) go to the board.
+  if (e->type() == QEvent::KeyPress && o != this && o->isWidgetType()) {
+    auto* w = static_cast<QWidget*>(o);
+    if (w->window() == this) {
+      keyPressEvent(static_cast<QKeyEvent*>(e));
+      return true;
+    }
+  }
+  return QWidget::eventFilter(o, e);
+}
+
+void Kribbo1::closeEvent(QCloseEvent* e) {
+  // Closed by the window system: the same as "Ende".
+  if (!endet_) Handler([this] { spiel_->lblEnd_Click(); });
+  e->accept();
+}
+
+void Kribbo1::Klang(std::string_view datei, bool gesteuert) {
+  if (gesteuert && !einstellungen().SoundAn()) return;
+  if (klang_) klang_->Spielen(datei);
+}
+
+void Kribbo1::Pause(double sekunden) { Warten(sekunden); }
+
+void Kribbo1::ZelleZeigen(int zelle) { repaint(ZellRechteck(zelle)); }
+
+void Kribbo1::FigurZeigen() {
+  // The old place is painted too, so the figure is never seen twice.
+  const QRect neu = FigurRechteck();
+  repaint(QRegion(neu) + QRegion(figurGemalt_));
+  figurGemalt_ = neu;
+}
+
+void Kribbo1::AniZeigen() { repaint(ZellRechteck(spiel_->imgAni.zelle)); }
+
+void Kribbo1::LinieZeigen() { repaint(LinienRechteck()); }
+
+void Kribbo1::PanelZeigen() {
+  Abgleichen();
+  for (QLabel* l : Label1) l->repaint();
+}
+
+double Kribbo1::Tageszeit() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+void Kribbo1::Meldung(const std::string& text) { std::fprintf(stderr, "kribbo: %s\n", text.c_str()); }
+
+void Kribbo1::Beenden() {
+  endet_ = true;
+  if (einstellungen_) einstellungen_->close();
+  QWidget::close();
+  QApplication::quit();
+}
+
+}  // namespace kribbo

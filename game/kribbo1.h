@@ -1,0 +1,104 @@
+// The game window: draws the game's state and forwards keys, clicks and the
+// timer to it. It holds no game facts of its own.
+#pragma once
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "game/effekte.h"
+#include "game/spiel.h"
+
+namespace kribbo {
+
+class Einstellungen;
+class KlangSpieler;
+
+// A label that reports a click, as the bar's captions do.
+class KlickLabel : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+  std::function<void()> beiKlick;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+class Kribbo1 : public QWidget, private Effekte {
+  Q_OBJECT
+ public:
+  // basis: the folder that holds Level/ and wav/. klang may be null (silent).
+  Kribbo1(std::filesystem::path basis, KlangSpieler* klang, QWidget* parent = nullptr);
+  ~Kribbo1() override;
+
+  Spiel& spiel() { return *spiel_; }
+  Einstellungen& einstellungen();  // made, hidden, on first use
+
+  // Runs Form_Activate the first time only: coming back from the settings
+  // window must not throw the player back to level 1.
+  void Aktivieren();
+
+  // Brings every control in line with the game's state.
+  void Abgleichen();
+
+  // The key handler of the window; arrow keys reach it from any child.
+  void Taste(int keyCode);
+
+  static int VbTaste(int qtKey);
+  static QRect ZellRechteck(int zelle);
+
+  // Controls, named as the game names them.
+  KlickLabel* lblNeu = nullptr;
+  KlickLabel* Label4 = nullptr;
+  QLabel* LblPuzzle = nullptr;
+  KlickLabel* lblEnd = nullptr;
+  QFrame* Frame1 = nullptr;
+  std::array<QLabel*, 4> Label1{};
+  QLabel* Label3 = nullptr;
+  QLabel* Label5 = nullptr;
+  QPushButton* cmdOk = nullptr;
+  QFrame* frmPasswort = nullptr;
+  QLabel* Label2 = nullptr;
+  std::array<QPushButton*, 10> cmdPass{};
+  QLabel* lblPass = nullptr;
+  QPushButton* cmdPassOK = nullptr;
+  QTimer* Timer1 = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  // Effekte: what the rules do to the screen and the speakers.
+  void Klang(std::string_view datei, bool gesteuert) override;
+  void Pause(double sekunden) override;
+  void ZelleZeigen(int zelle) override;
+  void FigurZeigen() override;
+  void AniZeigen() override;
+  void LinieZeigen() override;
+  void PanelZeigen() override;
+  double Tageszeit() override;
+  void Meldung(const std::string& text) override;
+  void Beenden() override;
+
+  void Handler(const std::function<void()>& f);  // runs one event, then syncs the controls
+  QRect FigurRechteck() const;
+  QRect LinienRechteck() const;
+
+  std::unique_ptr<Spiel> spiel_;
+  KlangSpieler* klang_;
+  Einstellungen* einstellungen_ = nullptr;
+  bool aktiviert_ = false;
+  bool endet_ = false;
+  QRect figurGemalt_;
+};
+
+}  // namespace kribbo

@@ -1,0 +1,67 @@
+#include "tools/pruefung.h"
+
+#include "board/kacheln.h"
+
+namespace kribbo {
+
+namespace {
+std::string Zelle(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
+}  // namespace
+
+PruefErgebnis LevelPruefen(const LevelCodes& codes, const LoeserGrenzen& grenzen, bool loesen) {
+  PruefErgebnis e;
+  int starts = 0, ziele = 0, fahnen = 0;
+  std::vector<std::string> rand, fremd;
+  for (int x = 1; x <= 20; ++x) {
+    for (int y = 1; y <= 12; ++y) {
+      const Code c = codes[x][y];
+      if (c == Kachel::Start) ++starts;
+      if (c == Kachel::Ziel) ++ziele;
+      if (c == Kachel::Fahne) ++fahnen;
+      if (c < 0 || c > Kachel::HoechsterEditorCode) fremd.push_back(Zelle(x, y) + " = " + std::to_string(c));
+      if ((x == 1 || x == 20 || y == 1 || y == 12) && c != Kachel::Mauer) rand.push_back(Zelle(x, y));
+    }
+  }
+  const Code obenLinks = codes[1][1];
+  if (starts == 0) e.fehler.push_back("Kein Startfeld (Code 10): das Spiel zeigt das Ersatzbrett.");
+  if (obenLinks == Kachel::Start) {
+    e.fehler.push_back("Startfeld in Zelle (1,1): das Spiel zeigt das Ersatzbrett.");
+  } else if (obenLinks == 0 || obenLinks == Kachel::Knopf || IstOel(obenLinks) || obenLinks == Kachel::Parkplatz ||
+             obenLinks == Kachel::Fahne) {
+    e.fehler.push_back("Zelle (1,1) ist im Spiel leer (Code " + std::to_string(obenLinks) +
+                       "): das Spiel zeigt das Ersatzbrett.");
+  }
+  if (ziele == 0) e.fehler.push_back("Kein Ziel (Code 7): der Level kann nicht gelöst werden.");
+  if (!rand.empty()) {
+    std::string liste;
+    for (size_t i = 0; i < rand.size() && i < 6; ++i) liste += (i ? ", " : "") + rand[i];
+    if (rand.size() > 6) liste += ", ...";
+    e.fehler.push_back(std::to_string(rand.size()) + " Randzellen sind keine Mauer: " + liste);
+  }
+  if (!fremd.empty()) {
+    std::string liste;
+    for (size_t i = 0; i < fremd.size() && i < 6; ++i) liste += (i ? ", " : "") + fremd[i];
+    if (fremd.size() > 6) liste += ", ...";
+    e.fehler.push_back(std::to_string(fremd.size()) + " Zellen mit Codes außerhalb 0..21: " + liste);
+  }
+  if (fahnen > 2) {
+    e.fehler.push_back(std::to_string(fahnen) +
+                       " Fahnen: nur zwei bilden ein Paar, jede weitere bleibt stehen und der Level ist nie gelöst.");
+  }
+  if (starts > 1) e.hinweise.push_back(std::to_string(starts) + " Startfelder: das letzte (rechts, dann unten) gilt.");
+  if (fahnen == 1) e.hinweise.push_back("Nur eine Fahne: sie dreht sich, bis der Level endet.");
+
+  if (loesen && e.fehler.empty()) {
+    e.loesung = Loesen(codes, grenzen);
+    if (!e.loesung.geloest) {
+      e.fehler.push_back(e.loesung.begrenzt
+                             ? "Keine Lösung innerhalb der Grenzen des Lösers gefunden (" +
+                                   std::to_string(e.loesung.besucht) + " Stellungen)."
+                             : "Unlösbar: keine Folge von Zügen erreicht das Ziel (" +
+                                   std::to_string(e.loesung.besucht) + " Stellungen durchsucht).");
+    }
+  }
+  return e;
+}
+
+}  // namespace kribbo

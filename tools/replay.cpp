@@ -1,0 +1,143 @@
+#include "tools/replay.h"
+
+#include <cstdio>
+#include <system_error>
+#include <unistd.h>
+
+namespace kribbo {
+
+bool TastenFuettern(Spiel& spiel, const std::string& tasten, std::string* fehler) {
+  for (size_t i = 0; i < tasten.size(); ++i) {
+    const char c = tasten[i];
+    switch (c) {
+      case 'U': spiel.Form_KeyDown(Taste::Hoch); break;
+      case 'R': spiel.Form_KeyDown(Taste::Rechts); break;
+      case 'D': spiel.Form_KeyDown(Taste::Runter); break;
+      case 'L': spiel.Form_KeyDown(Taste::Links); break;
+      case 'x': spiel.Form_KeyDown(65); break;
+      case 'N': spiel.lblNeu_Click(); break;
+      case 't': spiel.Timer1_Timer(); break;
+      case 'O':
+        if (spiel.Frame1) spiel.cmdOK_Click();
+        break;
+      case 'G':
+        if (!spiel.frmPasswort) spiel.Label4_Click();
+        break;
+      case 'P':
+        if (spiel.frmPasswort) spiel.cmdPassOK_Click();
+        break;
+      default:
+        if (c >= '0' && c <= '9') {
+          if (spiel.frmPasswort) spiel.cmdPass_Click(c - '0');
+          break;
+        }
+        if (fehler) *fehler = "unbekannte Taste '" + std::string(1, c) + "' an Stelle " + std::to_string(i + 1);
+        return false;
+    }
+  }
+  return true;
+}
+
+namespace {
+
+std::string Text(const std::string& s) {
+  std::string aus = "\"";
+  for (unsigned char c : s) {
+    if (c == '"' || c == '\\') {
+      aus += '\\';
+      aus += static_cast<char>(c);
+    } else if (c < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      aus += buf;
+    } else {
+      aus += static_cast<char>(c);
+    }
+  }
+  return aus + "\"";
+}
+
+std::string Zahl(double d) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", d);
+  return buf;
+}
+
+template <typename F>
+std::string Raster(F wert) {
+  std::string s = "[";
+  for (int y = 1; y <= Zeilen; ++y) {
+    s += y > 1 ? ",[" : "[";
+    for (int x = 1; x <= Spalten; ++x) {
+      if (x > 1) s += ',';
+      s += wert(x, y);
+    }
+    s += ']';
+  }
+  return s + "]";
+}
+
+}  // namespace
+
+std::string ZustandAlsJson(const Spiel& s, const Aufnahme& fx) {
+  std::string j = "{";
+  auto feld = [&](const char* name, const std::string& wert) {
+    if (j.size() > 1) j += ',';
+    j += '"';
+    j += name;
+    j += "\":";
+    j += wert;
+  };
+  feld("LevelNr", std::to_string(s.LevelNr));
+  feld("SpielerX", std::to_string(s.SpielerX));
+  feld("SpielerY", std::to_string(s.SpielerY));
+  feld("Feld", Raster([&](int x, int y) { return std::to_string(s.Feld[x][y]); }));
+  feld("Boden", Raster([&](int x, int y) { return std::to_string(s.Boden[x][y]); }));
+  feld("Bilder", Raster([&](int x, int y) { return Text(std::string(BildName(s.BildAn(x, y)))); }));
+  feld("Figur", Text(std::string(BildName(s.Boing))));
+  feld("FreieParkplaetze", std::to_string(s.FreieParkplaetze));
+  feld("FalltuerOffen", std::to_string(s.FalltuerOffen));
+  feld("SpurModus", std::to_string(s.SpurModus));
+  feld("FahnenZahl", std::to_string(s.FahnenZahl));
+  feld("FahneX", std::to_string(s.FahneX));
+  feld("FahneY", std::to_string(s.FahneY));
+  feld("DrehBild", std::to_string(s.DrehBild));
+  feld("Linie", std::string("{\"sichtbar\":") + (s.linie.sichtbar ? "true" : "false") + ",\"X1\":" + Zahl(s.linie.X1) +
+                    ",\"Y1\":" + Zahl(s.linie.Y1) + ",\"X2\":" + Zahl(s.linie.X2) + ",\"Y2\":" + Zahl(s.linie.Y2) + "}");
+  std::string klaenge = "[";
+  for (size_t i = 0; i < fx.klaenge.size(); ++i) klaenge += (i ? "," : "") + Text(fx.klaenge[i]);
+  feld("Klaenge", klaenge + "]");
+  feld("Erfolg", s.Frame1 ? "true" : "false");
+  feld("Label1_2", Text(s.Label1_2));
+  feld("Label3", Text(s.Label3));
+  feld("Label5", Text(s.Label5));
+  feld("Tastenfeld", s.frmPasswort ? "true" : "false");
+  feld("lblPass", Text(s.lblPass));
+  return j + "}";
+}
+
+std::optional<std::string> Replay(const std::filesystem::path& basis, int nr, const std::string& tasten,
+                                  bool soundAus, std::string* fehler) {
+  Aufnahme fx;
+  fx.soundAn = !soundAus;
+  Spiel spiel(fx, basis);
+  fx.Beobachte(&spiel);
+  const auto pfad = spiel.LevelPfad(nr);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(pfad, ec) || ::access(pfad.c_str(), R_OK) != 0) {
+    if (fehler) *fehler = pfad.string() + ": Level-Datei fehlt oder ist nicht lesbar";
+    return std::nullopt;
+  }
+  // As at start-up, then the level wanted.
+  spiel.LevelNr = static_cast<Wert>(nr);
+  spiel.StartAufstellung();
+  if (!fx.meldungen.empty()) {
+    if (fehler) *fehler = fx.meldungen.front();
+    return std::nullopt;
+  }
+  fx.Leeren();
+  if (!TastenFuettern(spiel, tasten, fehler)) return std::nullopt;
+  return ZustandAlsJson(spiel, fx);
+}
+
+}  // namespace kribbo
