@@ -129,12 +129,11 @@ QImage KlappenBild(int k) {
       break;
     case 3:  // ... and lifts away: only a faint trace is left
       Fase(l, 0, 0, 31, 31, 3);
-      for (int i = 7; i <= 24; ++i) {
-        const QRgb c = i % 2 == 0 ? P::Weiss : P::Dunkelgrau;
-        l.Punkt(i, 7, c);
-        l.Punkt(7, i, c);
-        l.Punkt(i, 24, c == P::Weiss ? P::Dunkelgrau : P::Weiss);
-        l.Punkt(24, i, c == P::Weiss ? P::Dunkelgrau : P::Weiss);
+      for (int i = 8; i <= 23; i += 2) {
+        l.Punkt(i, 8, P::Weiss);
+        l.Punkt(8, i, P::Weiss);
+        l.Punkt(i + 1, 23, P::Dunkelgrau);
+        l.Punkt(23, i + 1, P::Dunkelgrau);
       }
       break;
     case 4:  // the bevelled tile alone

@@ -395,7 +395,7 @@ void Ring(Leinwand& l) {
     }
 }
 
-// The ring with the small ball at `stunde` eighths of a turn from 12 o'clock.
+// The ring with the small ball at `achtel` eighths of a turn clockwise from 12 o'clock.
 QImage FahnenBild(int achtel, bool kante) {
   Leinwand l;
   Boden(l);

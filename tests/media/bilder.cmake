@@ -1,0 +1,2 @@
+# tests of the drawn pictures and the picture store
+kribbo_test(bilder_tests LIBS kribbo_media SOURCES bilder_test.cpp)
