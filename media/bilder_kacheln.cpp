@@ -138,7 +138,7 @@ QImage KisteBild() {
   Leinwand l(32, 32, P::Oliv);
   // Grain: short dithered streaks along the planks.
   Zufall z(9);
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < 26; ++i) {
     const int x0 = static_cast<int>(z.Zahl(28)), y = static_cast<int>(z.Zahl(30)), n = 2 + static_cast<int>(z.Zahl(5));
     for (int x = x0; x < x0 + n; ++x)
       if ((x + y) % 2 == 0) l.Punkt(x, y, P::Schwarz);
@@ -162,12 +162,6 @@ QImage KisteBild() {
       else if (std::abs(d) == 2)
         l.Punkt(x, y, P::Schwarz);
     }
-  // Shade along the inner lower and right side of each board.
-  for (int y = 1; y <= 28; ++y)
-    for (int x = 1; x <= 28; ++x)
-      if (l.Farbe(x, y) == P::Oliv && (l.Farbe(x + 1, y) == P::Schwarz || l.Farbe(x, y + 1) == P::Schwarz) &&
-          (x + y) % 2 == 1)
-        l.Punkt(x, y, P::Schwarz);
   // Nails.
   for (auto [x, y] : {std::pair{2, 2}, {27, 2}, {2, 27}, {27, 27}}) l.Punkt(x, y, P::Hellgrau);
   // Gray edge at the lower right: the crate stands on the floor.
