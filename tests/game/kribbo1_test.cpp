@@ -1,0 +1,159 @@
+// The game window, offscreen: layout of the bar, cells drawn with the
+// pixmaps of their pictures, the figure, keys reaching the game from any child.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QPainter>
+#include <QTest>
+
+#include "game/einstellungen.h"
+#include "game/kribbo1.h"
+#include "media/bilder.h"
+#include "spiel_fixture.h"
+
+namespace kribbo {
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "kribbo1_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+class Fenster : public SpielTest {
+ protected:
+  void SetUp() override {
+    App();
+    SpielTest::SetUp();
+  }
+  void Oeffne(const std::string& level) {
+    Level(1, level);
+    fenster_ = std::make_unique<Kribbo1>(ordner_, nullptr);
+    fenster_->Aktivieren();
+    fenster_->show();
+    QCoreApplication::processEvents();
+  }
+  QImage Zelle(int x, int y) {
+    const QImage bild = fenster_->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    return bild.copy(32 * (x - 1), 32 * (y - 1), 32, 32);
+  }
+  static QImage Pixel(Bild b) { return BilderLager::Instanz().Pixmap(b).toImage().convertToFormat(QImage::Format_ARGB32); }
+
+  std::unique_ptr<Kribbo1> fenster_;
+};
+
+TEST_F(Fenster, WindowAndBarAsLaidOut) {
+  Oeffne(Raum({"@Z"}));
+  EXPECT_EQ(fenster_->windowTitle(), "Kribbo");
+  EXPECT_EQ(fenster_->size(), QSize(639, 444));
+  EXPECT_EQ(fenster_->minimumSize(), fenster_->maximumSize());
+  EXPECT_FALSE(fenster_->windowFlags() & Qt::WindowCloseButtonHint);
+  struct Fall {
+    QWidget* w;
+    QRect r;
+    QString text;
+  };
+  const Fall faelle[] = {
+      {fenster_->lblNeu, {0, 385, 99, 57}, "Neu"},
+      {fenster_->Label4, {112, 385, 134, 57}, "Geheimcode eingeben"},
+      {fenster_->LblPuzzle, {259, 385, 267, 57}, "Level 1"},
+      {fenster_->lblEnd, {539, 385, 99, 57}, "Ende"},
+      {fenster_->Frame1, {161, 63, 320, 261}, ""},
+      {fenster_->frmPasswort, {105, 385, 428, 57}, ""},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(f.w->geometry(), f.r) << f.w->objectName().toStdString();
+    if (auto* l = qobject_cast<QLabel*>(f.w)) {
+      EXPECT_EQ(l->text(), f.text);
+    }
+  }
+  EXPECT_FALSE(fenster_->Frame1->isVisible());
+  EXPECT_FALSE(fenster_->frmPasswort->isVisible());
+  EXPECT_EQ(fenster_->cmdPass[9]->geometry(), QRect(7 + 28 * 9, 21, 29, 29));
+  EXPECT_EQ(fenster_->Timer1->interval(), 100);
+}
+
+TEST_F(Fenster, CellsShowThePixmapsOfTheirPicturesAndTheFigureStandsOnItsCell) {
+  Oeffne(Raum({"@Z$", "r*K"}));
+  EXPECT_EQ(Zelle(3, 2), Pixel(Bild::imgZiel));
+  EXPECT_EQ(Zelle(4, 2), Pixel(Bild::imgKiste));
+  EXPECT_EQ(Zelle(2, 3), Pixel(Bild::imgRoteKugel));
+  EXPECT_EQ(Zelle(4, 3), Pixel(Bild::imgKnopf));
+  EXPECT_EQ(Zelle(1, 1), Pixel(Bild::imgMauer));
+  // The figure over the floor.
+  QImage erwartet = Pixel(Bild::imgPlatte);
+  {
+    QPainter p(&erwartet);
+    p.drawImage(0, 0, Pixel(Bild::imgBoing1));
+  }
+  EXPECT_EQ(Zelle(2, 2), erwartet);
+}
+
+TEST_F(Fenster, ArrowKeysReachTheGameWhateverHasTheFocus) {
+  Oeffne(Raum({"@...Z"}));
+  QTest::keyClick(fenster_.get(), Qt::Key_Right);
+  EXPECT_EQ(fenster_->spiel().SpielerX, 3);
+  QTest::mouseClick(fenster_->Label4, Qt::LeftButton);
+  ASSERT_TRUE(fenster_->frmPasswort->isVisible());
+  fenster_->cmdPass[3]->setFocus();
+  QTest::keyClick(fenster_->cmdPass[3], Qt::Key_Right);
+  EXPECT_EQ(fenster_->spiel().SpielerX, 4);
+  QTest::keyClick(fenster_->cmdPassOK, Qt::Key_Space);  // no button is pressed by the keyboard
+  EXPECT_TRUE(fenster_->frmPasswort->isVisible());
+  QTest::keyClick(fenster_->lblEnd, Qt::Key_Left);
+  EXPECT_EQ(fenster_->spiel().SpielerX, 3);
+  EXPECT_EQ(fenster_->spiel().Boing, imgBoing(4));
+}
+
+TEST_F(Fenster, SolvingShowsThePanelAndOkStartsTheNextLevel) {
+  Codes({"1111", "2222"});
+  Level(2, Raum({".@"}));
+  Oeffne(Raum({"@Z"}));
+  QTest::keyClick(fenster_.get(), Qt::Key_Right);
+  ASSERT_TRUE(fenster_->Frame1->isVisible());
+  EXPECT_EQ(fenster_->Label1[0]->text(), "SUPER!");
+  EXPECT_EQ(fenster_->Label1[2]->text(), "1");
+  EXPECT_EQ(fenster_->Label1[3]->text(), QString::fromUtf8("gelöst."));
+  EXPECT_EQ(fenster_->Label3->text(), QString::fromUtf8("Der Geheimcode für Level 2 ist:"));
+  EXPECT_EQ(fenster_->Label5->text(), "2222");
+  fenster_->grab().save(QString::fromStdString((ordner_ / "panel.png").string()));
+  QTest::mouseClick(fenster_->cmdOk, Qt::LeftButton);
+  EXPECT_FALSE(fenster_->Frame1->isVisible());
+  EXPECT_EQ(fenster_->LblPuzzle->text(), "Level 2");
+  EXPECT_EQ(fenster_->spiel().SpielerX, 3);
+}
+
+TEST_F(Fenster, KeypadTypesAndLeadsToALevel) {
+  Codes({"1111", "2222", "3333"});
+  Level(3, Raum({"..@"}));
+  Oeffne(Raum({"@Z"}));
+  QTest::mouseClick(fenster_->Label4, Qt::LeftButton);
+  for (int d : {3, 3, 3, 3}) QTest::mouseClick(fenster_->cmdPass[static_cast<size_t>(d)], Qt::LeftButton);
+  EXPECT_EQ(fenster_->lblPass->text(), "3333");
+  QTest::mouseClick(fenster_->cmdPassOK, Qt::LeftButton);
+  EXPECT_FALSE(fenster_->frmPasswort->isVisible());
+  EXPECT_EQ(fenster_->LblPuzzle->text(), "Level 3");
+}
+
+TEST_F(Fenster, NeuAndTheSettingsWindow) {
+  Oeffne(Raum({"@.Z"}));
+  QTest::keyClick(fenster_.get(), Qt::Key_Right);
+  QTest::mouseClick(fenster_->lblNeu, Qt::LeftButton);
+  EXPECT_EQ(fenster_->spiel().SpielerX, 2);
+  Einstellungen& e = fenster_->einstellungen();
+  EXPECT_EQ(e.windowTitle(), "Einstellungen");
+  EXPECT_TRUE(e.SoundAn());
+  EXPECT_EQ(e.optSound[0]->text(), "Sound aus");
+  EXPECT_EQ(e.optSound[1]->geometry(), QRect(56, 91, 92, 36));
+  e.optSound[0]->click();
+  EXPECT_FALSE(e.SoundAn());
+  // Coming back to the game window does not start level 1 again.
+  fenster_->spiel().LevelNr = 5;
+  fenster_->Aktivieren();
+  EXPECT_EQ(fenster_->spiel().LevelNr, 5);
+}
+
+}  // namespace
+}  // namespace kribbo
