@@ -1,0 +1,168 @@
+// The replay command and the program's command line, on small fixture levels.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "board/leveltext.h"
+#include "tools/replay.h"
+
+namespace kribbo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReplayTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ordner_ = fs::temp_directory_path() /
+              ("kribbo-replay-" + std::to_string(::getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(ordner_);
+    fs::create_directories(ordner_ / "Level");
+  }
+  void TearDown() override { fs::remove_all(ordner_); }
+  void Level(int nr, const std::string& text) {
+    auto codes = TextZuLevel(text, nullptr);
+    ASSERT_TRUE(codes);
+    ASSERT_TRUE(LevelSchreiben(ordner_ / "Level" / (std::to_string(nr) + ".lev"), *codes, nullptr));
+  }
+  // Runs the program in the fixture folder; returns exit code, stdout, stderr.
+  std::array<std::string, 3> Programm(const std::string& argumente, const std::string& umgebung = "") {
+    const std::string befehl = "cd '" + ordner_.string() + "' && " + umgebung + " " + KRIBBO_PROGRAMM + " " +
+                               argumente + " >out.txt 2>err.txt </dev/null";
+    const int rc = std::system(befehl.c_str());
+    auto lies = [&](const char* n) {
+      std::ifstream in(ordner_ / n);
+      return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    return {std::to_string(WEXITSTATUS(rc)), lies("out.txt"), lies("err.txt")};
+  }
+  fs::path ordner_;
+};
+
+// A level with a wall ring; row 2 starts with the given cells.
+std::string Raum(const std::string& zeile2, const std::string& zeile3 = "") {
+  std::string t = std::string(20, '#') + "\n";
+  for (int y = 2; y <= 11; ++y) {
+    std::string z = "#" + std::string(18, '.') + "#";
+    const std::string& innen = y == 2 ? zeile2 : y == 3 ? zeile3 : std::string();
+    z.replace(1, innen.size(), innen);
+    t += z + "\n";
+  }
+  return t + std::string(20, '#') + "\n";
+}
+
+TEST_F(ReplayTest, PrintsTheStateAfterTheKeys) {
+  Level(1, Raum("@$x.", "...Z"));
+  Level(2, Raum("@Z.r", ".f"));
+  std::string fehler;
+  auto json = Replay(ordner_, 1, "RDRRx", true, &fehler);
+  ASSERT_TRUE(json) << fehler;
+  for (const char* teil :
+       {"\"LevelNr\":2", "\"SpielerX\":5", "\"SpielerY\":3", "\"FreieParkplaetze\":0", "\"Erfolg\":true",
+        "\"Figur\":\"imgBoing(4)\"", "\"Label1_2\":\"1\"", "\"Label3\":\"Der Geheimcode für Level 2 ist:\"",
+        "\"Tastenfeld\":false", "\"Linie\":{\"sichtbar\":false,\"X1\":0,\"Y1\":0,\"X2\":0,\"Y2\":0}"}) {
+    EXPECT_NE(json->find(teil), std::string::npos) << teil << "\n" << *json;
+  }
+  // The goal is not reached here: a red ball and a flag are left.
+  json = Replay(ordner_, 2, "R", false, &fehler);
+  ASSERT_TRUE(json);
+  EXPECT_NE(json->find("\"Erfolg\":false"), std::string::npos);
+  EXPECT_NE(json->find("[12,0,7,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,12]"), std::string::npos);
+  EXPECT_NE(json->find("\"imgFahne\""), std::string::npos);
+}
+
+TEST_F(ReplayTest, FlagPairAndTimerAndSounds) {
+  Level(1, Raum("@f.f"));
+  std::string fehler;
+  auto json = Replay(ordner_, 1, "RRtttRR", false, &fehler);
+  ASSERT_TRUE(json) << fehler;
+  EXPECT_NE(json->find("\"Klaenge\":[\"Linie.wav\",\"Linie.wav\"]"), std::string::npos) << *json;
+  EXPECT_NE(json->find("\"Linie\":{\"sichtbar\":true,\"X1\":80.5,\"Y1\":48.5,\"X2\":144.5,\"Y2\":48.5}"),
+            std::string::npos)
+      << *json;
+  EXPECT_NE(json->find("\"DrehBild\":3"), std::string::npos);
+  EXPECT_NE(json->find("\"Fahne2\""), std::string::npos);
+  json = Replay(ordner_, 1, "RRtttRR", true, &fehler);
+  EXPECT_NE(json->find("\"Klaenge\":[]"), std::string::npos) << "gated sounds are off";
+}
+
+TEST_F(ReplayTest, ClicksOnlyWhereThePlayerCouldClick) {
+  Level(1, Raum("@Z"));
+  Level(2, Raum(".@Z"));
+  SatzDatei codes;
+  codes.SchreibText(1, "1111");
+  codes.SchreibText(2, "2222");
+  ASSERT_TRUE(codes.Sichern(ordner_ / "Level" / "puzzle.pas", nullptr));
+  std::string fehler;
+  // O without the panel, digits and P without the keypad do nothing.
+  auto json = Replay(ordner_, 1, "O12P", false, &fehler);
+  EXPECT_NE(json->find("\"Klaenge\":[]"), std::string::npos) << *json;
+  json = Replay(ordner_, 1, "RO", false, &fehler);
+  EXPECT_NE(json->find("\"LevelNr\":2"), std::string::npos);
+  EXPECT_NE(json->find("\"Erfolg\":false"), std::string::npos);
+  EXPECT_NE(json->find("\"SpielerX\":3"), std::string::npos);
+  json = Replay(ordner_, 1, "G2222222", false, &fehler);
+  EXPECT_NE(json->find("\"Tastenfeld\":true"), std::string::npos);
+  EXPECT_NE(json->find("\"lblPass\":\"222222\""), std::string::npos);
+  json = Replay(ordner_, 1, "G2222PG", false, &fehler);
+  EXPECT_NE(json->find("\"LevelNr\":2"), std::string::npos);
+  EXPECT_NE(json->find("\"richtig.wav\",\"Linie.wav\"]"), std::string::npos) << *json;
+}
+
+TEST_F(ReplayTest, CommandLineErrorsAreClearAndNonZero) {
+  Level(1, Raum("@Z"));
+  struct Fall {
+    const char* argumente;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {"--replay 1 RQ", "unbekannte Taste 'Q'"},
+      {"--replay 7 R", "Level/7.lev"},
+      {"--replay x R", "Aufruf: kribbo --replay"},
+      {"--replay 1", "Aufruf: kribbo --replay"},
+      {"--replay 1 R --laut", "Aufruf: kribbo --replay"},
+      {"--level-to-text fehlt.lev", "fehlt.lev"},
+      {"--frobnicate", "unbekannter Aufruf"},
+  };
+  for (const Fall& f : faelle) {
+    const auto [rc, aus, err] = Programm(f.argumente);
+    EXPECT_NE(rc, "0") << f.argumente;
+    EXPECT_NE(err.find(f.meldung), std::string::npos) << f.argumente << ": " << err;
+  }
+  EXPECT_FALSE(fs::exists(ordner_ / "Level" / "7.lev")) << "a replay never leaves files behind";
+  const auto [rc, aus, err] = Programm("--replay 1 R");
+  EXPECT_EQ(rc, "0") << err;
+  EXPECT_EQ(aus.front(), '{');
+}
+
+TEST_F(ReplayTest, LevelTextRoundTripIsByteExact) {
+  Level(1, Raum("@$xrRgG1bB2T*fKFao", "Z3"));
+  const auto [rc, text, err] = Programm("--level-to-text Level/1.lev");
+  ASSERT_EQ(rc, "0") << err;
+  {
+    std::ofstream(ordner_ / "l.txt") << "; Name: Probe\n" << text;
+  }
+  const auto [rc2, aus2, err2] = Programm("--text-to-level l.txt neu.lev");
+  ASSERT_EQ(rc2, "0") << err2;
+  std::ifstream a(ordner_ / "Level" / "1.lev", std::ios::binary), b(ordner_ / "neu.lev", std::ios::binary);
+  const std::string x(std::istreambuf_iterator<char>(a), {}), y(std::istreambuf_iterator<char>(b), {});
+  EXPECT_EQ(x.size(), 30720u);
+  EXPECT_EQ(x, y);
+}
+
+TEST_F(ReplayTest, NoDisplayGivesAClearMessage) {
+  for (const char* was : {"", "--editor", "--einstellungen"}) {
+    const auto [rc, aus, err] = Programm(was, "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM");
+    EXPECT_EQ(rc, "2") << was;
+    EXPECT_NE(err.find("kein Bildschirm"), std::string::npos) << was << ": " << err;
+  }
+}
+
+}  // namespace
+}  // namespace kribbo
