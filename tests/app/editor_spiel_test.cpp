@@ -1,0 +1,49 @@
+// A level drawn and saved in the editor, copied into Level/, plays in the game.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "editor/entwurf.h"
+#include "tools/replay.h"
+
+namespace kribbo {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(EditorZumSpiel, ASavedLevelPlaysThroughTheReplay) {
+  const fs::path ordner = fs::temp_directory_path() / ("kribbo-editor-spiel-" + std::to_string(::getpid()));
+  fs::remove_all(ordner);
+  fs::create_directories(ordner / "Kribbo");
+  fs::create_directories(ordner / "1a");
+  fs::create_directories(ordner / "Level");
+
+  EditorModell editor(ordner);
+  ASSERT_FALSE(editor.Form_Activate());
+  auto male = [&](int code, int x, int y) {
+    editor.imgBild_MouseDown(code);
+    editor.img_MouseDown(20 * (y - 1) + x);
+  };
+  male(Kachel::Start, 2, 2);
+  male(Kachel::Kiste, 4, 2);
+  male(Kachel::Parkplatz, 5, 2);
+  male(Kachel::Ziel, 6, 3);
+  editor.cmdSichern_Click();
+  for (char c : std::string("4\r")) {
+    int taste = c == '\r' ? 13 : c;
+    ASSERT_FALSE(editor.Text1_KeyPress(taste));
+  }
+  ASSERT_TRUE(fs::exists(ordner / "Kribbo" / "4.lev"));
+  fs::copy_file(ordner / "Kribbo" / "4.lev", ordner / "Level" / "4.lev");
+
+  std::string fehler;
+  auto json = Replay(ordner, 4, "RRDR", false, &fehler);
+  ASSERT_TRUE(json) << fehler;
+  EXPECT_NE(json->find("\"Erfolg\":true"), std::string::npos) << *json;
+  EXPECT_NE(json->find("\"LevelNr\":5"), std::string::npos);
+  fs::remove_all(ordner);
+}
+
+}  // namespace
+}  // namespace kribbo
