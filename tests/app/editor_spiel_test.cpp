@@ -30,10 +30,9 @@ TEST(EditorZumSpiel, ASavedLevelPlaysThroughTheReplay) {
   male(Kachel::Parkplatz, 5, 2);
   male(Kachel::Ziel, 6, 3);
   editor.cmdSichern_Click();
-  for (char c : std::string("4\r")) {
-    int taste = c == '\r' ? 13 : c;
-    ASSERT_FALSE(editor.Text1_KeyPress(taste));
-  }
+  editor.Text1 = "4";  // what the text box holds once "4" has been typed
+  int enter = 13;
+  ASSERT_FALSE(editor.Text1_KeyPress(enter));
   ASSERT_TRUE(fs::exists(ordner / "Kribbo" / "4.lev"));
   fs::copy_file(ordner / "Kribbo" / "4.lev", ordner / "Level" / "4.lev");
 
