@@ -37,7 +37,7 @@ TEST(EditorZumSpiel, ASavedLevelPlaysThroughTheReplay) {
   fs::copy_file(ordner / "Kribbo" / "4.lev", ordner / "Level" / "4.lev");
 
   std::string fehler;
-  auto json = Replay(ordner, 4, "RRDR", false, &fehler);
+  auto json = Replay(ordner, 4, "RRDRR", false, &fehler);
   ASSERT_TRUE(json) << fehler;
   EXPECT_NE(json->find("\"Erfolg\":true"), std::string::npos) << *json;
   EXPECT_NE(json->find("\"LevelNr\":5"), std::string::npos);
