@@ -89,6 +89,8 @@ Kribbo1::Kribbo1(std::filesystem::path basis, KlangSpieler* klang, QWidget* pare
   Frame1 = new QFrame(this);
   Frame1->setObjectName("Frame1");
   Frame1->setGeometry(161, 63, 320, 261);
+  Frame1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Frame1->setLineWidth(2);
   Farben(Frame1, Qt::black, QColor(192, 192, 192), true);
   const QColor gruen(0, 128, 0);
   struct Zeile {
