@@ -4,8 +4,10 @@
 #include <bit>
 #include <cstddef>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -65,15 +67,19 @@ class Packer {
     const std::uint8_t* a = Schichten(z);
     const std::uint8_t* b = Schichten(basis_);
     size_t i = 0;
-    // Eight bytes at a time; only differing words are looked at closely.
-    for (; i + 8 <= kBrett; i += 8) {
-      std::uint64_t wa, wb;
-      std::memcpy(&wa, a + i, 8);
-      std::memcpy(&wb, b + i, 8);
-      for (std::uint64_t d = wa ^ wb; d != 0;) {
-        const unsigned byte = static_cast<unsigned>(std::countr_zero(d)) / 8;
-        d &= ~(std::uint64_t{0xFF} << (8 * byte));
-        Eintrag(aus, n, i + byte, a[i + byte]);
+    // 32 bytes at a time; only blocks that differ are looked at word by word.
+    for (; i + 32 <= kBrett; i += 32) {
+      std::uint64_t wa[4], wb[4];
+      std::memcpy(wa, a + i, 32);
+      std::memcpy(wb, b + i, 32);
+      if (((wa[0] ^ wb[0]) | (wa[1] ^ wb[1]) | (wa[2] ^ wb[2]) | (wa[3] ^ wb[3])) == 0) continue;
+      for (size_t w = 0; w < 4; ++w) {
+        for (std::uint64_t d = wa[w] ^ wb[w]; d != 0;) {
+          const unsigned byte = static_cast<unsigned>(std::countr_zero(d)) / 8;
+          d &= ~(std::uint64_t{0xFF} << (8 * byte));
+          const size_t k = i + 8 * w + byte;
+          Eintrag(aus, n, k, a[k]);
+        }
       }
     }
     for (; i < kBrett; ++i)
@@ -107,20 +113,23 @@ class Packer {
   Spielzustand basis_;
 };
 
+// Four independent lanes, so the multiplications do not wait for each other.
 std::uint64_t Streuwert(const std::uint8_t* p, size_t n) {
-  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+  constexpr std::uint64_t k1 = 0x9E3779B97F4A7C15ull, k2 = 0xBF58476D1CE4E5B9ull;
+  std::uint64_t h[4] = {n, k1, k2, k1 ^ k2};
   size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t w;
-    std::memcpy(&w, p + i, 8);
-    h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 29;
+  for (; i + 32 <= n; i += 32) {
+    std::uint64_t w[4];
+    std::memcpy(w, p + i, 32);
+    for (int l = 0; l < 4; ++l) h[l] = (h[l] ^ w[l]) * k2 + (h[l] >> 31);
   }
-  std::uint64_t rest = 0;
-  for (size_t k = 0; i < n; ++i, ++k) rest |= static_cast<std::uint64_t>(p[i]) << (8 * k);
-  h = (h ^ rest) * 0x94D049BB133111EBull;
-  h ^= h >> 31;
-  return h;
+  std::uint64_t rest[4] = {0, 0, 0, 0};
+  std::memcpy(rest, p + i, n - i);
+  for (int l = 0; l < 4; ++l) h[l] = (h[l] ^ rest[l]) * k2 + (h[l] >> 31);
+  std::uint64_t r = h[0] ^ std::rotl(h[1], 17) ^ std::rotl(h[2], 31) ^ std::rotl(h[3], 47);
+  r = (r ^ (r >> 30)) * k2;
+  r = (r ^ (r >> 27)) * 0x94D049BB133111EBull;
+  return r ^ (r >> 31);
 }
 
 // ---------------------------------------------------------------------------
@@ -223,6 +232,11 @@ class Speicher {
     return bloecke_[k.ort >> kBlockBits].get() + (k.ort & (kBlockGroesse - 1));
   }
 
+  // Asks the memory for the slot a position will be looked up in.
+  void Vorholen(std::uint64_t h) const {
+    if (!tafel_.empty()) __builtin_prefetch(&tafel_[h & (tafel_.size() - 1)]);
+  }
+
   // Adds the position unless it is known; true when it was new.
   bool Einfuegen(const std::uint8_t* p, size_t n, std::uint64_t h, std::uint32_t vater, char taste) {
     if ((knoten_.size() + 1) * 2 > tafel_.size()) Wachsen();
@@ -291,8 +305,17 @@ constexpr struct {
   int dx, dy;
 } kTasten[] = {{'U', Taste::Hoch, 0, -1}, {'R', Taste::Rechts, 1, 0}, {'D', Taste::Runter, 0, 1}, {'L', Taste::Links, -1, 0}};
 
-// One worker's results for a slice of a layer, in the order of the slice:
-// per successor the parent id, key index, length, hash and packed bytes.
+// A parent to expand: its packed bytes and those of its own parent (a step
+// straight back leads there, so such successors need not be merged).
+struct Eltern {
+  const std::uint8_t* bytes;
+  const std::uint8_t* grossBytes;
+  std::uint32_t id;
+  std::uint16_t laenge, grossLaenge;
+};
+
+// The successors of one slice of a layer, in the order of the slice: per
+// successor the parent id, key index, length, hash and packed bytes.
 struct Ernte {
   struct Kopf {
     std::uint32_t vater;
@@ -303,7 +326,7 @@ struct Ernte {
   };
   std::vector<Kopf> koepfe;
   std::vector<std::uint8_t> bytes;
-  bool geloest = false;       // a key of this slice solves the level
+  bool geloest = false;  // a key of this slice solves the level
   std::uint32_t loesungVater = 0;
   char loesungTaste = 0;
 };
@@ -315,14 +338,13 @@ class Arbeiter {
     spiel_.Vorgabe(codes);
   }
 
-  void Ernten(const Speicher& speicher, size_t von, size_t bis, Ernte& e) {
+  void Ernten(const Eltern* von, const Eltern* bis, Ernte& e) {
     e.koepfe.clear();
     e.bytes.clear();
     e.geloest = false;
-    for (size_t id = von; id < bis; ++id) {
-      const auto& k = speicher[id];
+    for (const Eltern* k = von; k != bis; ++k) {
       for (std::uint8_t t = 0; t < 4; ++t) {
-        packer_.Entpacken(speicher.Bytes(k), k.laenge, spiel_);
+        packer_.Entpacken(k->bytes, k->laenge, spiel_);
         spiel_.Frame1 = false;
         // Only a push can leave a ball or a box stuck.
         const int vorX = spiel_.SpielerX + kTasten[t].dx, vorY = spiel_.SpielerY + kTasten[t].dy;
@@ -331,14 +353,17 @@ class Arbeiter {
         spiel_.Form_KeyDown(kTasten[t].code);
         if (spiel_.Frame1) {
           e.geloest = true;
-          e.loesungVater = static_cast<std::uint32_t>(id);
+          e.loesungVater = k->id;
           e.loesungTaste = kTasten[t].buchstabe;
           return;  // nothing later in this slice can come first
         }
         if (schiebt && sackgasse_.Tot(spiel_)) continue;
         const size_t n = packer_.Packen(spiel_, puffer_);
-        e.koepfe.push_back({static_cast<std::uint32_t>(id), static_cast<std::uint16_t>(n), t, Streuwert(puffer_, n),
-                            e.bytes.size()});
+        // Blocked moves and steps straight back lead to known positions.
+        if ((n == k->laenge && std::memcmp(k->bytes, puffer_, n) == 0) ||
+            (n == k->grossLaenge && std::memcmp(k->grossBytes, puffer_, n) == 0))
+          continue;
+        e.koepfe.push_back({k->id, static_cast<std::uint16_t>(n), t, Streuwert(puffer_, n), e.bytes.size()});
         e.bytes.insert(e.bytes.end(), puffer_, puffer_ + n);
       }
     }
@@ -383,56 +408,110 @@ LoeserErgebnis Loesen(const LevelCodes& codes, const LoeserGrenzen& grenzen) {
     }
     return std::string(t.rbegin(), t.rend());
   };
+  auto ende = [&](bool begrenzt) {
+    erg.begrenzt = begrenzt;
+    erg.besucht = speicher.Anzahl();
+    erg.sekunden = vergangen();
+    return erg;
+  };
 
+  // Workers expand slices of a layer while this thread merges the finished
+  // slices in their order, so the search visits positions exactly as a
+  // single thread would and finds the same key string.
   const unsigned faeden = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
   std::vector<std::unique_ptr<Arbeiter>> arbeiter;
   for (unsigned i = 0; i < faeden; ++i) arbeiter.push_back(std::make_unique<Arbeiter>(codes, packer, sackgasse));
-  std::vector<Ernte> ernten(faeden);
-  constexpr size_t kScheibe = 4096;  // parents per worker and round
+  constexpr size_t kScheibe = 2048;          // parents per slice
+  const size_t vorlauf = 2 * size_t{faeden} + 2;  // slices expanded ahead of the merge at most
 
+  std::vector<Eltern> eltern;
   size_t schichtAnfang = 0;
   while (schichtAnfang < speicher.Anzahl()) {
     const size_t schichtEnde = speicher.Anzahl();
-    for (size_t von = schichtAnfang; von < schichtEnde;) {
-      // Each worker takes a slice; the results are merged in slice order, so
-      // the search visits positions exactly as a single thread would.
-      std::vector<std::pair<size_t, size_t>> scheiben;
-      for (unsigned i = 0; i < faeden && von < schichtEnde; ++i) {
-        const size_t bis = std::min(schichtEnde, von + kScheibe);
-        scheiben.emplace_back(von, bis);
-        von = bis;
-      }
-      std::vector<std::thread> laeufer;
-      for (size_t i = 1; i < scheiben.size(); ++i)
-        laeufer.emplace_back([&, i] { arbeiter[i]->Ernten(speicher, scheiben[i].first, scheiben[i].second, ernten[i]); });
-      arbeiter[0]->Ernten(speicher, scheiben[0].first, scheiben[0].second, ernten[0]);
-      for (auto& l : laeufer) l.join();
+    eltern.clear();
+    for (size_t id = schichtAnfang; id < schichtEnde; ++id) {
+      const auto& k = speicher[id];
+      const auto& g = speicher[id == 0 ? 0 : k.vater];
+      eltern.push_back({speicher.Bytes(k), speicher.Bytes(g), static_cast<std::uint32_t>(id), k.laenge,
+                        id == 0 ? std::uint16_t{0} : g.laenge});
+    }
+    const size_t scheiben = (eltern.size() + kScheibe - 1) / kScheibe;
+    std::vector<Ernte> ernten(scheiben);
+    auto scheibe = [&](size_t c, Arbeiter& a) {
+      const size_t von = c * kScheibe, bis = std::min(eltern.size(), von + kScheibe);
+      a.Ernten(eltern.data() + von, eltern.data() + bis, ernten[c]);
+    };
 
-      for (size_t i = 0; i < scheiben.size(); ++i) {
-        const Ernte& e = ernten[i];
-        for (const auto& k : e.koepfe) {
-          speicher.Einfuegen(e.bytes.data() + k.ort, k.laenge, k.streu, k.vater, kTasten[k.taste].buchstabe);
-        }
-        if (e.geloest) {
-          erg.geloest = true;
-          erg.tasten = weg(e.loesungVater) + e.loesungTaste;
-          erg.besucht = speicher.Anzahl();
-          erg.sekunden = vergangen();
-          return erg;
-        }
-      }
-      if (vergangen() > grenzen.sekunden || speicher.Anzahl() > grenzen.zustaende) {
-        erg.begrenzt = true;
-        erg.besucht = speicher.Anzahl();
-        erg.sekunden = vergangen();
-        return erg;
+    std::mutex m;
+    std::condition_variable cv;
+    std::vector<char> fertig(scheiben, 0);
+    size_t gemischt = 0, naechste = 0;
+    bool halt = false;
+    std::vector<std::thread> laeufer;
+    if (scheiben > 1) {
+      for (unsigned i = 0; i < faeden; ++i) {
+        laeufer.emplace_back([&, i] {
+          for (;;) {
+            size_t c;
+            {
+              std::unique_lock<std::mutex> l(m);
+              cv.wait(l, [&] { return halt || naechste >= scheiben || naechste < gemischt + vorlauf; });
+              if (halt || naechste >= scheiben) return;
+              c = naechste++;
+            }
+            scheibe(c, *arbeiter[i]);
+            {
+              std::lock_guard<std::mutex> l(m);
+              fertig[c] = 1;
+            }
+            cv.notify_all();
+          }
+        });
       }
     }
+    auto anhalten = [&] {
+      {
+        std::lock_guard<std::mutex> l(m);
+        halt = true;
+      }
+      cv.notify_all();
+      for (auto& t : laeufer) t.join();
+    };
+
+    for (size_t c = 0; c < scheiben; ++c) {
+      if (scheiben == 1) {
+        scheibe(0, *arbeiter[0]);
+      } else {
+        std::unique_lock<std::mutex> l(m);
+        cv.wait(l, [&] { return fertig[c] != 0; });
+      }
+      Ernte& e = ernten[c];
+      for (size_t j = 0; j < e.koepfe.size(); ++j) {
+        if (j + 8 < e.koepfe.size()) speicher.Vorholen(e.koepfe[j + 8].streu);
+        const auto& k = e.koepfe[j];
+        speicher.Einfuegen(e.bytes.data() + k.ort, k.laenge, k.streu, k.vater, kTasten[k.taste].buchstabe);
+      }
+      if (e.geloest) {
+        anhalten();
+        erg.geloest = true;
+        erg.tasten = weg(e.loesungVater) + e.loesungTaste;
+        return ende(false);
+      }
+      e = Ernte{};
+      {
+        std::lock_guard<std::mutex> l(m);
+        gemischt = c + 1;
+      }
+      cv.notify_all();
+      if (vergangen() > grenzen.sekunden || speicher.Anzahl() > grenzen.zustaende) {
+        anhalten();
+        return ende(true);
+      }
+    }
+    anhalten();
     schichtAnfang = schichtEnde;
   }
-  erg.besucht = speicher.Anzahl();
-  erg.sekunden = vergangen();
-  return erg;
+  return ende(false);
 }
 
 }  // namespace kribbo
