@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -117,8 +118,13 @@ int SpielStarten(int argc, char** argv, bool einstellungen) {
   fenster.show();
   fenster.setFocus();
   if (einstellungen) {
+    // Beside the game window, on whichever side has room.
     Einstellungen& e = fenster.einstellungen();
-    e.move(fenster.frameGeometry().right() + 12, fenster.frameGeometry().top());
+    const QRect spiel = fenster.frameGeometry();
+    const QRect platz = fenster.screen() ? fenster.screen()->availableGeometry() : QRect();
+    QPoint ort(spiel.right() + 12, spiel.top());
+    if (platz.isValid() && ort.x() + e.width() > platz.right()) ort.setX(std::max(platz.left(), spiel.left() - e.width() - 12));
+    e.move(ort);
     e.show();
   }
   return app.exec();
