@@ -126,6 +126,8 @@ int SpielStarten(int argc, char** argv, bool einstellungen) {
     if (platz.isValid() && ort.x() + e.width() > platz.right()) ort.setX(std::max(platz.left(), spiel.left() - e.width() - 12));
     e.move(ort);
     e.show();
+    fenster.raise();
+    fenster.activateWindow();  // the arrow keys belong to the game
   }
   return app.exec();
 }
