@@ -49,7 +49,6 @@ void Spiel::FahnenAktivierung() {
     fx_.LinieZeigen();
     fx_.Klang("Linie.wav", true);
   }
-  Zelle = static_cast<Wert>(ZellIndex(px, py));
 }
 
 void Spiel::Timer1_Timer() {

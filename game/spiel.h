@@ -8,6 +8,7 @@
 #include <string>
 
 #include "board/leveldatei.h"
+#include "board/satzdatei.h"
 #include "board/zustand.h"
 #include "game/effekte.h"
 
@@ -94,6 +95,7 @@ class Spiel : public Spielzustand {
   void Beamen();
   void FahnenAktivierung();
   void Ziel();
+  std::optional<SatzDatei> CodeDatei();
 
   Effekte& fx_;
   std::filesystem::path basis_;

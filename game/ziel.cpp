@@ -32,6 +32,14 @@ std::string Cp1252NachUtf8(const std::string& bytes) {
   return aus;
 }
 
+// The code file, or nothing (said once on the way) when it cannot be opened.
+std::optional<SatzDatei> Spiel::CodeDatei() {
+  DateiFehler fehler;
+  auto datei = SatzDatei::Oeffnen(CodePfad(), &fehler);
+  if (!datei) fx_.Meldung("Die Geheimcodes können nicht gelesen werden: " + fehler.Text());
+  return datei;
+}
+
 void Spiel::Ziel() {
   bool uebrig = false;
   for (int x = 1; x <= Spalten; ++x) {
@@ -52,13 +60,8 @@ void Spiel::Ziel() {
   Frame1 = true;
   Label1_2 = std::to_string(LevelNr);
   std::string code;
-  DateiFehler fehler;
-  if (vorgabe_) {
-    // a level played from memory has no code file
-  } else if (auto datei = SatzDatei::Oeffnen(CodePfad(), &fehler)) {
-    code = datei->LiesText(LevelNr + 1);
-  } else {
-    fx_.Meldung("Die Geheimcodes können nicht gelesen werden: " + fehler.Text());
+  if (!vorgabe_) {  // a level played from memory has no code file
+    if (auto datei = CodeDatei()) code = datei->LiesText(LevelNr + 1);
   }
   Label3 = "Der Geheimcode für Level " + std::to_string(LevelNr + 1) + " ist:";
   Label5 = Cp1252NachUtf8(code);
@@ -86,16 +89,13 @@ void Spiel::cmdPass_Click(int Index) {
 
 void Spiel::cmdPassOK_Click() {
   const Wert alt = LevelNr;
-  DateiFehler fehler;
-  if (auto datei = SatzDatei::Oeffnen(CodePfad(), &fehler)) {
+  if (auto datei = CodeDatei()) {
     for (int i = 1; i <= 100; ++i) {
       if (datei->LiesText(i) == lblPass) {
         LevelNr = static_cast<Wert>(i);
         break;
       }
     }
-  } else {
-    fx_.Meldung("Die Geheimcodes können nicht gelesen werden: " + fehler.Text());
   }
   fx_.Klang(LevelNr == alt || LevelNr == 1 ? "falsch.wav" : "richtig.wav", false);
   frmPasswort = false;

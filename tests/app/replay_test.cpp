@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../game/spiel_fixture.h"
 #include "board/leveltext.h"
 #include "tools/replay.h"
 
@@ -45,21 +46,9 @@ class ReplayTest : public testing::Test {
   fs::path ordner_;
 };
 
-// A level with a wall ring; row 2 starts with the given cells.
-std::string Raum(const std::string& zeile2, const std::string& zeile3 = "") {
-  std::string t = std::string(20, '#') + "\n";
-  for (int y = 2; y <= 11; ++y) {
-    std::string z = "#" + std::string(18, '.') + "#";
-    const std::string& innen = y == 2 ? zeile2 : y == 3 ? zeile3 : std::string();
-    z.replace(1, innen.size(), innen);
-    t += z + "\n";
-  }
-  return t + std::string(20, '#') + "\n";
-}
-
 TEST_F(ReplayTest, PrintsTheStateAfterTheKeys) {
-  Level(1, Raum("@$x.", "...Z"));
-  Level(2, Raum("@Z.r", ".f"));
+  Level(1, Raum({"@$x.", "...Z"}));
+  Level(2, Raum({"@Z.r", ".f"}));
   std::string fehler;
   auto json = Replay(ordner_, 1, "RDRRx", true, &fehler);
   ASSERT_TRUE(json) << fehler;
@@ -78,7 +67,7 @@ TEST_F(ReplayTest, PrintsTheStateAfterTheKeys) {
 }
 
 TEST_F(ReplayTest, FlagPairAndTimerAndSounds) {
-  Level(1, Raum("@f.f"));
+  Level(1, Raum({"@f.f"}));
   std::string fehler;
   auto json = Replay(ordner_, 1, "RRtttRR", false, &fehler);
   ASSERT_TRUE(json) << fehler;
@@ -93,8 +82,8 @@ TEST_F(ReplayTest, FlagPairAndTimerAndSounds) {
 }
 
 TEST_F(ReplayTest, ClicksOnlyWhereThePlayerCouldClick) {
-  Level(1, Raum("@Z"));
-  Level(2, Raum(".@Z"));
+  Level(1, Raum({"@Z"}));
+  Level(2, Raum({".@Z"}));
   SatzDatei codes;
   codes.SchreibText(1, "1111");
   codes.SchreibText(2, "2222");
@@ -116,7 +105,7 @@ TEST_F(ReplayTest, ClicksOnlyWhereThePlayerCouldClick) {
 }
 
 TEST_F(ReplayTest, CommandLineErrorsAreClearAndNonZero) {
-  Level(1, Raum("@Z"));
+  Level(1, Raum({"@Z"}));
   struct Fall {
     const char* argumente;
     const char* meldung;
@@ -142,7 +131,7 @@ TEST_F(ReplayTest, CommandLineErrorsAreClearAndNonZero) {
 }
 
 TEST_F(ReplayTest, LevelTextRoundTripIsByteExact) {
-  Level(1, Raum("@$xrRgG1bB2T*fKFao", "Z3"));
+  Level(1, Raum({"@$xrRgG1bB2T*fKFao", "Z3"}));
   const auto [rc, text, err] = Programm("--level-to-text Level/1.lev");
   ASSERT_EQ(rc, "0") << err;
   {

@@ -265,13 +265,13 @@ TEST_F(Wavsynth, EverySoundIsShortAudibleAndFreeOfClicksAndClipping) {
   for (const char* name : kAlleKlaenge) {
     SCOPED_TRACE(name);
     const std::string pfad = (*ordner_ / name).string();
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* pcm = nullptr;
     Uint32 laenge = 0;
-    ASSERT_NE(SDL_LoadWAV(pfad.c_str(), &spec, &pcm, &laenge), nullptr) << SDL_GetError();
-    EXPECT_EQ(spec.freq, 22050);
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
-    EXPECT_EQ(spec.channels, 1);
+    ASSERT_NE(SDL_LoadWAV(pfad.c_str(), &format, &pcm, &laenge), nullptr) << SDL_GetError();
+    EXPECT_EQ(format.freq, 22050);
+    EXPECT_EQ(format.format, AUDIO_S16LSB);
+    EXPECT_EQ(format.channels, 1);
     std::vector<Sint16> proben(laenge / 2);
     SDL_memcpy(proben.data(), pcm, proben.size() * 2);
     SDL_FreeWAV(pcm);
