@@ -36,7 +36,8 @@ constexpr const char* kHilfe =
     "  --screenshot DATEI.png [--level N]   das Spielfenster nach dem Aufbau von Level N als Bild\n"
     "  --replay N TASTEN [--sound-off]      Level N spielen, Ergebnis als JSON\n"
     "        TASTEN: U R D L Pfeiltasten, x andere Taste, N \"Neu\", t Timer, O \"OK\",\n"
-    "        G \"Geheimcode eingeben\", 0-9 Ziffern, P OK des Tastenfelds\n"
+    "        G \"Geheimcode eingeben\", 0-9 Ziffern, P OK des Tastenfelds,\n"
+    "        Z Zug zurücknehmen, Y Zug wiederholen\n"
     "  --level-to-text DATEI.lev     Level als Text ausgeben\n"
     "  --text-to-level DATEI.txt DATEI.lev   Text in eine Level-Datei umwandeln\n"
     "  --build-levels QUELLORDNER ZIELORDNER   Levelsatz und puzzle.pas bauen\n"
@@ -147,8 +148,7 @@ int Screenshot(int argc, char** argv, const std::string& datei, long level) {
   Kribbo1 fenster(".", nullptr);
   fenster.Aktivieren();
   if (level != 1) {
-    fenster.spiel().LevelNr = static_cast<Wert>(level);
-    fenster.spiel().StartAufstellung();
+    fenster.spiel().LevelStarten(static_cast<int>(level));
     fenster.Abgleichen();
   }
   fenster.show();

@@ -19,18 +19,18 @@ void Aufnahme::Pause(double sekunden) {
 }
 
 void Aufnahme::ZelleZeigen(int zelle) {
-  std::string name = spiel_ ? std::string(BildName(spiel_->img[static_cast<size_t>(zelle)])) : "";
+  std::string name = spiel_ ? std::string(BildName(spiel_->stand().img[static_cast<size_t>(zelle)])) : "";
   ereignisse.push_back("Zelle " + std::to_string(zelle) + " " + name);
 }
 
 void Aufnahme::FigurZeigen() {
   if (!spiel_) return ereignisse.push_back("Figur");
-  ereignisse.push_back("Figur " + std::to_string(spiel_->BoingZelle) + " " + std::string(BildName(spiel_->Boing)));
+  ereignisse.push_back("Figur " + std::to_string(spiel_->stand().figur.BoingZelle) + " " + std::string(BildName(spiel_->stand().figur.Boing)));
 }
 
 void Aufnahme::AniZeigen() {
   if (!spiel_) return ereignisse.push_back("Ani");
-  ereignisse.push_back("Ani " + std::to_string(spiel_->imgAni.zelle) + " " + std::string(BildName(spiel_->imgAni.bild)));
+  ereignisse.push_back("Ani " + std::to_string(spiel_->stand().imgAni.zelle) + " " + std::string(BildName(spiel_->stand().imgAni.bild)));
 }
 
 void Aufnahme::LinieZeigen() { ereignisse.push_back("Linie"); }

@@ -9,10 +9,10 @@ void Spiel::Beamen() {
   FigurDrehen(2);
   for (int x = 1; x <= Spalten; ++x) {
     for (int y = 1; y <= Zeilen; ++y) {
-      if (x == SpielerX && y == SpielerY) continue;
-      if (Feld[x][y] == Kachel::Beamer) {
-        SpielerX = static_cast<Wert>(x);
-        SpielerY = static_cast<Wert>(y);
+      if (x == s_.SpielerX && y == s_.SpielerY) continue;
+      if (s_.Feld[x][y] == Kachel::Beamer) {
+        s_.SpielerX = static_cast<Wert>(x);
+        s_.SpielerY = static_cast<Wert>(y);
         Cursor();
         return;
       }
@@ -22,41 +22,39 @@ void Spiel::Beamen() {
 
 // Runs at a key press while the figure stands on a flag floor.
 void Spiel::FahnenAktivierung() {
-  const int px = SpielerX, py = SpielerY;
-  if (FahnenZahl < INT16_MAX) ++FahnenZahl;  // counts on, but never wraps round to 1 again
-  if (FahnenZahl == 1) {
-    FahneX = static_cast<Wert>(px);
-    FahneY = static_cast<Wert>(py);
-    Feld[px][py] = Kachel::DrehFahne;
+  const int px = s_.SpielerX, py = s_.SpielerY;
+  if (s_.FahnenZahl < INT16_MAX) ++s_.FahnenZahl;  // counts on, but never wraps round to 1 again
+  if (s_.FahnenZahl == 1) {
+    s_.FahneX = static_cast<Wert>(px);
+    s_.FahneY = static_cast<Wert>(py);
+    s_.Feld[px][py] = Kachel::DrehFahne;
     SetzenAuf(px, py);
     fx_.Klang("Linie.wav", true);
-  } else if (FahnenZahl == 2) {
-    Feld[px][py] = Kachel::FahnePaar;
+  } else if (s_.FahnenZahl == 2) {
+    s_.Feld[px][py] = Kachel::FahnePaar;
     SetzenAuf(px, py);
     for (int x = 1; x <= Spalten; ++x) {
       for (int y = 1; y <= Zeilen; ++y) {
-        if (IstDreh(BildAn(x, y))) {
-          Feld[x][y] = Kachel::FahnePaar;
+        if (IstDreh(s_.BildAn(x, y))) {
+          s_.Feld[x][y] = Kachel::FahnePaar;
           SetzenAuf(x, y);
         }
       }
     }
-    linie.X1 = 32.0 * (FahneX - 1) + 16.5;
-    linie.Y1 = 32.0 * (FahneY - 1) + 16.5;
-    linie.X2 = 32.0 * (px - 1) + 16.5;
-    linie.Y2 = 32.0 * (py - 1) + 16.5;
-    linie.sichtbar = true;
+    s_.linie.von = ZellIndex(s_.FahneX, s_.FahneY);
+    s_.linie.bis = ZellIndex(px, py);
+    s_.linie.sichtbar = true;
     fx_.LinieZeigen();
     fx_.Klang("Linie.wav", true);
   }
 }
 
 void Spiel::Timer1_Timer() {
-  if (FahnenZahl != 1) return;
-  ++DrehBild;
-  if (DrehBild == 9) DrehBild = 1;
-  BildSetzen(FahneX, FahneY, Dreh(DrehBild));
-  fx_.ZelleZeigen(Zelle);
+  if (s_.FahnenZahl != 1) return;
+  ++s_.DrehBild;
+  if (s_.DrehBild == 9) s_.DrehBild = 1;
+  BildSetzen(s_.FahneX, s_.FahneY, Dreh(s_.DrehBild));
+  fx_.ZelleZeigen(ZellIndex(s_.FahneX, s_.FahneY));
 }
 
 }  // namespace kribbo

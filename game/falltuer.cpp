@@ -14,31 +14,31 @@ void Spiel::FalltürPrüfen() {
   int bx = 0, by = 0, tx = 0, ty = 0;
   for (int x = 1; x <= Spalten; ++x) {
     for (int y = 1; y <= Zeilen; ++y) {
-      if (Boden[x][y] == Kachel::Knopf) { bx = x; by = y; }
-      if (Boden[x][y] == Kachel::Falltuer) { tx = x; ty = y; }
+      if (s_.Boden[x][y] == Kachel::Knopf) { bx = x; by = y; }
+      if (s_.Boden[x][y] == Kachel::Falltuer) { tx = x; ty = y; }
     }
   }
   if (bx == 0 || tx == 0) return;  // no button or no trapdoor: nothing ever changes
-  const bool figurAufT = SpielerX == tx && SpielerY == ty;
-  const auto knopf = [&] { return Feld[bx][by]; };
-  const auto tuer = [&] { return Feld[tx][ty]; };
+  const bool figurAufT = s_.SpielerX == tx && s_.SpielerY == ty;
+  const auto knopf = [&] { return s_.Feld[bx][by]; };
+  const auto tuer = [&] { return s_.Feld[tx][ty]; };
 
-  if (FalltuerOffen == 0 && knopf() != 0 && knopf() != Kachel::Knopf && tuer() == 0) PassierenJa();
-  if (FalltuerOffen == 0 && knopf() != 0 && knopf() != Kachel::Knopf && tuer() == Kachel::Falltuer) PassierenJa();
-  if (!figurAufT && FalltuerOffen == 1 && knopf() == 0 && tuer() == 0) PassierenNein();
-  if (!figurAufT && FalltuerOffen == 1 && knopf() == 0 && tuer() == Kachel::Falltuer) PassierenNein();
+  if (s_.FalltuerOffen == 0 && knopf() != 0 && knopf() != Kachel::Knopf && tuer() == 0) PassierenJa();
+  if (s_.FalltuerOffen == 0 && knopf() != 0 && knopf() != Kachel::Knopf && tuer() == Kachel::Falltuer) PassierenJa();
+  if (!figurAufT && s_.FalltuerOffen == 1 && knopf() == 0 && tuer() == 0) PassierenNein();
+  if (!figurAufT && s_.FalltuerOffen == 1 && knopf() == 0 && tuer() == Kachel::Falltuer) PassierenNein();
 }
 
 // Opens every trapdoor; an object standing on one is swallowed.
 void Spiel::PassierenJa() {
   for (int x = 1; x <= Spalten; ++x) {
     for (int y = 1; y <= Zeilen; ++y) {
-      if (Boden[x][y] != Kachel::Falltuer) continue;
-      Zelle = static_cast<Wert>(ZellIndex(x, y));
-      ZellAnimation(Zelle, kFalltuerBilder, 7, "Knopf.wav");
-      Feld[x][y] = Kachel::Leer;
+      if (s_.Boden[x][y] != Kachel::Falltuer) continue;
+      s_.Zelle = static_cast<Wert>(ZellIndex(x, y));
+      ZellAnimation(ZellIndex(x, y), kFalltuerBilder, 7, "Knopf.wav");
+      s_.Feld[x][y] = Kachel::Leer;
       BildSetzen(x, y, Bild::imgPlatte2);
-      FalltuerOffen = 1;
+      s_.FalltuerOffen = 1;
     }
   }
 }
@@ -47,12 +47,12 @@ void Spiel::PassierenJa() {
 void Spiel::PassierenNein() {
   for (int x = 1; x <= Spalten; ++x) {
     for (int y = 1; y <= Zeilen; ++y) {
-      if (Boden[x][y] != Kachel::Falltuer || Feld[x][y] != Kachel::Leer) continue;
-      Zelle = static_cast<Wert>(ZellIndex(x, y));
-      ZellAnimation(Zelle, kFalltuerZu, 7, "Knopf.wav");
-      Feld[x][y] = Kachel::Falltuer;
+      if (s_.Boden[x][y] != Kachel::Falltuer || s_.Feld[x][y] != Kachel::Leer) continue;
+      s_.Zelle = static_cast<Wert>(ZellIndex(x, y));
+      ZellAnimation(ZellIndex(x, y), kFalltuerZu, 7, "Knopf.wav");
+      s_.Feld[x][y] = Kachel::Falltuer;
       SetzenAuf(x, y);
-      FalltuerOffen = 0;
+      s_.FalltuerOffen = 0;
     }
   }
 }
@@ -60,11 +60,11 @@ void Spiel::PassierenNein() {
 void Spiel::ÖlPrüfen() {
   for (int x = 1; x <= Spalten; ++x) {
     for (int y = 1; y <= Zeilen; ++y) {
-      if (!IstOel(Boden[x][y]) || !IstKugel(Feld[x][y])) continue;
-      Feld[x][y] = static_cast<Code>(Boden[x][y] - OelZuKugel);
-      BildSetzen(x, y, BildFuerCode(Feld[x][y]));
-      Boden[x][y] = Kachel::Leer;
-      fx_.ZelleZeigen(Zelle);
+      if (!IstOel(s_.Boden[x][y]) || !IstKugel(s_.Feld[x][y])) continue;
+      s_.Feld[x][y] = static_cast<Code>(s_.Boden[x][y] - OelZuKugel);
+      BildSetzen(x, y, BildFuerCode(s_.Feld[x][y]));
+      s_.Boden[x][y] = Kachel::Leer;
+      fx_.ZelleZeigen(ZellIndex(x, y));
       fx_.Klang("Fleck.wav", false);
     }
   }

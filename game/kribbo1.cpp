@@ -199,14 +199,14 @@ void Kribbo1::Handler(const std::function<void()>& f) {
 }
 
 void Kribbo1::Abgleichen() {
-  const Spiel& s = *spiel_;
+  const Spielstand& s = spiel_->stand();
   LblPuzzle->setText(QString::fromStdString(s.LblPuzzle));
-  Label1[2]->setText(QString::fromStdString(s.Label1_2));
-  Label3->setText(QString::fromStdString(s.Label3));
-  Label5->setText(QString::fromStdString(s.Label5));
-  lblPass->setText(QString::fromStdString(s.lblPass));
-  Frame1->setVisible(s.Frame1);
-  frmPasswort->setVisible(s.frmPasswort);
+  Label1[2]->setText(QString::fromStdString(s.erfolg.Label1_2));
+  Label3->setText(QString::fromStdString(s.erfolg.Label3));
+  Label5->setText(QString::fromStdString(s.erfolg.Label5));
+  lblPass->setText(QString::fromStdString(s.tastenfeld.lblPass));
+  Frame1->setVisible(s.erfolg.Frame1);
+  frmPasswort->setVisible(s.tastenfeld.frmPasswort);
   update();
 }
 
@@ -215,19 +215,20 @@ QRect Kribbo1::ZellRechteck(int zelle) {
 }
 
 QRect Kribbo1::FigurRechteck() const {
-  return spiel_->BoingZelle > 0 ? ZellRechteck(spiel_->BoingZelle) : QRect();
+  const int zelle = spiel_->stand().figur.BoingZelle;
+  return zelle > 0 ? ZellRechteck(zelle) : QRect();
 }
 
 QRect Kribbo1::LinienRechteck() const {
-  const Linie& l = spiel_->linie;
-  return QRectF(QPointF(l.X1, l.Y1), QPointF(l.X2, l.Y2)).normalized().toAlignedRect().adjusted(-2, -2, 2, 2);
+  const Linie& l = spiel_->stand().linie;
+  return QRectF(QPointF(l.X1(), l.Y1()), QPointF(l.X2(), l.Y2())).normalized().toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
 void Kribbo1::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   p.fillRect(e->rect(), Qt::black);
   const BilderLager& bilder = BilderLager::Instanz();
-  const Spiel& s = *spiel_;
+  const Spielstand& s = spiel_->stand();
   for (int c = 1; c <= Zellen; ++c) {
     const QRect r = ZellRechteck(c);
     if (!r.intersects(e->rect())) continue;
@@ -236,10 +237,10 @@ void Kribbo1::paintEvent(QPaintEvent* e) {
   }
   if (s.linie.sichtbar) {
     p.setPen(QPen(QColor(255, 0, 0), 1, Qt::DotLine));
-    p.drawLine(QPointF(s.linie.X1, s.linie.Y1), QPointF(s.linie.X2, s.linie.Y2));
+    p.drawLine(QPointF(s.linie.X1(), s.linie.Y1()), QPointF(s.linie.X2(), s.linie.Y2()));
   }
   if (s.imgAni.sichtbar) p.drawPixmap(ZellRechteck(s.imgAni.zelle).topLeft(), bilder.Pixmap(s.imgAni.bild));
-  if (s.BoingZelle > 0) p.drawPixmap(FigurRechteck().topLeft(), bilder.Pixmap(s.Boing));
+  if (s.figur.BoingZelle > 0) p.drawPixmap(FigurRechteck().topLeft(), bilder.Pixmap(s.figur.Boing));
 }
 
 int Kribbo1::VbTaste(int qtKey) {
@@ -256,8 +257,30 @@ void Kribbo1::Taste(int keyCode) {
   Handler([this, keyCode] { spiel_->Form_KeyDown(keyCode); });
 }
 
+// Which step of the history a key asks for: -1 back, +1 forward, 0 none.
+int Kribbo1::VerlaufTaste(const QKeyEvent& e) {
+  const auto mods = e.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (e.key() == Qt::Key_Backspace && mods == Qt::NoModifier) return -1;
+  if (e.key() == Qt::Key_Z && mods == Qt::ControlModifier) return -1;
+  if (e.key() == Qt::Key_Y && mods == Qt::ControlModifier) return 1;
+  if (e.key() == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier)) return 1;
+  return 0;
+}
+
+void Kribbo1::Verlauf(int richtung) {
+  if (endet_) return;
+  const bool geaendert = richtung < 0 ? spiel_->Zurueck() : spiel_->Vor();
+  if (!geaendert) return;
+  figurGemalt_ = FigurRechteck();
+  Abgleichen();
+}
+
 void Kribbo1::keyPressEvent(QKeyEvent* e) {
-  Taste(VbTaste(e->key()));
+  if (const int r = VerlaufTaste(*e)) {
+    Verlauf(r);
+  } else {
+    Taste(VbTaste(e->key()));
+  }
   e->accept();
 }
 
@@ -295,7 +318,7 @@ void Kribbo1::FigurZeigen() {
   figurGemalt_ = neu;
 }
 
-void Kribbo1::AniZeigen() { repaint(ZellRechteck(spiel_->imgAni.zelle)); }
+void Kribbo1::AniZeigen() { repaint(ZellRechteck(spiel_->stand().imgAni.zelle)); }
 
 void Kribbo1::LinieZeigen() { repaint(LinienRechteck()); }
 

@@ -2,6 +2,7 @@
 // timer to it. It holds no game facts of its own.
 #pragma once
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -51,6 +52,10 @@ class Kribbo1 : public QWidget, private Effekte {
   void Taste(int keyCode);
 
   static int VbTaste(int qtKey);
+  // Backspace, Ctrl+Z: -1 (take back); Ctrl+Y, Ctrl+Shift+Z: +1 (do again); else 0.
+  static int VerlaufTaste(const QKeyEvent& e);
+  // Takes a step back (-1) or does it again (+1) and shows the result at once.
+  void Verlauf(int richtung);
   static QRect ZellRechteck(int zelle);
 
   // Controls, named as the game names them.

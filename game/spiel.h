@@ -1,16 +1,19 @@
 // The game: every rule of play, driven by key presses, clicks and the timer.
-// It owns the game state and everything the window shows (which picture each
-// cell, the figure and the overlay show, the flag line, the panels); the
-// window only draws this and forwards events. Nothing here knows Qt or SDL.
+// It has the whole game as one value (Spielstand: the board, the state
+// variables and everything the window shows) and keeps the moves of the
+// current level for taking them back. The window only draws the value and
+// forwards events. Nothing here knows Qt or SDL, and no rule opens a file:
+// levels and codes come from a DatenQuelle.
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "board/leveldatei.h"
-#include "board/satzdatei.h"
-#include "board/zustand.h"
 #include "game/effekte.h"
+#include "game/quelle.h"
+#include "game/stand.h"
 
 namespace kribbo {
 
@@ -19,20 +22,16 @@ namespace Taste {
 inline constexpr int Links = 37, Hoch = 38, Rechts = 39, Runter = 40;
 }
 
-struct Overlay {          // imgAni
-  bool sichtbar = false;
-  int zelle = 1;          // the cell it covers
-  Bild bild = Bild::img1_1;
-};
-
-struct Linie {            // the dotted red line between a pair of flags
-  bool sichtbar = false;
-  double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-};
-
-class Spiel : public Spielzustand {
+class Spiel {
  public:
-  explicit Spiel(Effekte& fx, std::filesystem::path basis = ".");
+  // The level set of the folder basis (basis/Level/...).
+  Spiel(Effekte& fx, std::filesystem::path basis = ".");
+  // Levels and codes from the given source.
+  Spiel(Effekte& fx, std::unique_ptr<DatenQuelle> quelle);
+
+  // The whole game as it stands.
+  const Spielstand& stand() const { return s_; }
+  const DatenQuelle& quelle() const { return *quelle_; }
 
   // Window events.
   void Form_Activate();
@@ -45,28 +44,30 @@ class Spiel : public Spielzustand {
   void cmdPass_Click(int Index);
   void cmdPassOK_Click();
 
-  // Sets up level LevelNr: reads its file, draws the board, places the figure.
+  // Sets up level s_.LevelNr: reads it, draws the board, places the figure.
   void StartAufstellung();
+  // Sets up level nr.
+  void LevelStarten(int nr);
+  // The success panel shows: the level is solved.
+  bool Geloest() const { return s_.erfolg.Frame1; }
 
-  // For the solver and batch checks: every set-up uses these codes instead of
-  // a file, and no code file is read.
-  void Vorgabe(const LevelCodes& codes) { vorgabe_ = codes; }
+  // Puts a position in place as it is, with no effect (solver, tests).
+  void Laden(const Spielstand& s) { s_ = s; }
 
-  // What the window shows besides the board cells.
-  Bild Boing = Bild::imgBoing1;  // the figure's picture
-  int BoingZelle = 0;            // the cell the figure is drawn on (0 before the first set-up)
-  Overlay imgAni;
-  Linie linie;
-  std::string LblPuzzle = "Level 1";
-  bool Frame1 = false;           // success panel
-  std::string Label1_2;          // number of the solved level
-  std::string Label3;            // "Der Geheimcode für Level N ist:"
-  std::string Label5 = "000000"; // the next level's code (UTF-8)
-  bool frmPasswort = false;      // code keypad
-  std::string lblPass;           // digits typed on the keypad
-
-  std::filesystem::path LevelPfad(int nr) const;
-  std::filesystem::path CodePfad() const;
+  // Taking moves back. Every arrow key that changes the position and every
+  // "Neu" that does is a step; a new level starts an empty history. Undo and
+  // redo restore a step at once, with no sound, pause or animation, and do
+  // nothing while the success panel or the keypad is shown. Both say whether
+  // they changed anything.
+  bool Zurueck();
+  bool Vor();
+  size_t ZurueckMoeglich() const { return zurueck_.size(); }
+  size_t VorMoeglich() const { return vor_.size(); }
+  // Off for the solver, which presses millions of keys and never takes one back.
+  void VerlaufFuehren(bool an) { verlaufAn_ = an; if (!an) VerlaufLeeren(); }
+  void VerlaufLeeren() { zurueck_.clear(); vor_.clear(); }
+  // Bytes the history holds at the moment.
+  size_t VerlaufBytes() const;
 
  private:
   // Board procedures on cell (x, y); each keeps Zelle up to date.
@@ -79,12 +80,13 @@ class Spiel : public Spielzustand {
   void FigurDrehen(int runden);
   void ZellAnimation(int zelle, const Bild* bilder, int anzahl, const char* klang);
 
-  // Move dispatch parts.
+  // Move dispatch parts; (nx, ny) is the cell ahead of the figure.
+  void Zug(int KeyCode);
   void SpurMarke();
-  void KisteVerschieben();
-  void KugelVerschieben();
-  void SternVerschieben();
-  void Verschieben();  // steps 4 to 6 of a push
+  void KisteVerschieben(int nx, int ny);
+  void KugelVerschieben(int nx, int ny);
+  void SternVerschieben(int nx, int ny);
+  void Verschieben(int nx, int ny);  // steps 4 to 6 of a push
   void Zerplatzen(int x, int y);
   void SternPrüfen(int x, int y);
   void SternRaeumen(int x, int y);
@@ -97,9 +99,15 @@ class Spiel : public Spielzustand {
   void Ziel();
   std::optional<SatzDatei> CodeDatei();
 
+  // The history: value before the event, pushed when the event changed the position.
+  void Schritt(const Spielstand& vorher);
+  void DrehungFortsetzen(int drehBild);
+
   Effekte& fx_;
-  std::filesystem::path basis_;
-  std::optional<LevelCodes> vorgabe_;
+  std::unique_ptr<DatenQuelle> quelle_;
+  Spielstand s_;
+  bool verlaufAn_ = true;
+  std::vector<Spielstand> zurueck_, vor_;
 };
 
 // Windows-1252 bytes (as the code file holds them) to UTF-8 for display.

@@ -35,7 +35,7 @@ std::string Cp1252NachUtf8(const std::string& bytes) {
 // The code file, or nothing (said once on the way) when it cannot be opened.
 std::optional<SatzDatei> Spiel::CodeDatei() {
   DateiFehler fehler;
-  auto datei = SatzDatei::Oeffnen(CodePfad(), &fehler);
+  auto datei = quelle_->Codes(&fehler);
   if (!datei) fx_.Meldung("Die Geheimcodes können nicht gelesen werden: " + fehler.Text());
   return datei;
 }
@@ -44,62 +44,87 @@ void Spiel::Ziel() {
   bool uebrig = false;
   for (int x = 1; x <= Spalten; ++x) {
     for (int y = 1; y <= Zeilen; ++y) {
-      const Code f = Feld[x][y];
+      const Code f = s_.Feld[x][y];
       if (IstKugel(f) || f == Kachel::Stern || f == Kachel::Apfel) uebrig = true;
-      if (BildAn(x, y) == Bild::imgFahne) uebrig = true;
+      if (s_.BildAn(x, y) == Bild::imgFahne) uebrig = true;
     }
   }
-  // Seeded from the time of day at every call, solved or not.
-  std::mt19937 zufall(static_cast<std::uint32_t>(fx_.Tageszeit() * 1000000.0));
-  if (uebrig || FreieParkplaetze != 0) return;
+  // Seeded from the time of day at every call, solved or not: the
+  // microseconds since midnight, cut to their low 32 bits.
+  const double mikro = fx_.Tageszeit() * 1000000.0;
+  const std::uint64_t saat = mikro >= 0 && mikro < 1e18 ? static_cast<std::uint64_t>(mikro) : 0;
+  std::mt19937 zufall(static_cast<std::uint32_t>(saat));
+  if (uebrig || s_.FreieParkplaetze != 0) return;
 
   const int r = std::uniform_int_distribution<int>(1, 10)(zufall);
   fx_.Klang("Kribbo" + std::to_string(r) + ".wav", false);
   FigurDrehen(4);
 
-  Frame1 = true;
-  Label1_2 = std::to_string(LevelNr);
-  std::string code;
-  if (!vorgabe_) {  // a level played from memory has no code file
-    if (auto datei = CodeDatei()) code = datei->LiesText(LevelNr + 1);
+  Erfolgsfeld& e = s_.erfolg;
+  e.Frame1 = true;
+  e.Label1_2 = std::to_string(s_.LevelNr);
+  const int naechstes = s_.LevelNr + 1;
+  if (s_.LevelNr >= INT16_MAX || !quelle_->LevelDa(naechstes)) {
+    // The last level of the set: no code to show, and OK starts the set again.
+    e.Label3 = "Du hast alle Level gelöst!";
+    e.Label5 = "OK beginnt wieder bei Level 1.";
+    fx_.PanelZeigen();
+    s_.LevelNr = 1;
+    return;
   }
-  Label3 = "Der Geheimcode für Level " + std::to_string(LevelNr + 1) + " ist:";
-  Label5 = Cp1252NachUtf8(code);
+  std::string code;
+  if (auto datei = CodeDatei()) code = datei->LiesText(naechstes);
+  e.Label3 = "Der Geheimcode für Level " + std::to_string(naechstes) + " ist:";
+  e.Label5 = Cp1252NachUtf8(code);
   fx_.PanelZeigen();
-  if (LevelNr < INT16_MAX) ++LevelNr;
+  ++s_.LevelNr;
 }
 
+// The next level: a new level starts a new history.
 void Spiel::cmdOK_Click() {
   fx_.Klang("Linie.wav", false);
   StartAufstellung();
+  VerlaufLeeren();
 }
 
 void Spiel::Label4_Click() {
   fx_.Klang("Linie.wav", false);
-  frmPasswort = true;
-  lblPass.clear();
+  s_.tastenfeld.frmPasswort = true;
+  s_.tastenfeld.lblPass.clear();
 }
 
 void Spiel::cmdPass_Click(int Index) {
-  if (lblPass.size() >= 6) return;
+  std::string& pass = s_.tastenfeld.lblPass;
+  if (pass.size() >= 6) return;
   if (Index < 0 || Index > 9) return;
   fx_.Klang("linie.wav", false);
-  lblPass += static_cast<char>('0' + Index);
+  pass += static_cast<char>('0' + Index);
 }
 
+// Goes to the level whose code was typed; nothing typed is no code. A wrong
+// code starts the current level again, which can be taken back like "Neu".
 void Spiel::cmdPassOK_Click() {
-  const Wert alt = LevelNr;
-  if (auto datei = CodeDatei()) {
-    for (int i = 1; i <= 100; ++i) {
-      if (datei->LiesText(i) == lblPass) {
-        LevelNr = static_cast<Wert>(i);
-        break;
+  const Spielstand vorher = s_;
+  const Wert alt = s_.LevelNr;
+  const std::string& pass = s_.tastenfeld.lblPass;
+  if (!pass.empty()) {
+    if (auto datei = CodeDatei()) {
+      for (int i = 1; i <= 100; ++i) {
+        if (datei->LiesText(i) == pass) {
+          s_.LevelNr = static_cast<Wert>(i);
+          break;
+        }
       }
     }
   }
-  fx_.Klang(LevelNr == alt || LevelNr == 1 ? "falsch.wav" : "richtig.wav", false);
-  frmPasswort = false;
+  fx_.Klang(s_.LevelNr == alt || s_.LevelNr == 1 ? "falsch.wav" : "richtig.wav", false);
+  s_.tastenfeld.frmPasswort = false;
   StartAufstellung();
+  if (s_.LevelNr == alt) {
+    Schritt(vorher);
+  } else {
+    VerlaufLeeren();
+  }
 }
 
 }  // namespace kribbo

@@ -6,57 +6,64 @@ namespace kribbo {
 
 // In trail mode the figure's plain-floor cell becomes a circle after a push.
 void Spiel::SpurMarke() {
-  const int x = SpielerX, y = SpielerY;
-  if (SpurModus == 1 && Boden[x][y] == Kachel::Leer) {
-    Feld[x][y] = Kachel::Kreis;
+  const int x = s_.SpielerX, y = s_.SpielerY;
+  if (s_.SpurModus == 1 && s_.Boden[x][y] == Kachel::Leer) {
+    s_.Feld[x][y] = Kachel::Kreis;
     SetzenAuf(x, y);
   }
 }
 
 void Spiel::Form_KeyDown(int KeyCode) {
+  if (!verlaufAn_) return Zug(KeyCode);
+  const Spielstand vorher = s_;
+  Zug(KeyCode);
+  Schritt(vorher);
+}
+
+void Spiel::Zug(int KeyCode) {
   int bild;
   switch (KeyCode) {
-    case Taste::Hoch: SchrittX = 0; SchrittY = -1; bild = 1; break;
-    case Taste::Rechts: SchrittX = 1; SchrittY = 0; bild = 2; break;
-    case Taste::Runter: SchrittX = 0; SchrittY = 1; bild = 3; break;
-    case Taste::Links: SchrittX = -1; SchrittY = 0; bild = 4; break;
+    case Taste::Hoch: s_.SchrittX = 0; s_.SchrittY = -1; bild = 1; break;
+    case Taste::Rechts: s_.SchrittX = 1; s_.SchrittY = 0; bild = 2; break;
+    case Taste::Runter: s_.SchrittX = 0; s_.SchrittY = 1; bild = 3; break;
+    case Taste::Links: s_.SchrittX = -1; s_.SchrittY = 0; bild = 4; break;
     default: return;
   }
-  Boing = imgBoing(bild);
+  s_.figur.Boing = imgBoing(bild);
   fx_.FigurZeigen();
 
-  if (Frame1) return;  // the success panel stops every move
+  if (s_.erfolg.Frame1) return;  // the success panel stops every move
 
-  const int px = SpielerX, py = SpielerY;
-  if (Feld[px][py] == Kachel::Kreis) SpurModus = 1;
+  const int px = s_.SpielerX, py = s_.SpielerY;
+  if (s_.Feld[px][py] == Kachel::Kreis) s_.SpurModus = 1;
 
-  const int nx = px + SchrittX, ny = py + SchrittY;
+  const int nx = px + s_.SchrittX, ny = py + s_.SchrittY;
   if (!AufBrett(nx, ny)) return;  // the edge of a level without border walls
 
   // Trail ahead: plain floor or an apple becomes a circle before the figure enters.
-  if (SpurModus == 1 &&
-      (Feld[nx][ny] == Kachel::Apfel || (Feld[nx][ny] == Kachel::Leer && Boden[nx][ny] == Kachel::Leer))) {
-    if (Feld[nx][ny] == Kachel::Apfel) {
-      SpielerX = static_cast<Wert>(nx);
-      SpielerY = static_cast<Wert>(ny);
+  if (s_.SpurModus == 1 &&
+      (s_.Feld[nx][ny] == Kachel::Apfel || (s_.Feld[nx][ny] == Kachel::Leer && s_.Boden[nx][ny] == Kachel::Leer))) {
+    if (s_.Feld[nx][ny] == Kachel::Apfel) {
+      s_.SpielerX = static_cast<Wert>(nx);
+      s_.SpielerY = static_cast<Wert>(ny);
       Cursor();
-      SpielerX = static_cast<Wert>(px);
-      SpielerY = static_cast<Wert>(py);
+      s_.SpielerX = static_cast<Wert>(px);
+      s_.SpielerY = static_cast<Wert>(py);
       fx_.Klang("Apfel2.wav", true);
     }
-    Feld[nx][ny] = Kachel::Kreis;
+    s_.Feld[nx][ny] = Kachel::Kreis;
     BildSetzen(nx, ny, Bild::imgKreis);
   }
 
-  if (Boden[px][py] == Kachel::Fahne) FahnenAktivierung();
+  if (s_.Boden[px][py] == Kachel::Fahne) FahnenAktivierung();
 
   auto betreten = [&] {
-    SpielerX = static_cast<Wert>(nx);
-    SpielerY = static_cast<Wert>(ny);
+    s_.SpielerX = static_cast<Wert>(nx);
+    s_.SpielerY = static_cast<Wert>(ny);
     Cursor();
   };
 
-  switch (Feld[nx][ny]) {
+  switch (s_.Feld[nx][ny]) {
     case Kachel::Mauer:
     case Kachel::Falltuer:
       return;
@@ -71,36 +78,36 @@ void Spiel::Form_KeyDown(int KeyCode) {
     case Kachel::RoteKugel:
     case Kachel::BlaueKugel:
     case Kachel::GelbeKugel:
-      KugelVerschieben();
+      KugelVerschieben(nx, ny);
       SpurMarke();
       FalltürPrüfen();
       ÖlPrüfen();
       return;
     case Kachel::Kiste:
-      KisteVerschieben();
+      KisteVerschieben(nx, ny);
       SpurMarke();
       FalltürPrüfen();
       return;
     case Kachel::Stern: {
-      const int nnx = nx + SchrittX, nny = ny + SchrittY;
-      if (!AufBrett(nnx, nny) || Feld[nnx][nny] != Kachel::Leer) return;
-      SternVerschieben();
+      const int nnx = nx + s_.SchrittX, nny = ny + s_.SchrittY;
+      if (!AufBrett(nnx, nny) || s_.Feld[nnx][nny] != Kachel::Leer) return;
+      SternVerschieben(nx, ny);
       SpurMarke();
       SternPrüfen(nnx, nny);
-      if (Boden[nx][ny] == Kachel::Falltuer) return;
+      if (s_.Boden[nx][ny] == Kachel::Falltuer) return;
       FalltürPrüfen();
       return;
     }
     case Kachel::Apfel:
       betreten();
       fx_.Klang("Apfel2.wav", true);
-      Feld[nx][ny] = Kachel::Leer;
+      s_.Feld[nx][ny] = Kachel::Leer;
       SetzenAuf(nx, ny);
       return;
     default:
       betreten();
-      if (Feld[nx][ny] == Kachel::Kreis && SpurModus == 0) fx_.Klang("Spur.wav", true);
-      if (Boden[nx][ny] == Kachel::Falltuer) return;
+      if (s_.Feld[nx][ny] == Kachel::Kreis && s_.SpurModus == 0) fx_.Klang("Spur.wav", true);
+      if (s_.Boden[nx][ny] == Kachel::Falltuer) return;
       FalltürPrüfen();
       return;
   }

@@ -333,9 +333,9 @@ struct Ernte {
 
 class Arbeiter {
  public:
-  Arbeiter(const LevelCodes& codes, const Packer& packer, const Sackgasse& sackgasse)
-      : spiel_(still_, "/"), packer_(packer), sackgasse_(sackgasse) {
-    spiel_.Vorgabe(codes);
+  Arbeiter(const LevelCodes& codes, const Spielstand& anfang, const Packer& packer, const Sackgasse& sackgasse)
+      : spiel_(still_, std::make_unique<SpeicherQuelle>(codes)), stand_(anfang), packer_(packer), sackgasse_(sackgasse) {
+    spiel_.VerlaufFuehren(false);
   }
 
   void Ernten(const Eltern* von, const Eltern* bis, Ernte& e) {
@@ -344,21 +344,21 @@ class Arbeiter {
     e.geloest = false;
     for (const Eltern* k = von; k != bis; ++k) {
       for (std::uint8_t t = 0; t < 4; ++t) {
-        packer_.Entpacken(k->bytes, k->laenge, spiel_);
-        spiel_.Frame1 = false;
+        packer_.Entpacken(k->bytes, k->laenge, stand_);
+        spiel_.Laden(stand_);
         // Only a push can leave a ball or a box stuck.
-        const int vorX = spiel_.SpielerX + kTasten[t].dx, vorY = spiel_.SpielerY + kTasten[t].dy;
+        const int vorX = stand_.SpielerX + kTasten[t].dx, vorY = stand_.SpielerY + kTasten[t].dy;
         const bool schiebt = AufBrett(vorX, vorY) &&
-                             (IstKugel(spiel_.Feld[vorX][vorY]) || spiel_.Feld[vorX][vorY] == Kachel::Kiste);
+                             (IstKugel(stand_.Feld[vorX][vorY]) || stand_.Feld[vorX][vorY] == Kachel::Kiste);
         spiel_.Form_KeyDown(kTasten[t].code);
-        if (spiel_.Frame1) {
+        if (spiel_.Geloest()) {
           e.geloest = true;
           e.loesungVater = k->id;
           e.loesungTaste = kTasten[t].buchstabe;
           return;  // nothing later in this slice can come first
         }
-        if (schiebt && sackgasse_.Tot(spiel_)) continue;
-        const size_t n = packer_.Packen(spiel_, puffer_);
+        if (schiebt && sackgasse_.Tot(spiel_.stand())) continue;
+        const size_t n = packer_.Packen(spiel_.stand(), puffer_);
         // Blocked moves and steps straight back lead to known positions.
         if ((n == k->laenge && std::memcmp(k->bytes, puffer_, n) == 0) ||
             (n == k->grossLaenge && std::memcmp(k->grossBytes, puffer_, n) == 0))
@@ -372,6 +372,7 @@ class Arbeiter {
  private:
   KeineEffekte still_;
   Spiel spiel_;
+  Spielstand stand_;  // the start, with a packed position put over it
   const Packer& packer_;
   const Sackgasse& sackgasse_;
   std::uint8_t puffer_[kGroesstePackung];
@@ -385,11 +386,10 @@ LoeserErgebnis Loesen(const LevelCodes& codes, const LoeserGrenzen& grenzen) {
   LoeserErgebnis erg;
 
   KeineEffekte still;
-  Spiel spiel(still, "/");
-  spiel.Vorgabe(codes);
-  spiel.LevelNr = 1;
-  spiel.StartAufstellung();
-  const Spielzustand& anfang = spiel;
+  Spiel spiel(still, std::make_unique<SpeicherQuelle>(codes));
+  spiel.VerlaufFuehren(false);
+  spiel.LevelStarten(1);
+  const Spielstand& anfang = spiel.stand();
   const Packer packer(anfang);
   const Sackgasse sackgasse(anfang);
 
@@ -420,7 +420,7 @@ LoeserErgebnis Loesen(const LevelCodes& codes, const LoeserGrenzen& grenzen) {
   // single thread would and finds the same key string.
   const unsigned faeden = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
   std::vector<std::unique_ptr<Arbeiter>> arbeiter;
-  for (unsigned i = 0; i < faeden; ++i) arbeiter.push_back(std::make_unique<Arbeiter>(codes, packer, sackgasse));
+  for (unsigned i = 0; i < faeden; ++i) arbeiter.push_back(std::make_unique<Arbeiter>(codes, anfang, packer, sackgasse));
   constexpr size_t kScheibe = 2048;          // parents per slice
   const size_t vorlauf = 2 * size_t{faeden} + 2;  // slices expanded ahead of the merge at most
 

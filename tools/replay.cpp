@@ -17,18 +17,20 @@ bool TastenFuettern(Spiel& spiel, const std::string& tasten, std::string* fehler
       case 'x': spiel.Form_KeyDown(65); break;
       case 'N': spiel.lblNeu_Click(); break;
       case 't': spiel.Timer1_Timer(); break;
+      case 'Z': spiel.Zurueck(); break;
+      case 'Y': spiel.Vor(); break;
       case 'O':
-        if (spiel.Frame1) spiel.cmdOK_Click();
+        if (spiel.stand().erfolg.Frame1) spiel.cmdOK_Click();
         break;
       case 'G':
-        if (!spiel.frmPasswort) spiel.Label4_Click();
+        if (!spiel.stand().tastenfeld.frmPasswort) spiel.Label4_Click();
         break;
       case 'P':
-        if (spiel.frmPasswort) spiel.cmdPassOK_Click();
+        if (spiel.stand().tastenfeld.frmPasswort) spiel.cmdPassOK_Click();
         break;
       default:
         if (c >= '0' && c <= '9') {
-          if (spiel.frmPasswort) spiel.cmdPass_Click(c - '0');
+          if (spiel.stand().tastenfeld.frmPasswort) spiel.cmdPass_Click(c - '0');
           break;
         }
         if (fehler) *fehler = "unbekannte Taste '" + std::string(1, c) + "' an Stelle " + std::to_string(i + 1);
@@ -79,7 +81,8 @@ std::string Raster(F wert) {
 
 }  // namespace
 
-std::string ZustandAlsJson(const Spiel& s, const Aufnahme& fx) {
+std::string ZustandAlsJson(const Spiel& spiel, const Aufnahme& fx) {
+  const Spielstand& s = spiel.stand();
   std::string j = "{";
   auto feld = [&](const char* name, const std::string& wert) {
     if (j.size() > 1) j += ',';
@@ -94,7 +97,7 @@ std::string ZustandAlsJson(const Spiel& s, const Aufnahme& fx) {
   feld("Feld", Raster([&](int x, int y) { return std::to_string(s.Feld[x][y]); }));
   feld("Boden", Raster([&](int x, int y) { return std::to_string(s.Boden[x][y]); }));
   feld("Bilder", Raster([&](int x, int y) { return Text(std::string(BildName(s.BildAn(x, y)))); }));
-  feld("Figur", Text(std::string(BildName(s.Boing))));
+  feld("Figur", Text(std::string(BildName(s.figur.Boing))));
   feld("FreieParkplaetze", std::to_string(s.FreieParkplaetze));
   feld("FalltuerOffen", std::to_string(s.FalltuerOffen));
   feld("SpurModus", std::to_string(s.SpurModus));
@@ -102,17 +105,17 @@ std::string ZustandAlsJson(const Spiel& s, const Aufnahme& fx) {
   feld("FahneX", std::to_string(s.FahneX));
   feld("FahneY", std::to_string(s.FahneY));
   feld("DrehBild", std::to_string(s.DrehBild));
-  feld("Linie", std::string("{\"sichtbar\":") + (s.linie.sichtbar ? "true" : "false") + ",\"X1\":" + Zahl(s.linie.X1) +
-                    ",\"Y1\":" + Zahl(s.linie.Y1) + ",\"X2\":" + Zahl(s.linie.X2) + ",\"Y2\":" + Zahl(s.linie.Y2) + "}");
+  feld("Linie", std::string("{\"sichtbar\":") + (s.linie.sichtbar ? "true" : "false") + ",\"X1\":" + Zahl(s.linie.X1()) +
+                    ",\"Y1\":" + Zahl(s.linie.Y1()) + ",\"X2\":" + Zahl(s.linie.X2()) + ",\"Y2\":" + Zahl(s.linie.Y2()) + "}");
   std::string klaenge = "[";
   for (size_t i = 0; i < fx.klaenge.size(); ++i) klaenge += (i ? "," : "") + Text(fx.klaenge[i]);
   feld("Klaenge", klaenge + "]");
-  feld("Erfolg", s.Frame1 ? "true" : "false");
-  feld("Label1_2", Text(s.Label1_2));
-  feld("Label3", Text(s.Label3));
-  feld("Label5", Text(s.Label5));
-  feld("Tastenfeld", s.frmPasswort ? "true" : "false");
-  feld("lblPass", Text(s.lblPass));
+  feld("Erfolg", s.erfolg.Frame1 ? "true" : "false");
+  feld("Label1_2", Text(s.erfolg.Label1_2));
+  feld("Label3", Text(s.erfolg.Label3));
+  feld("Label5", Text(s.erfolg.Label5));
+  feld("Tastenfeld", s.tastenfeld.frmPasswort ? "true" : "false");
+  feld("lblPass", Text(s.tastenfeld.lblPass));
   return j + "}";
 }
 
@@ -122,15 +125,14 @@ std::optional<std::string> Replay(const std::filesystem::path& basis, int nr, co
   fx.soundAn = !soundAus;
   Spiel spiel(fx, basis);
   fx.Beobachte(&spiel);
-  const auto pfad = spiel.LevelPfad(nr);
+  const auto pfad = OrdnerQuelle(basis).LevelPfad(nr);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(pfad, ec) || ::access(pfad.c_str(), R_OK) != 0) {
     if (fehler) *fehler = pfad.string() + ": Level-Datei fehlt oder ist nicht lesbar";
     return std::nullopt;
   }
   // As at start-up, then the level wanted.
-  spiel.LevelNr = static_cast<Wert>(nr);
-  spiel.StartAufstellung();
+  spiel.LevelStarten(nr);
   if (!fx.meldungen.empty()) {
     if (fehler) *fehler = fx.meldungen.front();
     return std::nullopt;

@@ -12,7 +12,8 @@ namespace kribbo {
 
 // Feeds the letters of tasten to the game: U R D L arrow keys, x another key,
 // N "Neu", t a timer tick, O the panel's OK, G "Geheimcode eingeben",
-// 0..9 keypad digits, P the keypad's OK. A click the player could not make
+// 0..9 keypad digits, P the keypad's OK, Z takes the last step back, Y does
+// it again. A click the player could not make
 // at that moment (O without the panel, digits without the keypad, ...) does
 // nothing. Returns false with a message for an unknown letter.
 bool TastenFuettern(Spiel& spiel, const std::string& tasten, std::string* fehler);

@@ -40,7 +40,9 @@ TEST(EditorZumSpiel, ASavedLevelPlaysThroughTheReplay) {
   auto json = Replay(ordner, 4, "RRDRR", false, &fehler);
   ASSERT_TRUE(json) << fehler;
   EXPECT_NE(json->find("\"Erfolg\":true"), std::string::npos) << *json;
-  EXPECT_NE(json->find("\"LevelNr\":5"), std::string::npos);
+  // The only level of this set: the panel says so and OK leads to level 1.
+  EXPECT_NE(json->find("\"LevelNr\":1,"), std::string::npos);
+  EXPECT_NE(json->find("alle Level gelöst"), std::string::npos);
   fs::remove_all(ordner);
 }
 

@@ -9,13 +9,13 @@ TEST_F(Aufstellung, NoLevelFileCreatesItEmptyAndBuildsTheFallbackBoard) {
   spiel_->Form_Activate();
   EXPECT_TRUE(fs::exists(ordner_ / "Level" / "1.lev"));
   EXPECT_EQ(fs::file_size(ordner_ / "Level" / "1.lev"), 0u);
-  EXPECT_EQ(spiel_->LblPuzzle, "Level 1");
+  EXPECT_EQ(spiel_->stand().LblPuzzle, "Level 1");
   EXPECT_EQ(Figur(), std::make_pair(2, 2));
   EXPECT_EQ(FeldZeile(1), "####################");
   EXPECT_EQ(FeldZeile(6), "#..................#");
   EXPECT_EQ(BildAn(1, 1), Bild::imgMauer);
   EXPECT_EQ(BildAn(5, 5), Bild::imgPlatte);
-  EXPECT_EQ(spiel_->BoingZelle, ZellIndex(2, 2));
+  EXPECT_EQ(spiel_->stand().figur.BoingZelle, ZellIndex(2, 2));
 }
 
 TEST_F(Aufstellung, FallbackCases) {
@@ -39,7 +39,7 @@ TEST_F(Aufstellung, FallbackCases) {
     Level(1, f.text);
     spiel_->Form_Activate();
     EXPECT_EQ(Figur(), f.figur) << f.was;
-    EXPECT_EQ(spiel_->StartGefunden, 1) << f.was;
+    EXPECT_EQ(spiel_->stand().StartGefunden, 1) << f.was;
   }
   // With the fallback, nothing of the file stays.
   Level(1, ohneStart);
@@ -49,7 +49,7 @@ TEST_F(Aufstellung, FallbackCases) {
 
 TEST_F(Aufstellung, StartMarkersBecomeFloorAndTargetsAreCounted) {
   Starte(Raum({"@.xx", "$x.@"}));
-  EXPECT_EQ(spiel_->FreieParkplaetze, 3);
+  EXPECT_EQ(spiel_->stand().FreieParkplaetze, 3);
   EXPECT_EQ(Innen(2, 4), "....");
   EXPECT_EQ(Innen(3, 4), "$...");
   EXPECT_EQ(BodenZeile(2).substr(1, 4), "..xx");
@@ -63,11 +63,11 @@ TEST_F(Aufstellung, UnknownCodesKeepThePictureOfTheClearedBoard) {
   codes[20][6] = -7;  // on the border: keeps the wall picture, but lets the figure in
   ASSERT_TRUE(LevelSchreiben(ordner_ / "Level" / "1.lev", codes, nullptr));
   spiel_->Form_Activate();
-  EXPECT_EQ(spiel_->Feld[5][5], 24);
+  EXPECT_EQ(spiel_->stand().Feld[5][5], 24);
   EXPECT_EQ(BildAn(5, 5), Bild::imgPlatte);
-  EXPECT_EQ(spiel_->Feld[6][5], 99);
+  EXPECT_EQ(spiel_->stand().Feld[6][5], 99);
   EXPECT_EQ(BildAn(6, 5), Bild::imgPlatte);
-  EXPECT_EQ(spiel_->Feld[20][6], -7);
+  EXPECT_EQ(spiel_->stand().Feld[20][6], -7);
   EXPECT_EQ(BildAn(20, 6), Bild::imgMauer);
 }
 
@@ -82,14 +82,14 @@ TEST_F(Aufstellung, MissingLevelFolderIsReportedAndGivesTheFallback) {
 TEST_F(Aufstellung, NeuPlaysItsSoundThenSetsUpTheSameLevelAgain) {
   Starte(Raum({"@$x", "..Z"}));
   Tasten("R");
-  EXPECT_EQ(spiel_->FreieParkplaetze, 0);
+  EXPECT_EQ(spiel_->stand().FreieParkplaetze, 0);
   fx_.Leeren();
   spiel_->lblNeu_Click();
   ASSERT_GE(fx_.ereignisse.size(), 2u);
   EXPECT_EQ(fx_.ereignisse.front(), "Klang Linie.wav");
   EXPECT_EQ(fx_.ereignisse.back(), "Figur 22 imgBoing(2)") << "figure placed last, still facing right";
   EXPECT_EQ(Innen(2, 3), ".$.");
-  EXPECT_EQ(spiel_->FreieParkplaetze, 1);
+  EXPECT_EQ(spiel_->stand().FreieParkplaetze, 1);
 }
 
 TEST_F(Aufstellung, EndePlaysItsSoundAndEnds) {
@@ -101,15 +101,15 @@ TEST_F(Aufstellung, EndePlaysItsSoundAndEnds) {
 TEST_F(Aufstellung, ResetsLevelStateButKeepsLevelNrAndKeypad) {
   Starte(Raum({"@of"}));
   Tasten("RRR");  // onto the circle, trail mode on, onto the flag, which starts to turn
-  ASSERT_EQ(spiel_->SpurModus, 1);
-  ASSERT_EQ(spiel_->FahnenZahl, 1);
+  ASSERT_EQ(spiel_->stand().SpurModus, 1);
+  ASSERT_EQ(spiel_->stand().FahnenZahl, 1);
   spiel_->Label4_Click();
   spiel_->lblNeu_Click();
-  EXPECT_EQ(spiel_->SpurModus, 0);
-  EXPECT_EQ(spiel_->FahnenZahl, 0);
-  EXPECT_FALSE(spiel_->linie.sichtbar);
-  EXPECT_TRUE(spiel_->frmPasswort);
-  EXPECT_EQ(spiel_->LevelNr, 1);
+  EXPECT_EQ(spiel_->stand().SpurModus, 0);
+  EXPECT_EQ(spiel_->stand().FahnenZahl, 0);
+  EXPECT_FALSE(spiel_->stand().linie.sichtbar);
+  EXPECT_TRUE(spiel_->stand().tastenfeld.frmPasswort);
+  EXPECT_EQ(spiel_->stand().LevelNr, 1);
 }
 
 }  // namespace

@@ -16,12 +16,12 @@ TEST_F(Beamer, ThreeTeleportersLeadToTheFirstOrSecond) {
   const Fall faelle[] = {{{2, 2}, 'R', {3, 5}}, {{2, 5}, 'R', {3, 2}}, {{4, 3}, 'R', {3, 2}}};
   for (const Fall& f : faelle) {
     Starte(Raum({"@T", "...T", "", ".T"}));
-    spiel_->SpielerX = static_cast<Wert>(f.von.first);
-    spiel_->SpielerY = static_cast<Wert>(f.von.second);
+    Aendern([&](Spielstand& s) { s.SpielerX = static_cast<Wert>(f.von.first); });
+    Aendern([&](Spielstand& s) { s.SpielerY = static_cast<Wert>(f.von.second); });
     fx_.Leeren();
     Tasten(std::string(1, f.taste));
     EXPECT_EQ(Figur(), f.nach);
-    EXPECT_EQ(spiel_->Boing, imgBoing(4)) << "left looking left";
+    EXPECT_EQ(spiel_->stand().figur.Boing, imgBoing(4)) << "left looking left";
     EXPECT_EQ(fx_.klaenge, std::vector<std::string>{"Beamer.wav"});
     EXPECT_EQ(Nur("Pause").size(), 8u);
   }
@@ -29,42 +29,42 @@ TEST_F(Beamer, ThreeTeleportersLeadToTheFirstOrSecond) {
 
 TEST_F(Beamer, ASingleTeleporterKeepsTheFigureAndRunsNoTrapdoorCheck) {
   Starte(Raum({"@T", ".$K", "...F"}));
-  spiel_->Feld[4][3] = Kachel::Kiste;  // the button is pressed, trapdoors still closed
+  Aendern([&](Spielstand& s) { s.Feld[4][3] = Kachel::Kiste; });  // the button is pressed, trapdoors still closed
   Tasten("R");
   EXPECT_EQ(Figur(), std::make_pair(3, 2));
-  EXPECT_EQ(spiel_->FalltuerOffen, 0);
+  EXPECT_EQ(spiel_->stand().FalltuerOffen, 0);
 }
 
 TEST_F(Fahnen, SteppingOnDoesNotActivateTheNextKeyDoesEvenWhenBlocked) {
   Starte(Raum({"@f#"}));
   Tasten("R");
-  EXPECT_EQ(spiel_->FahnenZahl, 0);
+  EXPECT_EQ(spiel_->stand().FahnenZahl, 0);
   EXPECT_EQ(BildAn(3, 2), Bild::imgFahne);
   fx_.Leeren();
   Tasten("R");  // blocked by the wall, but the flag starts turning
-  EXPECT_EQ(spiel_->FahnenZahl, 1);
-  EXPECT_EQ(spiel_->Feld[3][2], Kachel::DrehFeld);
-  EXPECT_EQ(spiel_->Boden[3][2], Kachel::DrehFahne);
+  EXPECT_EQ(spiel_->stand().FahnenZahl, 1);
+  EXPECT_EQ(spiel_->stand().Feld[3][2], Kachel::DrehFeld);
+  EXPECT_EQ(spiel_->stand().Boden[3][2], Kachel::DrehFahne);
   EXPECT_EQ(BildAn(3, 2), Dreh(1));
   EXPECT_EQ(fx_.klaenge, std::vector<std::string>{"Linie.wav"});
-  EXPECT_EQ(spiel_->FahneX, 3);
-  EXPECT_EQ(spiel_->FahneY, 2);
+  EXPECT_EQ(spiel_->stand().FahneX, 3);
+  EXPECT_EQ(spiel_->stand().FahneY, 2);
 }
 
 TEST_F(Fahnen, TheTimerTurnsTheFirstFlagClockwise) {
   Starte(Raum({"@f."}));
   Tasten("t");
-  EXPECT_EQ(spiel_->DrehBild, 0) << "no flag turning yet";
+  EXPECT_EQ(spiel_->stand().DrehBild, 0) << "no flag turning yet";
   Tasten("RR");  // activate and step off to (4,2)
   for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 1}) {
     Tasten("t");
-    EXPECT_EQ(spiel_->DrehBild, k);
+    EXPECT_EQ(spiel_->stand().DrehBild, k);
     EXPECT_EQ(BildAn(3, 2), Dreh(k));
   }
   EXPECT_EQ(fx_.ereignisse.back(), "Zelle 23 Dreh(1)");
   Tasten("L");  // the figure can cross it again, nothing happens
   EXPECT_EQ(Figur(), std::make_pair(3, 2));
-  EXPECT_EQ(spiel_->FahnenZahl, 1);
+  EXPECT_EQ(spiel_->stand().FahnenZahl, 1);
 }
 
 TEST_F(Fahnen, SecondFlagMakesTheWallPairAndTheLine) {
@@ -75,17 +75,17 @@ TEST_F(Fahnen, SecondFlagMakesTheWallPairAndTheLine) {
   ASSERT_EQ(Figur(), std::make_pair(6, 4));
   fx_.Leeren();
   Tasten("U");
-  EXPECT_EQ(spiel_->FahnenZahl, 2);
+  EXPECT_EQ(spiel_->stand().FahnenZahl, 2);
   for (auto [x, y] : {std::pair{3, 2}, {6, 4}}) {
-    EXPECT_EQ(spiel_->Feld[x][y], Kachel::Mauer);
-    EXPECT_EQ(spiel_->Boden[x][y], Kachel::FahnePaar);
+    EXPECT_EQ(spiel_->stand().Feld[x][y], Kachel::Mauer);
+    EXPECT_EQ(spiel_->stand().Boden[x][y], Kachel::FahnePaar);
     EXPECT_EQ(BildAn(x, y), Bild::Fahne2);
   }
-  EXPECT_TRUE(spiel_->linie.sichtbar);
-  EXPECT_DOUBLE_EQ(spiel_->linie.X1, 80.5);
-  EXPECT_DOUBLE_EQ(spiel_->linie.Y1, 48.5);
-  EXPECT_DOUBLE_EQ(spiel_->linie.X2, 176.5);
-  EXPECT_DOUBLE_EQ(spiel_->linie.Y2, 112.5);
+  EXPECT_TRUE(spiel_->stand().linie.sichtbar);
+  EXPECT_DOUBLE_EQ(spiel_->stand().linie.X1(), 80.5);
+  EXPECT_DOUBLE_EQ(spiel_->stand().linie.Y1(), 48.5);
+  EXPECT_DOUBLE_EQ(spiel_->stand().linie.X2(), 176.5);
+  EXPECT_DOUBLE_EQ(spiel_->stand().linie.Y2(), 112.5);
   const std::vector<std::string> erwartet = {"Figur 66 imgBoing(1)", "Linie", "Klang Linie.wav", "Figur 46 imgBoing(1)"};
   EXPECT_EQ(fx_.ereignisse, erwartet);
   Tasten("t");
@@ -99,19 +99,19 @@ TEST_F(Fahnen, FlagsSideBySideBlockInTheSameKeyPress) {
   Starte(Raum({"@ff"}));
   Tasten("RRL");  // activate the first stepping onto the second, then turn back to the first
   ASSERT_EQ(Figur(), std::make_pair(4, 2));
-  EXPECT_EQ(spiel_->FahnenZahl, 2) << "activated (4,2) and the turning (3,2) became a wall";
-  EXPECT_EQ(spiel_->Feld[3][2], Kachel::Mauer);
+  EXPECT_EQ(spiel_->stand().FahnenZahl, 2) << "activated (4,2) and the turning (3,2) became a wall";
+  EXPECT_EQ(spiel_->stand().Feld[3][2], Kachel::Mauer);
 }
 
 TEST_F(Fahnen, AThirdFlagIsIgnored) {
   Starte(Raum({"@f.f.f"}));
   Tasten("RRRRRRR");  // the first two pair up; the figure cannot pass the wall pair
   Tasten("");
-  spiel_->SpielerX = 7;
-  spiel_->SpielerY = 2;
+  Aendern([&](Spielstand& s) { s.SpielerX = 7; });
+  Aendern([&](Spielstand& s) { s.SpielerY = 2; });
   fx_.Leeren();
   Tasten("UUU");
-  EXPECT_GE(spiel_->FahnenZahl, 3);
+  EXPECT_GE(spiel_->stand().FahnenZahl, 3);
   EXPECT_EQ(BildAn(7, 2), Bild::imgFahne);
   EXPECT_TRUE(fx_.klaenge.empty());
 }
@@ -120,10 +120,10 @@ TEST_F(Fahnen, NeuHidesTheLineAndRestoresTheFlags) {
   Starte(Raum({"@ff"}));
   Tasten("RRRL");
   spiel_->lblNeu_Click();
-  EXPECT_FALSE(spiel_->linie.sichtbar);
+  EXPECT_FALSE(spiel_->stand().linie.sichtbar);
   EXPECT_EQ(BildAn(3, 2), Bild::imgFahne);
   EXPECT_EQ(BildAn(4, 2), Bild::imgFahne);
-  EXPECT_EQ(spiel_->FahnenZahl, 0);
+  EXPECT_EQ(spiel_->stand().FahnenZahl, 0);
 }
 
 }  // namespace

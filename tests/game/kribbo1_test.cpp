@@ -94,17 +94,17 @@ TEST_F(Fenster, CellsShowThePixmapsOfTheirPicturesAndTheFigureStandsOnItsCell) {
 TEST_F(Fenster, ArrowKeysReachTheGameWhateverHasTheFocus) {
   Oeffne(Raum({"@...Z"}));
   QTest::keyClick(fenster_.get(), Qt::Key_Right);
-  EXPECT_EQ(fenster_->spiel().SpielerX, 3);
+  EXPECT_EQ(fenster_->spiel().stand().SpielerX, 3);
   QTest::mouseClick(fenster_->Label4, Qt::LeftButton);
   ASSERT_TRUE(fenster_->frmPasswort->isVisible());
   fenster_->cmdPass[3]->setFocus();
   QTest::keyClick(fenster_->cmdPass[3], Qt::Key_Right);
-  EXPECT_EQ(fenster_->spiel().SpielerX, 4);
+  EXPECT_EQ(fenster_->spiel().stand().SpielerX, 4);
   QTest::keyClick(fenster_->cmdPassOK, Qt::Key_Space);  // no button is pressed by the keyboard
   EXPECT_TRUE(fenster_->frmPasswort->isVisible());
   QTest::keyClick(fenster_->lblEnd, Qt::Key_Left);
-  EXPECT_EQ(fenster_->spiel().SpielerX, 3);
-  EXPECT_EQ(fenster_->spiel().Boing, imgBoing(4));
+  EXPECT_EQ(fenster_->spiel().stand().SpielerX, 3);
+  EXPECT_EQ(fenster_->spiel().stand().figur.Boing, imgBoing(4));
 }
 
 TEST_F(Fenster, SolvingShowsThePanelAndOkStartsTheNextLevel) {
@@ -122,7 +122,7 @@ TEST_F(Fenster, SolvingShowsThePanelAndOkStartsTheNextLevel) {
   QTest::mouseClick(fenster_->cmdOk, Qt::LeftButton);
   EXPECT_FALSE(fenster_->Frame1->isVisible());
   EXPECT_EQ(fenster_->LblPuzzle->text(), "Level 2");
-  EXPECT_EQ(fenster_->spiel().SpielerX, 3);
+  EXPECT_EQ(fenster_->spiel().stand().SpielerX, 3);
 }
 
 TEST_F(Fenster, KeypadTypesAndLeadsToALevel) {
@@ -141,7 +141,7 @@ TEST_F(Fenster, NeuAndTheSettingsWindow) {
   Oeffne(Raum({"@.Z"}));
   QTest::keyClick(fenster_.get(), Qt::Key_Right);
   QTest::mouseClick(fenster_->lblNeu, Qt::LeftButton);
-  EXPECT_EQ(fenster_->spiel().SpielerX, 2);
+  EXPECT_EQ(fenster_->spiel().stand().SpielerX, 2);
   Einstellungen& e = fenster_->einstellungen();
   EXPECT_EQ(e.windowTitle(), "Einstellungen");
   EXPECT_TRUE(e.SoundAn());
@@ -150,9 +150,9 @@ TEST_F(Fenster, NeuAndTheSettingsWindow) {
   e.optSound[0]->click();
   EXPECT_FALSE(e.SoundAn());
   // Coming back to the game window does not start level 1 again.
-  fenster_->spiel().LevelNr = 5;
+  fenster_->spiel().LevelStarten(5);
   fenster_->Aktivieren();
-  EXPECT_EQ(fenster_->spiel().LevelNr, 5);
+  EXPECT_EQ(fenster_->spiel().stand().LevelNr, 5);
 }
 
 }  // namespace

@@ -20,25 +20,25 @@ TEST_F(Schieben, BoxTargetCount) {
   };
   for (const Fall& f : faelle) {
     Starte(Raum({f.zeile}));
-    EXPECT_EQ(spiel_->FreieParkplaetze, f.vorher) << f.was;
+    EXPECT_EQ(spiel_->stand().FreieParkplaetze, f.vorher) << f.was;
     Tasten("R");
-    EXPECT_EQ(spiel_->FreieParkplaetze, f.nachher) << f.was;
+    EXPECT_EQ(spiel_->stand().FreieParkplaetze, f.nachher) << f.was;
   }
   // Boxes standing on targets: off a target, target to target, stuck on a target.
   Starte(Raum({"@xxx."}));
-  for (int x : {3, 4}) spiel_->Feld[x][2] = Kachel::Kiste;
-  spiel_->FreieParkplaetze = 1;
+  Aendern([&](Spielstand& s) { for (int x : {3, 4}) s.Feld[x][2] = Kachel::Kiste; });
+  Aendern([&](Spielstand& s) { s.FreieParkplaetze = 1; });
   Tasten("R");  // blocked by the box on the next target: nothing counts
-  EXPECT_EQ(spiel_->FreieParkplaetze, 1);
-  spiel_->Feld[4][2] = Kachel::Leer;
-  spiel_->FreieParkplaetze = 2;
+  EXPECT_EQ(spiel_->stand().FreieParkplaetze, 1);
+  Aendern([&](Spielstand& s) { s.Feld[4][2] = Kachel::Leer; });
+  Aendern([&](Spielstand& s) { s.FreieParkplaetze = 2; });
   Tasten("R");  // target to target
-  EXPECT_EQ(spiel_->FreieParkplaetze, 2);
+  EXPECT_EQ(spiel_->stand().FreieParkplaetze, 2);
   EXPECT_EQ(BildAn(4, 2), Bild::imgKiste);
   EXPECT_EQ(BildAn(3, 2), Bild::imgKisteParken);
   Tasten("R");  // target to target again
   Tasten("R");  // last target to plain floor
-  EXPECT_EQ(spiel_->FreieParkplaetze, 3);
+  EXPECT_EQ(spiel_->stand().FreieParkplaetze, 3);
 }
 
 TEST_F(Schieben, BallSinksIntoItsOwnHoleWithTheBurst) {
@@ -55,7 +55,7 @@ TEST_F(Schieben, BallSinksIntoItsOwnHoleWithTheBurst) {
   }
   erwartet.push_back("Klang Kugel.wav");
   EXPECT_EQ(fx_.ereignisse, erwartet);
-  EXPECT_FALSE(spiel_->imgAni.sichtbar);
+  EXPECT_FALSE(spiel_->stand().imgAni.sichtbar);
 }
 
 TEST_F(Schieben, WhatABallCannotEnter) {
@@ -63,7 +63,7 @@ TEST_F(Schieben, WhatABallCannotEnter) {
     Starte(Raum({zeile}));
     Tasten("R");
     EXPECT_EQ(Figur(), std::make_pair(2, 2)) << zeile;
-    EXPECT_EQ(spiel_->Feld[3][2], Kachel::RoteKugel) << zeile;
+    EXPECT_EQ(spiel_->stand().Feld[3][2], Kachel::RoteKugel) << zeile;
   }
 }
 
@@ -75,25 +75,25 @@ TEST_F(Schieben, ObjectsLeaveFloorFeaturesBehindAsTheyWere) {
   for (const Fall& f : {Fall{'K', Bild::imgKnopf}, Fall{'1', Bild::imgOelRot}, Fall{'x', Bild::imgKisteParken},
                         Fall{'f', Bild::imgFahne}}) {
     Starte(Raum({std::string("@") + f.boden + ".."}));
-    spiel_->Feld[3][2] = Kachel::Kiste;
-    spiel_->BildAn(3, 2) = Bild::imgKiste;
+    Aendern([&](Spielstand& s) { s.Feld[3][2] = Kachel::Kiste; });
+    Aendern([&](Spielstand& s) { s.BildAn(3, 2) = Bild::imgKiste; });
     Tasten("R");
-    EXPECT_EQ(spiel_->Feld[3][2], 0) << f.boden;
+    EXPECT_EQ(spiel_->stand().Feld[3][2], 0) << f.boden;
     EXPECT_EQ(BildAn(3, 2), f.bild) << f.boden;
-    EXPECT_EQ(spiel_->Feld[4][2], Kachel::Kiste) << f.boden;
+    EXPECT_EQ(spiel_->stand().Feld[4][2], Kachel::Kiste) << f.boden;
   }
 }
 
 TEST_F(Schieben, ObjectPushedOffATrapdoorLeavesItOpenEvenWhileClosed) {
   Starte(Raum({"@.", "..", "..", ".F", "..", "K."}));
-  spiel_->Feld[3][5] = Kachel::Kiste;  // a box stands on the (open) trapdoor
-  spiel_->BildAn(3, 5) = Bild::imgKiste;
-  spiel_->SpielerX = 3;
-  spiel_->SpielerY = 4;
+  Aendern([&](Spielstand& s) { s.Feld[3][5] = Kachel::Kiste; });  // a box stands on the (open) trapdoor
+  Aendern([&](Spielstand& s) { s.BildAn(3, 5) = Bild::imgKiste; });
+  Aendern([&](Spielstand& s) { s.SpielerX = 3; });
+  Aendern([&](Spielstand& s) { s.SpielerY = 4; });
   Tasten("D");
-  EXPECT_EQ(spiel_->Feld[3][5], 0);
+  EXPECT_EQ(spiel_->stand().Feld[3][5], 0);
   EXPECT_EQ(BildAn(3, 5), Bild::imgPlatte2);
-  EXPECT_EQ(spiel_->FalltuerOffen, 0);
+  EXPECT_EQ(spiel_->stand().FalltuerOffen, 0);
   Tasten("D");  // and the figure can walk across it
   EXPECT_EQ(Figur(), std::make_pair(3, 6));
 }
@@ -106,11 +106,11 @@ TEST_F(Schieben, StarsMatchWithTheirDirectNeighbours) {
                                              "Zelle 25 imgSteine",   "Zelle 24 imgSteine",
                                              "Pause 0.2",            "Klang Stern.wav"};
   EXPECT_EQ(fx_.ereignisse, erwartet);
-  EXPECT_EQ(spiel_->SternNachbarX[2], 4);
-  EXPECT_EQ(spiel_->SternNachbarY[2], 2);
-  EXPECT_EQ(spiel_->SternNachbarX[1], -1);
+  EXPECT_EQ(spiel_->stand().SternNachbarX[2], 4);
+  EXPECT_EQ(spiel_->stand().SternNachbarY[2], 2);
+  EXPECT_EQ(spiel_->stand().SternNachbarX[1], -1);
   EXPECT_EQ(BildAn(5, 2), Bild::imgPlatte);
-  EXPECT_EQ(spiel_->Feld[10][4], Kachel::Stern) << "far stars stay";
+  EXPECT_EQ(spiel_->stand().Feld[10][4], Kachel::Stern) << "far stars stay";
 }
 
 TEST_F(Schieben, StarPushedIntoAGapBetweenThreeStarsClearsAllFour) {
@@ -128,7 +128,7 @@ TEST_F(Schieben, StarBlockedOrAloneDoesNothingMore) {
   EXPECT_EQ(fx_.ereignisse.size(), 1u) << "only the turn";
   Starte(Raum({"@*.$"}));
   Tasten("R");
-  EXPECT_EQ(spiel_->Feld[4][2], Kachel::Stern);
+  EXPECT_EQ(spiel_->stand().Feld[4][2], Kachel::Stern);
   EXPECT_TRUE(Nur("Pause").empty());
 }
 
@@ -136,12 +136,12 @@ TEST_F(Schieben, MatchedStarOnAClosedTrapdoorShowsClosedButLetsThrough) {
   Starte(Raum({"@*.", "..F", "..*"}));
   // The star at (4,2) is pushed right onto the trapdoor? No: it moves to (4,2) next to nothing;
   // build the case directly: a star stands on the closed trapdoor cell as if it had been there.
-  spiel_->Feld[4][3] = Kachel::Stern;
-  spiel_->BildAn(4, 3) = Bild::imgStern;
+  Aendern([&](Spielstand& s) { s.Feld[4][3] = Kachel::Stern; });
+  Aendern([&](Spielstand& s) { s.BildAn(4, 3) = Bild::imgStern; });
   Tasten("R");  // the pushed star lands on (4,2) above the star on the trapdoor
-  EXPECT_EQ(spiel_->Feld[4][3], 0);
+  EXPECT_EQ(spiel_->stand().Feld[4][3], 0);
   EXPECT_EQ(BildAn(4, 3), Bild::imgFalltuer);
-  EXPECT_EQ(spiel_->Feld[4][4], Kachel::Stern);
+  EXPECT_EQ(spiel_->stand().Feld[4][4], Kachel::Stern);
   Tasten("RD");  // the figure walks over the "closed" trapdoor
   EXPECT_EQ(Figur(), std::make_pair(4, 3));
 }

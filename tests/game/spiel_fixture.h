@@ -86,19 +86,27 @@ class SpielTest : public testing::Test {
   // Row y of the object layer as level text.
   std::string FeldZeile(int y) const {
     std::string s;
-    for (int x = 1; x <= 20; ++x) s += ZeichenFuerCode(spiel_->Feld[x][y]);
+    for (int x = 1; x <= 20; ++x) s += ZeichenFuerCode(spiel_->stand().Feld[x][y]);
     return s;
   }
   std::string BodenZeile(int y) const {
     std::string s;
-    for (int x = 1; x <= 20; ++x) s += ZeichenFuerCode(spiel_->Boden[x][y]);
+    for (int x = 1; x <= 20; ++x) s += ZeichenFuerCode(spiel_->stand().Boden[x][y]);
     return s;
   }
   // Row y of the inside of the ring: columns 2.. up to n characters.
   std::string Innen(int y, size_t n) const { return FeldZeile(y).substr(1, n); }
 
-  Bild BildAn(int x, int y) const { return spiel_->BildAn(x, y); }
-  std::pair<int, int> Figur() const { return {spiel_->SpielerX, spiel_->SpielerY}; }
+  // Changes the game's value in place, as no key could (to set up a case).
+  template <class F>
+  void Aendern(F f) {
+    Spielstand s = spiel_->stand();
+    f(s);
+    spiel_->Laden(s);
+  }
+
+  Bild BildAn(int x, int y) const { return spiel_->stand().BildAn(x, y); }
+  std::pair<int, int> Figur() const { return {spiel_->stand().SpielerX, spiel_->stand().SpielerY}; }
 
   // The recorded effects that start with the given word.
   std::vector<std::string> Nur(const std::string& wort) const {

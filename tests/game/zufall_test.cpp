@@ -53,20 +53,20 @@ TEST_F(Zufall, RandomPlayKeepsTheBoardConsistent) {
     for (int k = 0; k < 300; ++k) {
       const char t = tasten[zufall() % tasten.size()];
       Tasten(std::string(1, t));
-      if (spiel_->Frame1) spiel_->Frame1 = false;
+      if (spiel_->Geloest()) Aendern([](Spielstand& s) { s.erfolg.Frame1 = false; });
       fx_.Leeren();
-      ASSERT_TRUE(AufBrett(spiel_->SpielerX, spiel_->SpielerY)) << "board " << brett;
+      ASSERT_TRUE(AufBrett(spiel_->stand().SpielerX, spiel_->stand().SpielerY)) << "board " << brett;
       int frei = 0;
       for (int x = 1; x <= 20; ++x) {
         for (int y = 1; y <= 12; ++y) {
-          const Code f = spiel_->Feld[x][y], b = spiel_->Boden[x][y];
+          const Code f = spiel_->stand().Feld[x][y], b = spiel_->stand().Boden[x][y];
           ASSERT_TRUE(PaarErlaubt(f, b)) << "board " << brett << " key " << k << " cell " << x << "," << y
                                           << " Feld " << f << " Boden " << b << "\n" << text;
           if (b == Kachel::Parkplatz && f != Kachel::Kiste) ++frei;
         }
       }
-      ASSERT_EQ(spiel_->FreieParkplaetze, frei) << "board " << brett << " key " << k;
-      ASSERT_FALSE(spiel_->imgAni.sichtbar);
+      ASSERT_EQ(spiel_->stand().FreieParkplaetze, frei) << "board " << brett << " key " << k;
+      ASSERT_FALSE(spiel_->stand().imgAni.sichtbar);
     }
   }
 }

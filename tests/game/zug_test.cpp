@@ -8,7 +8,7 @@ using Zug = SpielTest;
 TEST_F(Zug, OtherKeysChangeNothingArrowsTurnTheFigure) {
   Starte(Raum({"@."}));
   spiel_->Form_KeyDown(65);
-  EXPECT_EQ(spiel_->Boing, Bild::imgBoing1);
+  EXPECT_EQ(spiel_->stand().figur.Boing, Bild::imgBoing1);
   EXPECT_TRUE(fx_.ereignisse.empty());
   struct Fall {
     char taste;
@@ -18,9 +18,9 @@ TEST_F(Zug, OtherKeysChangeNothingArrowsTurnTheFigure) {
   for (const Fall& f : {Fall{'U', imgBoing(1), 0, -1}, Fall{'R', imgBoing(2), 1, 0}, Fall{'D', imgBoing(3), 0, 1},
                         Fall{'L', imgBoing(4), -1, 0}}) {
     Tasten(std::string(1, f.taste));
-    EXPECT_EQ(spiel_->Boing, f.bild);
-    EXPECT_EQ(spiel_->SchrittX, f.sx);
-    EXPECT_EQ(spiel_->SchrittY, f.sy);
+    EXPECT_EQ(spiel_->stand().figur.Boing, f.bild);
+    EXPECT_EQ(spiel_->stand().SchrittX, f.sx);
+    EXPECT_EQ(spiel_->stand().SchrittY, f.sy);
   }
 }
 
@@ -28,42 +28,42 @@ TEST_F(Zug, WallsAndClosedTrapdoorsBlock) {
   Starte(Raum({"@F"}));
   Tasten("RUL");
   EXPECT_EQ(Figur(), std::make_pair(2, 2));
-  EXPECT_EQ(spiel_->Boing, imgBoing(4));
+  EXPECT_EQ(spiel_->stand().figur.Boing, imgBoing(4));
 }
 
 TEST_F(Zug, SuccessPanelLetsTheFigureTurnOnly) {
   Starte(Raum({"o@."}));
   Tasten("L");  // onto the circle
-  spiel_->Frame1 = true;
+  Aendern([&](Spielstand& s) { s.erfolg.Frame1 = true; });
   fx_.Leeren();
   Tasten("R");
   EXPECT_EQ(Figur(), std::make_pair(2, 2));
-  EXPECT_EQ(spiel_->Boing, imgBoing(2));
-  EXPECT_EQ(spiel_->SpurModus, 0) << "trail mode is not switched on behind the panel";
+  EXPECT_EQ(spiel_->stand().figur.Boing, imgBoing(2));
+  EXPECT_EQ(spiel_->stand().SpurModus, 0) << "trail mode is not switched on behind the panel";
 }
 
 TEST_F(Zug, AppleIsEatenWithItsSoundAndNoTrapdoorCheck) {
   // A box on the button would open the trapdoor at the next check.
   Starte(Raum({"@a.", "...", "F.K"}));
-  spiel_->Feld[4][4] = Kachel::Kiste;  // already pressed, trapdoors still shut
+  Aendern([&](Spielstand& s) { s.Feld[4][4] = Kachel::Kiste; });  // already pressed, trapdoors still shut
   Tasten("R");
   EXPECT_EQ(Figur(), std::make_pair(3, 2));
   EXPECT_EQ(Innen(2, 2), "..");
   EXPECT_EQ(BildAn(3, 2), Bild::imgPlatte);
   EXPECT_EQ(fx_.klaenge, std::vector<std::string>{"Apfel2.wav"});
-  EXPECT_EQ(spiel_->FalltuerOffen, 0);
+  EXPECT_EQ(spiel_->stand().FalltuerOffen, 0);
   Tasten("R");  // a plain step runs the check
-  EXPECT_EQ(spiel_->FalltuerOffen, 1);
+  EXPECT_EQ(spiel_->stand().FalltuerOffen, 1);
 }
 
 TEST_F(Zug, TrailOfCircles) {
   Starte(Raum({"@o..x.a.", "........"}));
   Tasten("R");
   EXPECT_EQ(fx_.klaenge, std::vector<std::string>{"Spur.wav"});
-  EXPECT_EQ(spiel_->SpurModus, 0);
+  EXPECT_EQ(spiel_->stand().SpurModus, 0);
   fx_.Leeren();
   Tasten("R");  // trail mode on: the plain cell ahead becomes a circle first
-  EXPECT_EQ(spiel_->SpurModus, 1);
+  EXPECT_EQ(spiel_->stand().SpurModus, 1);
   EXPECT_EQ(Figur(), std::make_pair(4, 2));
   EXPECT_EQ(Innen(2, 3), ".oo");
   EXPECT_EQ(BildAn(4, 2), Bild::imgKreis);
@@ -76,7 +76,7 @@ TEST_F(Zug, TrailOfCircles) {
   EXPECT_EQ(Innen(2, 7), ".ooo.oo");
   EXPECT_EQ(fx_.klaenge, std::vector<std::string>{"Apfel2.wav"});
   Tasten("D");
-  EXPECT_EQ(spiel_->Feld[8][3], Kachel::Kreis);
+  EXPECT_EQ(spiel_->stand().Feld[8][3], Kachel::Kreis);
 }
 
 TEST_F(Zug, TrailAppleShowsTheFigureOnTheAppleBeforeItsSound) {
@@ -99,15 +99,15 @@ TEST_F(Zug, GatedSoundsAreSilentWithSoundOff) {
 TEST_F(Zug, TrailMarksTheFigureCellAfterAPushButNotAFloorFeature) {
   Starte(Raum({"o@.$..", "...K..", "...$..", "...#.."}));
   Tasten("LRRR");  // back onto the circle, trail mode on, two marked steps, then push the box right
-  EXPECT_EQ(spiel_->SpurModus, 1);
+  EXPECT_EQ(spiel_->stand().SpurModus, 1);
   EXPECT_EQ(Figur(), std::make_pair(5, 2));
   EXPECT_EQ(Innen(2, 6), "oooo$.");
   EXPECT_EQ(BildAn(5, 2), Bild::imgKreis);
   Tasten("DD");  // onto the button, then a push that fails: the button stays unmarked
   EXPECT_EQ(Figur(), std::make_pair(5, 3));
-  EXPECT_EQ(spiel_->Feld[5][3], 0);
+  EXPECT_EQ(spiel_->stand().Feld[5][3], 0);
   EXPECT_EQ(BildAn(5, 3), Bild::imgKnopf);
-  EXPECT_EQ(spiel_->Feld[5][4], Kachel::Kiste);
+  EXPECT_EQ(spiel_->stand().Feld[5][4], Kachel::Kiste);
 }
 
 TEST_F(Zug, LevelWithoutBorderWallsNeverLeavesTheBoard) {
@@ -120,9 +120,9 @@ TEST_F(Zug, LevelWithoutBorderWallsNeverLeavesTheBoard) {
   ASSERT_EQ(Figur(), std::make_pair(1, 12));
   Tasten("LD");
   EXPECT_EQ(Figur(), std::make_pair(1, 12));
-  EXPECT_EQ(spiel_->Boing, imgBoing(3));
+  EXPECT_EQ(spiel_->stand().figur.Boing, imgBoing(3));
   Tasten("RRRRRRRRRRRRRRRRRRRRRR");  // the box reaches the edge and stops there
-  EXPECT_EQ(spiel_->Feld[20][12], Kachel::Kiste);
+  EXPECT_EQ(spiel_->stand().Feld[20][12], Kachel::Kiste);
   EXPECT_EQ(Figur(), std::make_pair(19, 12));
 }
 

@@ -105,25 +105,30 @@ TEST_P(LevelLoesung, RecordedSolutionSolvesTheLevelWithItsLastKey) {
   fx.soundAn = false;
   Spiel spiel(fx, basis());
   fx.Beobachte(&spiel);
-  spiel.LevelNr = static_cast<Wert>(nr);
-  spiel.StartAufstellung();
+  spiel.LevelStarten(nr);
   ASSERT_TRUE(fx.meldungen.empty()) << fx.meldungen.front();
 
   std::string fehler;
   ASSERT_TRUE(TastenFuettern(spiel, q.loesung.substr(0, q.loesung.size() - 1), &fehler)) << fehler;
-  EXPECT_FALSE(spiel.Frame1) << "solved before the last key";
+  EXPECT_FALSE(spiel.Geloest()) << "solved before the last key";
   ASSERT_TRUE(TastenFuettern(spiel, q.loesung.substr(q.loesung.size() - 1), &fehler)) << fehler;
-  EXPECT_TRUE(spiel.Frame1) << q.pfad;
-  EXPECT_EQ(spiel.LevelNr, nr + 1);
-  EXPECT_EQ(spiel.Label1_2, std::to_string(nr));
-  const std::string naechster = static_cast<size_t>(nr) < quellen().size() ? quellen()[static_cast<size_t>(nr)].code : "";
-  EXPECT_EQ(spiel.Label5, naechster);
+  EXPECT_TRUE(spiel.Geloest()) << q.pfad;
+  // After the last level the set starts again at level 1.
+  const bool letzter = static_cast<size_t>(nr) == quellen().size();
+  const int weiter = letzter ? 1 : nr + 1;
+  EXPECT_EQ(spiel.stand().LevelNr, weiter);
+  EXPECT_EQ(spiel.stand().erfolg.Label1_2, std::to_string(nr));
+  if (letzter) {
+    EXPECT_EQ(spiel.stand().erfolg.Label3, "Du hast alle Level gelöst!");
+  } else {
+    EXPECT_EQ(spiel.stand().erfolg.Label5, quellen()[static_cast<size_t>(nr)].code);
+  }
 
   // The replay command, which designers use, says the same.
   auto json = Replay(basis(), nr, q.loesung, true, &fehler);
   ASSERT_TRUE(json) << fehler;
   EXPECT_NE(json->find("\"Erfolg\":true"), std::string::npos);
-  EXPECT_NE(json->find("\"LevelNr\":" + std::to_string(nr + 1) + ","), std::string::npos);
+  EXPECT_NE(json->find("\"LevelNr\":" + std::to_string(weiter) + ","), std::string::npos);
 }
 
 std::vector<int> Nummern() {
@@ -155,12 +160,14 @@ TEST_F(LevelSatz, PlayingThroughWithOkReachesEveryLevelInTurn) {
   spiel.Form_Activate();
   std::string fehler;
   for (const auto& q : quellen()) {
-    ASSERT_EQ(spiel.LevelNr, q.nummer);
-    ASSERT_EQ(spiel.LblPuzzle, "Level " + std::to_string(q.nummer));
-    ASSERT_FALSE(spiel.Frame1);
+    ASSERT_EQ(spiel.stand().LevelNr, q.nummer);
+    ASSERT_EQ(spiel.stand().LblPuzzle, "Level " + std::to_string(q.nummer));
+    ASSERT_FALSE(spiel.Geloest());
     ASSERT_TRUE(TastenFuettern(spiel, q.loesung + "O", &fehler)) << fehler;
-    ASSERT_EQ(spiel.LevelNr, q.nummer + 1) << q.pfad << " was not solved on the way";
+    const int weiter = &q == &quellen().back() ? 1 : q.nummer + 1;
+    ASSERT_EQ(spiel.stand().LevelNr, weiter) << q.pfad << " was not solved on the way";
   }
+  EXPECT_EQ(spiel.stand().LblPuzzle, "Level 1") << "after the last level the set starts again";
   EXPECT_TRUE(fx.meldungen.empty());
 }
 
@@ -174,7 +181,7 @@ TEST_F(LevelSatz, EveryCodeLeadsToItsLevelThroughTheKeypad) {
   std::string fehler;
   for (const auto& q : quellen()) {
     ASSERT_TRUE(TastenFuettern(spiel, "G" + q.code + "P", &fehler)) << fehler;
-    EXPECT_EQ(spiel.LevelNr, q.nummer) << "code " << q.code;
+    EXPECT_EQ(spiel.stand().LevelNr, q.nummer) << "code " << q.code;
   }
 }
 

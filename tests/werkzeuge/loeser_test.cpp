@@ -33,21 +33,19 @@ std::string GanzerZustand(const Spielzustand& s) {
 // -1 when there is none.
 int KuerzesteLaenge(const LevelCodes& codes) {
   KeineEffekte still;
-  Spiel spiel(still, "/");
-  spiel.Vorgabe(codes);
-  spiel.LevelNr = 1;
-  spiel.StartAufstellung();
-  std::deque<std::pair<Spielzustand, int>> offen{{spiel, 0}};
-  std::unordered_set<std::string> gesehen{GanzerZustand(spiel)};
+  Spiel spiel(still, std::make_unique<SpeicherQuelle>(codes));
+  spiel.VerlaufFuehren(false);
+  spiel.LevelStarten(1);
+  std::deque<std::pair<Spielstand, int>> offen{{spiel.stand(), 0}};
+  std::unordered_set<std::string> gesehen{GanzerZustand(spiel.stand())};
   while (!offen.empty()) {
     const auto [z, tiefe] = offen.front();
     offen.pop_front();
     for (int taste : {Taste::Hoch, Taste::Rechts, Taste::Runter, Taste::Links}) {
-      static_cast<Spielzustand&>(spiel) = z;
-      spiel.Frame1 = false;
+      spiel.Laden(z);
       spiel.Form_KeyDown(taste);
-      if (spiel.Frame1) return tiefe + 1;
-      if (gesehen.insert(GanzerZustand(spiel)).second) offen.emplace_back(spiel, tiefe + 1);
+      if (spiel.Geloest()) return tiefe + 1;
+      if (gesehen.insert(GanzerZustand(spiel.stand())).second) offen.emplace_back(spiel.stand(), tiefe + 1);
     }
   }
   return -1;

@@ -33,13 +33,11 @@ inline LevelCodes Ring(const std::vector<std::string>& innen) {
 inline bool Loest(const LevelCodes& codes, const std::string& tasten) {
   Aufnahme fx;
   fx.soundAn = false;
-  Spiel spiel(fx, "/");
-  spiel.Vorgabe(codes);
-  spiel.LevelNr = 1;
-  spiel.StartAufstellung();
+  Spiel spiel(fx, std::make_unique<SpeicherQuelle>(codes));
+  spiel.LevelStarten(1);
   std::string fehler;
   EXPECT_TRUE(TastenFuettern(spiel, tasten, &fehler)) << fehler;
-  return spiel.Frame1;
+  return spiel.Geloest();
 }
 
 }  // namespace kribbo

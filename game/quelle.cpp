@@ -1,0 +1,28 @@
+#include "game/quelle.h"
+
+#include <string>
+#include <system_error>
+
+namespace kribbo {
+
+std::filesystem::path OrdnerQuelle::LevelPfad(int nr) const {
+  return basis_ / "Level" / (std::to_string(nr) + ".lev");
+}
+
+std::filesystem::path OrdnerQuelle::CodePfad() const { return basis_ / "Level" / "puzzle.pas"; }
+
+std::optional<LevelCodes> OrdnerQuelle::Level(int nr, DateiFehler* fehler) { return LevelLesen(LevelPfad(nr), fehler); }
+
+bool OrdnerQuelle::LevelDa(int nr) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(LevelPfad(nr), ec);
+}
+
+std::optional<SatzDatei> OrdnerQuelle::Codes(DateiFehler* fehler) { return SatzDatei::Oeffnen(CodePfad(), fehler); }
+
+std::optional<LevelCodes> SpeicherQuelle::Level(int nr, DateiFehler*) {
+  const auto it = levels.find(nr);
+  return it != levels.end() ? it->second : LevelCodes{};
+}
+
+}  // namespace kribbo

@@ -1,0 +1,73 @@
+// Taking moves back and doing them again: the history is a list of whole
+// game values, one per step, from the set-up of the level on.
+#include <cstring>
+#include <string>
+
+#include "game/spiel.h"
+
+namespace kribbo {
+
+namespace {
+
+// The bytes of every position field, one after the other.
+std::string PositionsBytes(const Spielzustand& z) {
+  std::string b;
+  PositionsFelder(z, [&b](const char*, const auto& wert) {
+    b.append(reinterpret_cast<const char*>(&wert), sizeof wert);
+  });
+  return b;
+}
+
+}  // namespace
+
+bool GleichePosition(const Spielzustand& a, const Spielzustand& b) { return PositionsBytes(a) == PositionsBytes(b); }
+
+// After an event: what it changed in the position becomes one step back, and
+// the steps taken back before are gone.
+void Spiel::Schritt(const Spielstand& vorher) {
+  if (!verlaufAn_ || GleichePosition(vorher, s_)) return;
+  zurueck_.push_back(vorher);
+  vor_.clear();
+}
+
+bool Spiel::Zurueck() {
+  if (zurueck_.empty() || s_.erfolg.Frame1 || s_.tastenfeld.frmPasswort) return false;
+  const int dreh = s_.DrehBild;
+  vor_.push_back(std::move(s_));
+  s_ = std::move(zurueck_.back());
+  zurueck_.pop_back();
+  DrehungFortsetzen(dreh);
+  return true;
+}
+
+bool Spiel::Vor() {
+  if (vor_.empty() || s_.erfolg.Frame1 || s_.tastenfeld.frmPasswort) return false;
+  const int dreh = s_.DrehBild;
+  zurueck_.push_back(std::move(s_));
+  s_ = std::move(vor_.back());
+  vor_.pop_back();
+  DrehungFortsetzen(dreh);
+  return true;
+}
+
+// The rotating flag turns on from the frame it showed, not from the one it
+// showed back then.
+void Spiel::DrehungFortsetzen(int drehBild) {
+  s_.DrehBild = static_cast<Wert>(drehBild);
+  if (s_.FahnenZahl == 1 && drehBild >= 1 && drehBild <= 8 && IstDreh(s_.BildAn(s_.FahneX, s_.FahneY)))
+    s_.BildAn(s_.FahneX, s_.FahneY) = Dreh(drehBild);
+}
+
+size_t Spiel::VerlaufBytes() const {
+  auto bytes = [](const std::vector<Spielstand>& v) {
+    size_t n = v.capacity() * sizeof(Spielstand);
+    for (const Spielstand& s : v) {
+      for (const std::string* t : {&s.erfolg.Label1_2, &s.erfolg.Label3, &s.erfolg.Label5, &s.tastenfeld.lblPass, &s.LblPuzzle})
+        if (t->capacity() > 15) n += t->capacity() + 1;
+    }
+    return n;
+  };
+  return bytes(zurueck_) + bytes(vor_);
+}
+
+}  // namespace kribbo
