@@ -57,6 +57,7 @@ void Spiel::Form_Activate() { LevelStarten(1); }
 void Spiel::LevelStarten(int nr) {
   s_.LevelNr = static_cast<Wert>(nr);
   StartAufstellung();
+  VerlaufLeeren();
 }
 
 void Spiel::StartAufstellung() {

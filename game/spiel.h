@@ -46,7 +46,7 @@ class Spiel {
 
   // Sets up level s_.LevelNr: reads it, draws the board, places the figure.
   void StartAufstellung();
-  // Sets up level nr.
+  // Sets up level nr (as at start, with an empty history).
   void LevelStarten(int nr);
   // The success panel shows: the level is solved.
   bool Geloest() const { return s_.erfolg.Frame1; }

@@ -104,7 +104,8 @@ void Spiel::cmdPass_Click(int Index) {
 // Goes to the level whose code was typed; nothing typed is no code. A wrong
 // code starts the current level again, which can be taken back like "Neu".
 void Spiel::cmdPassOK_Click() {
-  const Spielstand vorher = s_;
+  Spielstand vorher = s_;
+  vorher.tastenfeld = Tastenfeld{};  // taken back, the level shows as before the keypad opened
   const Wert alt = s_.LevelNr;
   const std::string& pass = s_.tastenfeld.lblPass;
   if (!pass.empty()) {

@@ -81,6 +81,31 @@ TEST_F(ReplayTest, FlagPairAndTimerAndSounds) {
   EXPECT_NE(json->find("\"Klaenge\":[]"), std::string::npos) << "gated sounds are off";
 }
 
+// Z takes a step back and Y does it again, silently: the JSON is that of the
+// key string without the steps taken back.
+TEST_F(ReplayTest, UndoAndRedoLetters) {
+  Level(1, Raum({"@$x..", "a...."}));
+  std::string fehler;
+  struct Fall {
+    const char* mit;
+    const char* ohne;
+  };
+  for (const Fall& f : {Fall{"RRZ", "R"}, Fall{"RRZZY", "R"}, Fall{"RDZY", "RD"}, Fall{"DZ", ""}, Fall{"DZY", "D"},
+                        Fall{"RRZZZZZ", ""}, Fall{"RZYYY", "R"}, Fall{"RRZLZ", "R"}}) {
+    const auto mit = Replay(ordner_, 1, f.mit, false, &fehler);
+    const auto ohne = Replay(ordner_, 1, f.ohne, false, &fehler);
+    ASSERT_TRUE(mit && ohne) << fehler;
+    std::string erwartet = *ohne;
+    if (std::string(f.mit).find('D') != std::string::npos && std::string(f.ohne).find('D') == std::string::npos) {
+      // The apple's sound was heard before the step was taken back.
+      const auto pos = erwartet.find("\"Klaenge\":[]");
+      ASSERT_NE(pos, std::string::npos);
+      erwartet.replace(pos, 12, "\"Klaenge\":[\"Apfel2.wav\"]");
+    }
+    EXPECT_TRUE(*mit == erwartet) << f.mit;
+  }
+}
+
 TEST_F(ReplayTest, ClicksOnlyWhereThePlayerCouldClick) {
   Level(1, Raum({"@Z"}));
   Level(2, Raum({".@Z"}));

@@ -137,6 +137,29 @@ TEST_F(Fenster, KeypadTypesAndLeadsToALevel) {
   EXPECT_EQ(fenster_->LblPuzzle->text(), "Level 3");
 }
 
+// Backspace and Ctrl+Z take the push back at once; Ctrl+Y and Ctrl+Shift+Z do it again.
+TEST_F(Fenster, UndoAndRedoKeysRepaintAtOnce) {
+  Oeffne(Raum({"@$x.Z"}));
+  QTest::keyClick(fenster_.get(), Qt::Key_Right);
+  ASSERT_EQ(Zelle(4, 2), Pixel(Bild::imgKiste));
+  struct Fall {
+    Qt::Key taste;
+    Qt::KeyboardModifiers mods;
+    int figurX;
+  };
+  for (const Fall& f : {Fall{Qt::Key_Backspace, Qt::NoModifier, 2}, Fall{Qt::Key_Y, Qt::ControlModifier, 3},
+                        Fall{Qt::Key_Z, Qt::ControlModifier, 2}, Fall{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 3}}) {
+    QTest::keyClick(fenster_.get(), f.taste, f.mods);
+    EXPECT_EQ(fenster_->spiel().stand().SpielerX, f.figurX);
+    const bool zurueck = f.figurX == 2;
+    if (zurueck) EXPECT_EQ(Zelle(3, 2), Pixel(Bild::imgKiste)) << "the box is back in its old cell";
+    EXPECT_EQ(Zelle(4, 2), Pixel(zurueck ? Bild::imgKisteParken : Bild::imgKiste));
+  }
+  // Z without Ctrl is no key of the game.
+  QTest::keyClick(fenster_.get(), Qt::Key_Z);
+  EXPECT_EQ(fenster_->spiel().stand().SpielerX, 3);
+}
+
 TEST_F(Fenster, NeuAndTheSettingsWindow) {
   Oeffne(Raum({"@.Z"}));
   QTest::keyClick(fenster_.get(), Qt::Key_Right);
