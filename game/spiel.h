@@ -7,6 +7,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -107,7 +108,9 @@ class Spiel {
   std::unique_ptr<DatenQuelle> quelle_;
   Spielstand s_;
   bool verlaufAn_ = true;
-  std::vector<Spielstand> zurueck_, vor_;
+  // Whole values (about 1.6 KB each) in blocks that are freed as they empty:
+  // 10,000 steps hold about 16 MB.
+  std::deque<Spielstand> zurueck_, vor_;
 };
 
 // Windows-1252 bytes (as the code file holds them) to UTF-8 for display.

@@ -59,8 +59,8 @@ void Spiel::DrehungFortsetzen(int drehBild) {
 }
 
 size_t Spiel::VerlaufBytes() const {
-  auto bytes = [](const std::vector<Spielstand>& v) {
-    size_t n = v.capacity() * sizeof(Spielstand);
+  auto bytes = [](const std::deque<Spielstand>& v) {
+    size_t n = v.size() * sizeof(Spielstand);
     for (const Spielstand& s : v) {
       for (const std::string* t : {&s.erfolg.Label1_2, &s.erfolg.Label3, &s.erfolg.Label5, &s.tastenfeld.lblPass, &s.LblPuzzle})
         if (t->capacity() > 15) n += t->capacity() + 1;
