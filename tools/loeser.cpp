@@ -95,7 +95,7 @@ class Arbeiter {
 
 }  // namespace
 
-LoeserErgebnis Loesen(const LevelCodes& codes, const LoeserGrenzen& grenzen) {
+LoeserErgebnis BreitensucheLoesen(const LevelCodes& codes, const LoeserGrenzen& grenzen) {
   const Waechter waechter(grenzen);
   LoeserErgebnis erg;
   const Spielzustand anfang = Motor::Anfang(codes);
@@ -249,6 +249,10 @@ LoeserErgebnis Loesen(const LevelCodes& codes, const LoeserGrenzen& grenzen) {
     schichtAnfang = schichtEnde;
   }
   return ende(LoeserEnde::Unloesbar);
+}
+
+LoeserErgebnis Loesen(const LevelCodes& codes, const LoeserGrenzen& grenzen) {
+  return KuerzestLoesen(Motor::Anfang(codes), grenzen);
 }
 
 }  // namespace kribbo

@@ -46,6 +46,12 @@ struct LoeserErgebnis {
 // The shortest key string (breadth-first, pruned by lower bounds).
 LoeserErgebnis Loesen(const LevelCodes& codes, const LoeserGrenzen& grenzen);
 
+// The shortest key string from a position in the middle of a game.
+LoeserErgebnis KuerzestLoesen(const Spielzustand& stellung, const LoeserGrenzen& grenzen);
+
+// The shortest key string by plain breadth-first search over every key.
+LoeserErgebnis BreitensucheLoesen(const LevelCodes& codes, const LoeserGrenzen& grenzen);
+
 // Some key string, found fast.
 LoeserErgebnis SchnellLoesen(const LevelCodes& codes, const LoeserGrenzen& grenzen);
 

@@ -236,6 +236,12 @@ Tafeln::Tafeln(const Spielzustand& s) {
     }
   }
   schlucken_ = knopf && tuer;
+  for (int x = 1; x <= Spalten; ++x)
+    for (int y = 1; y <= Zeilen; ++y)
+      if (Befahrbar(s, x, y)) objektZellen_.emplace_back(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y));
+  for (int x = 1; x <= Spalten; ++x)
+    for (int y = 1; y <= Zeilen; ++y)
+      if (s.BildAn(x, y) == Bild::imgFahne) fahnenZellen_.emplace_back(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y));
 
   // Boxes: backwards from the targets; a box at p goes on to p + d when the
   // figure can stand at p - d and an object can enter p + d.
@@ -331,20 +337,28 @@ Tafeln::Tafeln(const Spielzustand& s) {
 
 int Tafeln::Schranke(const Spielzustand& z) const {
   int kisten[Zellen];
-  int nk = 0, kugeln = 0, sterne = 0, aepfel = 0;
-  for (int x = 1; x <= Spalten; ++x) {
-    for (int y = 1; y <= Zeilen; ++y) {
-      const Code f = z.Feld[x][y];
-      if (f == Kachel::Kiste) kisten[nk++] = kiste_[x][y];
-      else if (IstKugel(f)) kugeln += kugel_[x][y][f];
-      else if (f == Kachel::Stern) ++sterne;
-      else if (f == Kachel::Apfel) ++aepfel;
+  int nk = 0, kistenSumme = 0, kugeln = 0, sterne = 0, aepfel = 0;
+  for (const auto [x, y] : objektZellen_) {
+    const Code f = z.Feld[x][y];
+    if (f == Kachel::Leer) continue;
+    if (f == Kachel::Kiste) {
+      kisten[nk++] = kiste_[x][y];
+      kistenSumme += kiste_[x][y];
+    } else if (IstKugel(f)) {
+      kugeln += kugel_[x][y][f];
+    } else if (f == Kachel::Stern) {
+      ++sterne;
+    } else if (f == Kachel::Apfel) {
+      ++aepfel;
     }
   }
   if (nk < parkplaetze_) return kWeit;
-  std::partial_sort(kisten, kisten + parkplaetze_, kisten + nk);
-  int summe = kugeln + (sterne + 4) / 5 + aepfel + 1;
-  for (int i = 0; i < parkplaetze_; ++i) summe += kisten[i];
+  if (nk > parkplaetze_) {  // the boxes that stay off the targets need no push
+    std::partial_sort(kisten, kisten + parkplaetze_, kisten + nk);
+    kistenSumme = 0;
+    for (int i = 0; i < parkplaetze_; ++i) kistenSumme += kisten[i];
+  }
+  const int summe = kistenSumme + kugeln + (sterne + 4) / 5 + aepfel + 1;
   return std::min(kWeit, std::max(summe, ziel_[z.SpielerX][z.SpielerY]));
 }
 
@@ -404,7 +418,28 @@ bool Tafeln::AchseBlockiert(const Spielzustand& z, int x, int y, int dx, int dy,
   return !nachRechts && !nachLinks;
 }
 
-bool Tafeln::SchnellTot(const Spielzustand& z) const { return Tot(z).has_value(); }
+bool Tafeln::SchnellTot(const Spielzustand& z) const {
+  std::uint32_t besucht[(Zellen + 32) / 32 + 1] = {};
+  int kisten = 0, nutzlos = 0, sterne = 0;
+  for (const auto [x, y] : objektZellen_) {
+    const Code f = z.Feld[x][y];
+    if (f == Kachel::Leer) continue;
+    if (IstKugel(f)) {
+      if (kugel_[x][y][f] >= kWeit || Eingefroren(z, x, y, besucht)) return true;
+    } else if (f == Kachel::Kiste) {
+      ++kisten;
+      if (kiste_[x][y] >= kWeit || (z.Boden[x][y] != Kachel::Parkplatz && Eingefroren(z, x, y, besucht))) ++nutzlos;
+    } else if (f == Kachel::Stern) {
+      ++sterne;
+    }
+  }
+  if (kisten - nutzlos < parkplaetze_) return true;
+  if (sterne == 1 && !schlucken_) return true;
+  if (z.FahnenZahl >= 2)
+    for (const auto [x, y] : fahnenZellen_)
+      if (z.BildAn(x, y) == Bild::imgFahne) return true;
+  return false;
+}
 
 std::optional<std::string> Tafeln::Tot(const Spielzustand& z) const {
   std::uint32_t besucht[(Zellen + 32) / 32 + 1] = {};
@@ -466,9 +501,22 @@ bool FreieSchritte::Aendert(const Spielzustand& z, int x, int y) const {
 // A cell the figure can enter and leave again by plain steps that change
 // nothing else: no trail mark, no trail switched on, no flag, no trapdoor
 // opening or closing.
-bool FreieSchritte::Frei(const Spielzustand& z, int x, int y) const {
+bool FreieSchritte::SiegBereit(const Spielzustand& z) {
+  if (z.FreieParkplaetze != 0) return false;
+  for (int x = 1; x <= Spalten; ++x) {
+    for (int y = 1; y <= Zeilen; ++y) {
+      const Code f = z.Feld[x][y];
+      if (IstKugel(f) || f == Kachel::Stern || f == Kachel::Apfel || z.BildAn(x, y) == Bild::imgFahne) return false;
+    }
+  }
+  return true;
+}
+
+bool FreieSchritte::Frei(const Spielzustand& z, int x, int y, bool zielFrei) const {
   if (!AufBrett(x, y)) return false;
   const Code f = z.Feld[x][y], b = z.Boden[x][y];
+  // The goal runs its check and nothing else: no trail, no trapdoor check.
+  if (f == Kachel::Ziel) return zielFrei && b != Kachel::Fahne;
   const bool begehbar = f == Kachel::Leer || (f >= Kachel::RotesLoch && f <= Kachel::GelbesLoch) ||
                         f == Kachel::Kreis || f == Kachel::DrehFeld;
   if (!begehbar || b == Kachel::Fahne) return false;
@@ -482,7 +530,8 @@ void FreieSchritte::Gebiet(const Spielzustand& z, std::vector<int>& zellen, int*
   const int start = ZellIndex(z.SpielerX, z.SpielerY);
   zellen.push_back(start);
   abstand[start] = 0;
-  if (!Frei(z, z.SpielerX, z.SpielerY)) return;
+  const bool zielFrei = !SiegBereit(z);
+  if (!Frei(z, z.SpielerX, z.SpielerY, zielFrei)) return;
   std::uint32_t drin[(Zellen + 32) / 32 + 1] = {};
   drin[start >> 5] |= 1u << (start & 31);
   for (size_t i = 0; i < zellen.size(); ++i) {
@@ -492,7 +541,7 @@ void FreieSchritte::Gebiet(const Spielzustand& z, std::vector<int>& zellen, int*
       if (!AufBrett(nx, ny)) continue;
       const int n = ZellIndex(nx, ny);
       if ((drin[n >> 5] >> (n & 31)) & 1u) continue;
-      if (!Frei(z, nx, ny)) continue;
+      if (!Frei(z, nx, ny, zielFrei)) continue;
       drin[n >> 5] |= 1u << (n & 31);
       abstand[n] = abstand[c] + 1;
       zellen.push_back(n);
@@ -503,6 +552,7 @@ void FreieSchritte::Gebiet(const Spielzustand& z, std::vector<int>& zellen, int*
 std::string FreieSchritte::Weg(const Spielzustand& z, int ziel) const {
   const int start = ZellIndex(z.SpielerX, z.SpielerY);
   if (start == ziel) return "";
+  const bool zielFrei = !SiegBereit(z);
   int von[Zellen + 1];
   char taste[Zellen + 1];
   for (int& v : von) v = -1;
@@ -514,7 +564,7 @@ std::string FreieSchritte::Weg(const Spielzustand& z, int ziel) const {
       const int nx = x + kDx[t], ny = y + kDy[t];
       if (!AufBrett(nx, ny)) continue;
       const int n = ZellIndex(nx, ny);
-      if (von[n] >= 0 || !Frei(z, nx, ny)) continue;
+      if (von[n] >= 0 || !Frei(z, nx, ny, zielFrei)) continue;
       von[n] = c;
       taste[n] = kBuchstabe[t];
       if (n == ziel) {

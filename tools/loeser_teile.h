@@ -134,6 +134,12 @@ class Speicher {
 
   size_t Anzahl() const { return knoten_.size(); }
   const Knoten& operator[](size_t i) const { return knoten_[i]; }
+  // A shorter way to a known position: it now comes from another parent.
+  void Umhaengen(size_t i, std::uint32_t vater, std::uint8_t taste, std::uint8_t zelle) {
+    knoten_[i].vater = vater;
+    knoten_[i].taste = taste;
+    knoten_[i].zelle = zelle;
+  }
   const std::uint8_t* Bytes(const Knoten& k) const {
     return bloecke_[k.ort >> kBlockBits].get() + (k.ort & (kBlockGroesse - 1));
   }
@@ -213,6 +219,8 @@ class Tafeln {
 
   int parkplaetze_ = 0;
   bool schlucken_ = false;
+  std::vector<std::pair<std::uint8_t, std::uint8_t>> objektZellen_;  // cells an object could ever stand on
+  std::vector<std::pair<std::uint8_t, std::uint8_t>> fahnenZellen_;  // flags not yet activated
   int kiste_[Spalten + 2][Zeilen + 2];
   int kugel_[Spalten + 2][Zeilen + 2][4];
   int ziel_[Spalten + 2][Zeilen + 2];
@@ -229,7 +237,11 @@ class FreieSchritte {
   void Gebiet(const Spielzustand& z, std::vector<int>& zellen, int* abstand) const;
   // Keys that lead the figure from its cell to cell ziel over free steps.
   std::string Weg(const Spielzustand& z, int ziel) const;
-  bool Frei(const Spielzustand& z, int x, int y) const;
+  // zielFrei: the goal does not solve the level yet (see SiegBereit), so
+  // stepping onto it changes nothing either.
+  bool Frei(const Spielzustand& z, int x, int y, bool zielFrei) const;
+  // Nothing is left that keeps the goal from solving the level.
+  static bool SiegBereit(const Spielzustand& z);
 
  private:
   bool Aendert(const Spielzustand& z, int x, int y) const;  // the trapdoor check would change something
