@@ -244,27 +244,34 @@ Tafeln::Tafeln(const Spielzustand& s) {
       if (s.BildAn(x, y) == Bild::imgFahne) fahnenZellen_.emplace_back(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y));
 
   // Boxes: backwards from the targets; a box at p goes on to p + d when the
-  // figure can stand at p - d and an object can enter p + d.
-  std::deque<std::pair<int, int>> offen;
-  for (int x = 1; x <= Spalten; ++x) {
-    for (int y = 1; y <= Zeilen; ++y) {
-      if (s.Boden[x][y] == Kachel::Parkplatz && Befahrbar(s, x, y)) {
-        kiste_[x][y] = 0;
-        offen.emplace_back(x, y);
+  // figure can stand at p - d and an object can enter p + d. The same for
+  // any object onto a button.
+  auto rueckwaerts = [&](int (*tafel)[Zeilen + 2], Code boden) {
+    std::deque<std::pair<int, int>> offen;
+    for (int x = 1; x <= Spalten; ++x) {
+      for (int y = 1; y <= Zeilen; ++y) {
+        if (s.Boden[x][y] == boden && Befahrbar(s, x, y)) {
+          tafel[x][y] = 0;
+          offen.emplace_back(x, y);
+        }
       }
     }
-  }
-  while (!offen.empty()) {
-    const auto [cx, cy] = offen.front();
-    offen.pop_front();
-    for (int t = 0; t < 4; ++t) {
-      const int px = cx - kDx[t], py = cy - kDy[t];  // the box came from p
-      if (!Befahrbar(s, px, py) || Mauer(s, px - kDx[t], py - kDy[t])) continue;
-      if (kiste_[px][py] <= kiste_[cx][cy] + 1) continue;
-      kiste_[px][py] = kiste_[cx][cy] + 1;
-      offen.emplace_back(px, py);
+    while (!offen.empty()) {
+      const auto [cx, cy] = offen.front();
+      offen.pop_front();
+      for (int t = 0; t < 4; ++t) {
+        const int px = cx - kDx[t], py = cy - kDy[t];  // the object came from p
+        if (!Befahrbar(s, px, py) || Mauer(s, px - kDx[t], py - kDy[t])) continue;
+        if (tafel[px][py] <= tafel[cx][cy] + 1) continue;
+        tafel[px][py] = tafel[cx][cy] + 1;
+        offen.emplace_back(px, py);
+      }
     }
-  }
+  };
+  for (int x = 0; x <= Spalten + 1; ++x)
+    for (int y = 0; y <= Zeilen + 1; ++y) knopf_[x][y] = kWeit;
+  rueckwaerts(kiste_, Kachel::Parkplatz);
+  if (schlucken_) rueckwaerts(knopf_, Kachel::Knopf);
 
   // Balls: a ball vanishes in a hole of its colour or, when a button can
   // open the trapdoors, on a trapdoor; oil on the way changes its colour.
@@ -364,20 +371,29 @@ int Tafeln::Schranke(const Spielzustand& z) const {
 
 int Tafeln::Schaetzung(const Spielzustand& z) const {
   int kisten[Zellen];
-  int nk = 0, rest = 0;
-  for (int x = 1; x <= Spalten; ++x) {
-    for (int y = 1; y <= Zeilen; ++y) {
-      const Code f = z.Feld[x][y];
-      if (f == Kachel::Kiste) kisten[nk++] = std::min(kiste_[x][y], 60);
-      else if (IstKugel(f)) rest += std::min(kugel_[x][y][f], 60) + 2;
-      else if (f == Kachel::Stern) rest += 4;
-      else if (f == Kachel::Apfel) rest += 3;
-      else if (z.BildAn(x, y) == Bild::imgFahne) rest += 4;
+  int nk = 0, rest = 0, zumKnopf = 60;
+  for (const auto [x, y] : objektZellen_) {
+    const Code f = z.Feld[x][y];
+    if (f == Kachel::Leer) continue;
+    if (f == Kachel::Kiste) {
+      kisten[nk++] = std::min(kiste_[x][y], 60);
+      zumKnopf = std::min(zumKnopf, knopf_[x][y]);
+    } else if (IstKugel(f)) {
+      rest += std::min(kugel_[x][y][f], 60) + 2;
+      zumKnopf = std::min(zumKnopf, knopf_[x][y]);
+    } else if (f == Kachel::Stern) {
+      rest += 4;
+    } else if (f == Kachel::Apfel) {
+      rest += 3;
     }
   }
+  for (const auto [x, y] : fahnenZellen_)
+    if (z.BildAn(x, y) == Bild::imgFahne) rest += 4;
   const int t = std::min(nk, parkplaetze_);
   std::partial_sort(kisten, kisten + t, kisten + nk);
   for (int i = 0; i < t; ++i) rest += kisten[i];
+  // Closed trapdoors usually stand in the way: an object on the button helps.
+  if (schlucken_ && z.FalltuerOffen == 0) rest += zumKnopf;
   rest *= 4;
   if (z.FreieParkplaetze > 0) rest += 2 * z.FreieParkplaetze;
   return rest + std::min(ziel_[z.SpielerX][z.SpielerY], 60) / 4;

@@ -222,6 +222,7 @@ class Tafeln {
   std::vector<std::pair<std::uint8_t, std::uint8_t>> objektZellen_;  // cells an object could ever stand on
   std::vector<std::pair<std::uint8_t, std::uint8_t>> fahnenZellen_;  // flags not yet activated
   int kiste_[Spalten + 2][Zeilen + 2];
+  int knopf_[Spalten + 2][Zeilen + 2];  // pushes an object needs at least onto a button
   int kugel_[Spalten + 2][Zeilen + 2][4];
   int ziel_[Spalten + 2][Zeilen + 2];
 };
