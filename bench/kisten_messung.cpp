@@ -23,14 +23,13 @@ int main(int argc, char** argv) {
   std::string ordner;
   kribbo::LoeserGrenzen grenzen;
   grenzen.sekunden = 10;
-  bool kuerzeste = false, breitensuche = false;
+  bool kuerzeste = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--max-seconds") == 0 && i + 1 < argc) {
       grenzen.sekunden = std::atof(argv[++i]);
     } else if (std::strcmp(argv[i], "--shortest") == 0) {
       kuerzeste = true;
-    } else if (std::strcmp(argv[i], "--breitensuche") == 0) {
-      breitensuche = true;
+
     } else {
       ordner = argv[i];
     }
@@ -89,9 +88,7 @@ int main(int argc, char** argv) {
     for (int x = 1; x <= 20; ++x)
       for (int y = 1; y <= 12; ++y)
         if (codes[x][y] == kribbo::Kachel::Kiste) ++kisten;
-    const kribbo::LoeserErgebnis e = breitensuche ? kribbo::BreitensucheLoesen(codes, grenzen)
-                                     : kuerzeste  ? kribbo::Loesen(codes, grenzen)
-                                                  : kribbo::SchnellLoesen(codes, grenzen);
+    const kribbo::LoeserErgebnis e = kuerzeste ? kribbo::Loesen(codes, grenzen) : kribbo::SchnellLoesen(codes, grenzen);
     const bool gut = e.geloest && kribbo::loeser::SpieltZumSieg(kribbo::loeser::Motor::Anfang(codes), e.tasten);
     if (e.geloest && !gut) ++falsch;
     if (gut) ++geloest;

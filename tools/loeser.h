@@ -1,7 +1,8 @@
-// The solver, on the game's own rules (no sounds, no pauses). Two searches:
-// a fast one over pushes and other changes, guided by an estimate, that finds
-// some solution; and a breadth-first one that proves the shortest key string.
-// Every answer is replayed through the engine before it is returned.
+// The solver, on the game's own rules (no sounds, no pauses). Two searches
+// over pushes and the other changes a key makes: a fast one, guided by an
+// estimate, that finds some solution; and one in order of keys plus a lower
+// bound (A*) that proves the shortest key string. Every answer is replayed
+// through the engine before it is returned.
 #pragma once
 #include <atomic>
 #include <cstdint>
@@ -43,14 +44,11 @@ struct LoeserErgebnis {
   std::uint64_t bytes = 0;       // memory the search held at its largest
 };
 
-// The shortest key string (breadth-first, pruned by lower bounds).
+// The shortest key string.
 LoeserErgebnis Loesen(const LevelCodes& codes, const LoeserGrenzen& grenzen);
 
 // The shortest key string from a position in the middle of a game.
 LoeserErgebnis KuerzestLoesen(const Spielzustand& stellung, const LoeserGrenzen& grenzen);
-
-// The shortest key string by plain breadth-first search over every key.
-LoeserErgebnis BreitensucheLoesen(const LevelCodes& codes, const LoeserGrenzen& grenzen);
 
 // Some key string, found fast.
 LoeserErgebnis SchnellLoesen(const LevelCodes& codes, const LoeserGrenzen& grenzen);

@@ -345,7 +345,7 @@ Tafeln::Tafeln(const Spielzustand& s) {
 int Tafeln::Schranke(const Spielzustand& z) const {
   int kisten[Zellen];
   int nk = 0, kistenSumme = 0, kugeln = 0, sterne = 0, aepfel = 0;
-  for (const auto [x, y] : objektZellen_) {
+  for (const auto& [x, y] : objektZellen_) {
     const Code f = z.Feld[x][y];
     if (f == Kachel::Leer) continue;
     if (f == Kachel::Kiste) {
@@ -372,7 +372,7 @@ int Tafeln::Schranke(const Spielzustand& z) const {
 int Tafeln::Schaetzung(const Spielzustand& z) const {
   int kisten[Zellen];
   int nk = 0, rest = 0, zumKnopf = 60;
-  for (const auto [x, y] : objektZellen_) {
+  for (const auto& [x, y] : objektZellen_) {
     const Code f = z.Feld[x][y];
     if (f == Kachel::Leer) continue;
     if (f == Kachel::Kiste) {
@@ -387,7 +387,7 @@ int Tafeln::Schaetzung(const Spielzustand& z) const {
       rest += 3;
     }
   }
-  for (const auto [x, y] : fahnenZellen_)
+  for (const auto& [x, y] : fahnenZellen_)
     if (z.BildAn(x, y) == Bild::imgFahne) rest += 4;
   const int t = std::min(nk, parkplaetze_);
   std::partial_sort(kisten, kisten + t, kisten + nk);
@@ -437,7 +437,7 @@ bool Tafeln::AchseBlockiert(const Spielzustand& z, int x, int y, int dx, int dy,
 bool Tafeln::SchnellTot(const Spielzustand& z) const {
   std::uint32_t besucht[(Zellen + 32) / 32 + 1] = {};
   int kisten = 0, nutzlos = 0, sterne = 0;
-  for (const auto [x, y] : objektZellen_) {
+  for (const auto& [x, y] : objektZellen_) {
     const Code f = z.Feld[x][y];
     if (f == Kachel::Leer) continue;
     if (IstKugel(f)) {
@@ -452,7 +452,7 @@ bool Tafeln::SchnellTot(const Spielzustand& z) const {
   if (kisten - nutzlos < parkplaetze_) return true;
   if (sterne == 1 && !schlucken_) return true;
   if (z.FahnenZahl >= 2)
-    for (const auto [x, y] : fahnenZellen_)
+    for (const auto& [x, y] : fahnenZellen_)
       if (z.BildAn(x, y) == Bild::imgFahne) return true;
   return false;
 }

@@ -4,10 +4,7 @@
 // within the limits, a fast answer does not play to a win, or the shortest
 // solution is not as long as the recorded one.
 //
-//   levelsatz_messung [LEVELORDNER] [--max-seconds S] [--breitensuche]
-//
-// --breitensuche proves the shortest by the plain breadth-first search over
-// every key instead, for comparison.
+//   levelsatz_messung [LEVELORDNER] [--max-seconds S]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,12 +17,10 @@
 int main(int argc, char** argv) {
   std::string ordner = KRIBBO_LEVELS;
   kribbo::LoeserGrenzen grenzen;
-  bool breitensuche = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--max-seconds") == 0 && i + 1 < argc) {
       grenzen.sekunden = std::atof(argv[++i]);
-    } else if (std::strcmp(argv[i], "--breitensuche") == 0) {
-      breitensuche = true;
+
     } else {
       ordner = argv[i];
     }
@@ -46,8 +41,7 @@ int main(int argc, char** argv) {
   };
   for (const auto& q : *satz) {
     const kribbo::LoeserErgebnis s = kribbo::SchnellLoesen(q.codes, grenzen);
-    const kribbo::LoeserErgebnis k =
-        breitensuche ? kribbo::BreitensucheLoesen(q.codes, grenzen) : kribbo::Loesen(q.codes, grenzen);
+    const kribbo::LoeserErgebnis k = kribbo::Loesen(q.codes, grenzen);
     summeS += s.sekunden;
     summeK += k.sekunden;
     if (s.sekunden > maxS) maxS = s.sekunden;
