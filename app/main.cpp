@@ -8,7 +8,10 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cctype>
 #include <cerrno>
+#include <cmath>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -41,8 +44,10 @@ constexpr const char* kHilfe =
     "  --level-to-text DATEI.lev     Level als Text ausgeben\n"
     "  --text-to-level DATEI.txt DATEI.lev   Text in eine Level-Datei umwandeln\n"
     "  --build-levels QUELLORDNER ZIELORDNER   Levelsatz und puzzle.pas bauen\n"
-    "  --solve DATEI.lev [--max-seconds S]     kürzeste Lösung suchen\n"
-    "  --check DATEI.lev [--max-seconds S]     prüfen, ob der Level spielbar ist\n";
+    "  --solve DATEI.lev [--shortest] [GRENZEN]   eine Lösung suchen (schnell; mit --shortest die kürzeste)\n"
+    "  --check DATEI.lev [GRENZEN]     prüfen, ob der Level spielbar ist\n"
+    "        GRENZEN: --max-seconds S (bis 86400), --max-memory MB (ab 16; Vorgabe: die Hälfte\n"
+    "        des freien Speichers)\n";
 
 int Fehler(const std::string& text, int code = 2) {
   std::fprintf(stderr, "kribbo: %s\n", text.c_str());
@@ -58,16 +63,39 @@ bool ZahlLesen(const char* s, long lo, long hi, long* aus) {
   return true;
 }
 
-bool SekundenLesen(const std::vector<std::string>& a, size_t ab, double* sekunden, std::string* fehler) {
+// Limits of the solver from the command line. Only finite numbers in a
+// sensible range are taken: "inf", "nan", "1e999" and the like are refused.
+bool GrenzenLesen(const std::vector<std::string>& a, size_t ab, LoeserGrenzen* grenzen, bool* kuerzeste,
+                  std::string* fehler) {
+  auto zahl = [](const std::string& text, double lo, double hi, double* aus) {
+    if (text.empty() || text.size() > 32) return false;
+    for (char c : text)
+      if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.')) return false;
+    char* ende = nullptr;
+    errno = 0;
+    const double v = std::strtod(text.c_str(), &ende);
+    if (errno || !ende || *ende || !std::isfinite(v) || v < lo || v > hi) return false;
+    *aus = v;
+    return true;
+  };
   for (size_t i = ab; i < a.size(); ++i) {
-    if (a[i] == "--max-seconds" && i + 1 < a.size()) {
-      char* ende = nullptr;
-      const double v = std::strtod(a[i + 1].c_str(), &ende);
-      if (!ende || *ende || !(v > 0)) {
-        *fehler = "--max-seconds braucht eine positive Zahl";
+    if (a[i] == "--shortest" && kuerzeste) {
+      *kuerzeste = true;
+    } else if (a[i] == "--max-seconds") {
+      double v = 0;
+      if (i + 1 >= a.size() || !zahl(a[i + 1], 0.001, 86400, &v)) {
+        *fehler = "--max-seconds braucht eine Zahl von Sekunden zwischen 0.001 und 86400";
         return false;
       }
-      *sekunden = v;
+      grenzen->sekunden = v;
+      ++i;
+    } else if (a[i] == "--max-memory") {
+      double v = 0;
+      if (i + 1 >= a.size() || !zahl(a[i + 1], 16, 1 << 24, &v)) {
+        *fehler = "--max-memory braucht eine Zahl von Megabytes zwischen 16 und 16777216";
+        return false;
+      }
+      grenzen->bytes = static_cast<std::uint64_t>(v * 1024 * 1024);
       ++i;
     } else {
       *fehler = "unbekanntes Argument: " + a[i];
@@ -216,19 +244,21 @@ int main(int argc, char** argv) {
   if ((was == "--solve" || was == "--check") && a.size() >= 2) {
     LoeserGrenzen grenzen;
     std::string fehler;
-    if (!SekundenLesen(a, 2, &grenzen.sekunden, &fehler)) return Fehler(fehler);
+    bool kuerzeste = false;
+    if (!GrenzenLesen(a, 2, &grenzen, was == "--solve" ? &kuerzeste : nullptr, &fehler)) return Fehler(fehler);
     auto codes = LevelOderMeldung(a[1]);
     if (!codes) return 2;
     if (was == "--solve") {
-      const LoeserErgebnis e = Loesen(*codes, grenzen);
-      std::fprintf(stderr, "%llu Stellungen in %.2f s (%.0f Stellungen/s)\n", static_cast<unsigned long long>(e.besucht),
-                   e.sekunden, e.sekunden > 0 ? e.besucht / e.sekunden : 0.0);
+      const LoeserErgebnis e = kuerzeste ? Loesen(*codes, grenzen) : SchnellLoesen(*codes, grenzen);
+      std::fprintf(stderr, "%llu Stellungen in %.2f s (%.0f Stellungen/s), %.0f MB\n",
+                   static_cast<unsigned long long>(e.besucht), e.sekunden, e.sekunden > 0 ? e.besucht / e.sekunden : 0.0,
+                   e.bytes / 1048576.0);
       if (e.geloest) {
         std::printf("%s\n", e.tasten.c_str());
         return 0;
       }
-      std::printf(e.begrenzt ? "Keine Lösung innerhalb der Grenzen gefunden.\n" : "Unlösbar.\n");
-      return 1;
+      std::printf("%s\n", EndeText(e.ende).c_str());
+      return e.ende == LoeserEnde::Speicher ? 3 : 1;
     }
     const PruefErgebnis e = LevelPruefen(*codes, grenzen);
     for (const auto& h : e.hinweise) std::printf("Hinweis: %s\n", h.c_str());
@@ -239,6 +269,7 @@ int main(int argc, char** argv) {
                    e.loesung.sekunden);
     }
     if (e.Spielbar()) std::printf("Spielbar.\n");
+    if (e.loesung.ende == LoeserEnde::Speicher) return 3;
     return e.Spielbar() ? 0 : 1;
   }
 

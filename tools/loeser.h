@@ -1,26 +1,71 @@
-// The solver: breadth-first search over the game's own rules (no sounds, no
-// pauses) for the shortest key string that solves a level.
+// The solver, on the game's own rules (no sounds, no pauses). Two searches
+// over pushes and the other changes a key makes: a fast one, guided by an
+// estimate, that finds some solution; and one in order of keys plus a lower
+// bound (A*) that proves the shortest key string. Every answer is replayed
+// through the engine before it is returned.
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "board/leveldatei.h"
+#include "board/zustand.h"
 
 namespace kribbo {
+
+// A fair share of this machine's memory for one search: half of what is
+// available when asked, at least 256 MB.
+std::uint64_t StandardSpeichergrenze();
 
 struct LoeserGrenzen {
   double sekunden = 60.0;
   std::uint64_t zustaende = 30'000'000;
+  std::uint64_t bytes = StandardSpeichergrenze();
+  const std::atomic<bool>* abbruch = nullptr;  // set from another thread to stop the search
+};
+
+enum class LoeserEnde {
+  Geloest,      // a solution was found
+  Unloesbar,    // every position was searched: there is none
+  Zeit,         // stopped by a limit
+  Stellungen,
+  Speicher,
+  Abgebrochen,  // the cancel flag was set
 };
 
 struct LoeserErgebnis {
   bool geloest = false;
-  bool begrenzt = false;         // stopped by a limit before the search was complete
+  bool begrenzt = false;         // stopped before the search was complete
+  LoeserEnde ende = LoeserEnde::Unloesbar;
   std::string tasten;            // U R D L
-  std::uint64_t besucht = 0;     // different states seen
+  std::uint64_t besucht = 0;     // different positions seen
   double sekunden = 0;
+  std::uint64_t bytes = 0;       // memory the search held at its largest
 };
 
+// The shortest key string.
 LoeserErgebnis Loesen(const LevelCodes& codes, const LoeserGrenzen& grenzen);
+
+// The shortest key string from a position in the middle of a game.
+LoeserErgebnis KuerzestLoesen(const Spielzustand& stellung, const LoeserGrenzen& grenzen);
+
+// Some key string, found fast.
+LoeserErgebnis SchnellLoesen(const LevelCodes& codes, const LoeserGrenzen& grenzen);
+
+// Some key string from a position in the middle of a game (a copy of the
+// game's state). For hints: run it off the window's thread with a time
+// budget and a cancel flag; the first key is the next step.
+LoeserErgebnis SchnellLoesen(const Spielzustand& stellung, const LoeserGrenzen& grenzen);
+
+// A proof that the level can no longer be solved from this position, as a
+// German sentence for the player; nothing when there is no proof. Never a
+// false alarm: each reason holds for every way the game could go on. The
+// limits bound the search that tries every position when the quick checks
+// find nothing (a search stopped by a limit proves nothing).
+std::optional<std::string> SackgasseBeweisen(const Spielzustand& stellung, const LoeserGrenzen& grenzen);
+
+// A German sentence for why a search stopped without a solution.
+std::string EndeText(LoeserEnde ende);
 
 }  // namespace kribbo

@@ -54,7 +54,10 @@ PruefErgebnis LevelPruefen(const LevelCodes& codes, const LoeserGrenzen& grenzen
   if (loesen && e.fehler.empty()) {
     e.loesung = Loesen(codes, grenzen);
     if (!e.loesung.geloest) {
-      e.fehler.push_back(e.loesung.begrenzt
+      e.fehler.push_back(e.loesung.ende == LoeserEnde::Speicher
+                             ? "Speichergrenze des Lösers erreicht, bevor eine Lösung gefunden war (" +
+                                   std::to_string(e.loesung.besucht) + " Stellungen)."
+                         : e.loesung.begrenzt
                              ? "Keine Lösung innerhalb der Grenzen des Lösers gefunden (" +
                                    std::to_string(e.loesung.besucht) + " Stellungen)."
                              : "Unlösbar: keine Folge von Zügen erreicht das Ziel (" +

@@ -1,0 +1,598 @@
+#include "tools/loeser_teile.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <deque>
+#include <fstream>
+
+#include "game/aufnahme.h"
+
+namespace kribbo {
+
+std::uint64_t StandardSpeichergrenze() {
+  static const std::uint64_t grenze = [] {
+    std::uint64_t verfuegbar = 0;
+    std::ifstream f("/proc/meminfo");
+    std::string name;
+    std::uint64_t kb = 0;
+    std::string einheit;
+    while (f >> name >> kb >> einheit) {
+      if (name == "MemAvailable:") {
+        verfuegbar = kb * 1024;
+        break;
+      }
+    }
+    if (verfuegbar == 0) {
+      const long seiten = sysconf(_SC_PHYS_PAGES), groesse = sysconf(_SC_PAGE_SIZE);
+      if (seiten > 0 && groesse > 0) verfuegbar = static_cast<std::uint64_t>(seiten) * static_cast<std::uint64_t>(groesse);
+    }
+    return std::max<std::uint64_t>(verfuegbar / 2, std::uint64_t{256} << 20);
+  }();
+  return grenze;
+}
+
+std::string EndeText(LoeserEnde ende) {
+  switch (ende) {
+    case LoeserEnde::Geloest: return "Gelöst.";
+    case LoeserEnde::Unloesbar: return "Unlösbar.";
+    case LoeserEnde::Zeit: return "Keine Lösung innerhalb der Zeitgrenze gefunden.";
+    case LoeserEnde::Stellungen: return "Keine Lösung innerhalb der Grenze für Stellungen gefunden.";
+    case LoeserEnde::Speicher: return "Speichergrenze erreicht: die Suche wurde ohne Lösung beendet.";
+    case LoeserEnde::Abgebrochen: return "Suche abgebrochen.";
+  }
+  return "";
+}
+
+namespace loeser {
+
+int TastenIndex(char c) {
+  for (int t = 0; t < 4; ++t)
+    if (kBuchstabe[t] == c) return t;
+  return -1;
+}
+
+bool SpieltZumSieg(const Spielzustand& von, const std::string& tasten) {
+  Motor m;
+  m.Laden(von);
+  for (size_t i = 0; i < tasten.size(); ++i) {
+    const int t = TastenIndex(tasten[i]);
+    if (t < 0) return false;
+    if (m.Druecken(t)) return i + 1 == tasten.size();
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+static_assert(kBrett < 65536, "offsets are 16 bits");
+static_assert(sizeof(Bild) == 1, "one byte per picture");
+// Feld, Boden and img follow each other without a gap: one row of bytes.
+static_assert(offsetof(Brett, Boden) == offsetof(Brett, Feld) + sizeof(Brett::Feld) &&
+                  offsetof(Brett, img) == offsetof(Brett, Boden) + sizeof(Brett::Boden),
+              "the layers lie back to back");
+
+const std::uint8_t* Schichten(const Spielzustand& z) { return reinterpret_cast<const std::uint8_t*>(z.Feld.data()); }
+std::uint8_t* Schichten(Spielzustand& z) { return reinterpret_cast<std::uint8_t*>(z.Feld.data()); }
+
+void Eintrag(std::uint8_t* aus, size_t& n, size_t ort, std::uint8_t wert) {
+  aus[n] = static_cast<std::uint8_t>(ort);
+  aus[n + 1] = static_cast<std::uint8_t>(ort >> 8);
+  aus[n + 2] = wert;
+  n += 3;
+}
+}  // namespace
+
+size_t Packer::Packen(const Spielzustand& z, std::uint8_t* aus) const {
+  const int fahnen = z.FahnenZahl > 2 ? 2 : z.FahnenZahl;
+  aus[0] = static_cast<std::uint8_t>(z.SpielerX);
+  aus[1] = static_cast<std::uint8_t>(z.SpielerY);
+  aus[2] = static_cast<std::uint8_t>(z.FreieParkplaetze);
+  aus[3] = static_cast<std::uint8_t>(z.FreieParkplaetze >> 8);
+  aus[4] = static_cast<std::uint8_t>(fahnen);
+  aus[5] = static_cast<std::uint8_t>(z.FahneX);
+  aus[6] = static_cast<std::uint8_t>(z.FahneY);
+  aus[7] = static_cast<std::uint8_t>(z.FalltuerOffen);
+  aus[8] = static_cast<std::uint8_t>(z.SpurModus);
+  aus[9] = 0;
+  size_t n = kKopf;
+  const std::uint8_t* a = Schichten(z);
+  const std::uint8_t* b = Schichten(basis_);
+  size_t i = 0;
+  // 32 bytes at a time; only blocks that differ are looked at word by word.
+  for (; i + 32 <= kBrett; i += 32) {
+    std::uint64_t wa[4], wb[4];
+    std::memcpy(wa, a + i, 32);
+    std::memcpy(wb, b + i, 32);
+    if (((wa[0] ^ wb[0]) | (wa[1] ^ wb[1]) | (wa[2] ^ wb[2]) | (wa[3] ^ wb[3])) == 0) continue;
+    for (size_t w = 0; w < 4; ++w) {
+      for (std::uint64_t d = wa[w] ^ wb[w]; d != 0;) {
+        const unsigned byte = static_cast<unsigned>(std::countr_zero(d)) / 8;
+        d &= ~(std::uint64_t{0xFF} << (8 * byte));
+        const size_t k = i + 8 * w + byte;
+        Eintrag(aus, n, k, a[k]);
+      }
+    }
+  }
+  for (; i < kBrett; ++i)
+    if (a[i] != b[i]) Eintrag(aus, n, i, a[i]);
+  return n;
+}
+
+void Packer::Entpacken(const std::uint8_t* p, size_t n, Spielzustand& z) const {
+  z = basis_;
+  z.SpielerX = p[0];
+  z.SpielerY = p[1];
+  z.FreieParkplaetze = static_cast<Wert>(p[2] | (p[3] << 8));
+  z.FahnenZahl = p[4];
+  z.FahneX = p[5];
+  z.FahneY = p[6];
+  z.FalltuerOffen = p[7];
+  z.SpurModus = p[8];
+  std::uint8_t* s = Schichten(z);
+  for (size_t i = kKopf; i + 3 <= n; i += 3) s[p[i] | (p[i + 1] << 8)] = p[i + 2];
+}
+
+// Four independent lanes, so the multiplications do not wait for each other.
+std::uint64_t Streuwert(const std::uint8_t* p, size_t n) {
+  constexpr std::uint64_t k1 = 0x9E3779B97F4A7C15ull, k2 = 0xBF58476D1CE4E5B9ull;
+  std::uint64_t h[4] = {n, k1, k2, k1 ^ k2};
+  size_t i = 0;
+  for (; i + 32 <= n; i += 32) {
+    std::uint64_t w[4];
+    std::memcpy(w, p + i, 32);
+    for (int l = 0; l < 4; ++l) h[l] = (h[l] ^ w[l]) * k2 + (h[l] >> 31);
+  }
+  std::uint64_t rest[4] = {0, 0, 0, 0};
+  std::memcpy(rest, p + i, n - i);
+  for (int l = 0; l < 4; ++l) h[l] = (h[l] ^ rest[l]) * k2 + (h[l] >> 31);
+  std::uint64_t r = h[0] ^ std::rotl(h[1], 17) ^ std::rotl(h[2], 31) ^ std::rotl(h[3], 47);
+  r = (r ^ (r >> 30)) * k2;
+  r = (r ^ (r >> 27)) * 0x94D049BB133111EBull;
+  return r ^ (r >> 31);
+}
+
+// ---------------------------------------------------------------------------
+
+std::pair<std::uint32_t, bool> Speicher::Einfuegen(const std::uint8_t* p, size_t n, std::uint64_t h,
+                                                   std::uint32_t vater, std::uint8_t taste, std::uint8_t zelle) {
+  if ((knoten_.size() + 1) * 2 > tafel_.size()) Wachsen();
+  const size_t maske = tafel_.size() - 1;
+  const std::uint32_t marke = static_cast<std::uint32_t>(h >> 32);
+  for (size_t i = h & maske;; i = (i + 1) & maske) {
+    Platz& s = tafel_[i];
+    if (s.id == 0) {
+      s.id = static_cast<std::uint32_t>(knoten_.size() + 1);
+      s.marke = marke;
+      knoten_.push_back({Ablegen(p, n), vater, static_cast<std::uint16_t>(n), taste, zelle});
+      return {s.id - 1, true};
+    }
+    if (s.marke == marke) {
+      const Knoten& k = knoten_[s.id - 1];
+      if (k.laenge == n && std::memcmp(Bytes(k), p, n) == 0) return {s.id - 1, false};
+    }
+  }
+}
+
+std::uint64_t Speicher::Ablegen(const std::uint8_t* p, size_t n) {
+  if (bloecke_.empty() || frei_ + n > kBlockGroesse) {
+    bloecke_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(kBlockGroesse));
+    frei_ = 0;
+  }
+  const std::uint64_t ort = ((bloecke_.size() - 1) << kBlockBits) | frei_;
+  std::memcpy(bloecke_.back().get() + frei_, p, n);
+  frei_ += n;
+  return ort;
+}
+
+void Speicher::Wachsen() {
+  std::vector<Platz> neu(tafel_.empty() ? size_t{1} << 16 : tafel_.size() * 2);
+  const size_t maske = neu.size() - 1;
+  for (size_t id = 0; id < knoten_.size(); ++id) {
+    const Knoten& k = knoten_[id];
+    const std::uint64_t h = Streuwert(Bytes(k), k.laenge);
+    size_t i = h & maske;
+    while (neu[i].id != 0) i = (i + 1) & maske;
+    neu[i] = {static_cast<std::uint32_t>(id + 1), static_cast<std::uint32_t>(h >> 32)};
+  }
+  tafel_.swap(neu);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+bool Mauer(const Spielzustand& s, int x, int y) { return !AufBrett(x, y) || s.Feld[x][y] == Kachel::Mauer; }
+// Whether an object could ever stand on the cell: only cells that hold 0 or
+// something that can go away.
+bool Befahrbar(const Spielzustand& s, int x, int y) {
+  if (!AufBrett(x, y)) return false;
+  switch (s.Feld[x][y]) {
+    case Kachel::Leer: case Kachel::RoteKugel: case Kachel::BlaueKugel: case Kachel::GelbeKugel:
+    case Kachel::Kiste: case Kachel::Falltuer: case Kachel::Stern: case Kachel::Apfel:
+      return true;
+    default:
+      return false;
+  }
+}
+std::string Ort(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
+}  // namespace
+
+Tafeln::Tafeln(const Spielzustand& s) {
+  bool knopf = false, tuer = false;
+  for (int x = 0; x <= Spalten + 1; ++x) {
+    for (int y = 0; y <= Zeilen + 1; ++y) {
+      kiste_[x][y] = kWeit;
+      ziel_[x][y] = kWeit;
+      for (int k = 0; k < 4; ++k) kugel_[x][y][k] = kWeit;
+    }
+  }
+  for (int x = 1; x <= Spalten; ++x) {
+    for (int y = 1; y <= Zeilen; ++y) {
+      if (s.Boden[x][y] == Kachel::Parkplatz) ++parkplaetze_;
+      if (s.Boden[x][y] == Kachel::Knopf) knopf = true;
+      if (s.Boden[x][y] == Kachel::Falltuer) tuer = true;
+    }
+  }
+  schlucken_ = knopf && tuer;
+  for (int x = 1; x <= Spalten; ++x)
+    for (int y = 1; y <= Zeilen; ++y)
+      if (Befahrbar(s, x, y)) objektZellen_.emplace_back(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y));
+  for (int x = 1; x <= Spalten; ++x)
+    for (int y = 1; y <= Zeilen; ++y)
+      if (s.BildAn(x, y) == Bild::imgFahne) fahnenZellen_.emplace_back(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y));
+
+  // Boxes: backwards from the targets; a box at p goes on to p + d when the
+  // figure can stand at p - d and an object can enter p + d. The same for
+  // any object onto a button.
+  auto rueckwaerts = [&](int (*tafel)[Zeilen + 2], Code boden) {
+    std::deque<std::pair<int, int>> offen;
+    for (int x = 1; x <= Spalten; ++x) {
+      for (int y = 1; y <= Zeilen; ++y) {
+        if (s.Boden[x][y] == boden && Befahrbar(s, x, y)) {
+          tafel[x][y] = 0;
+          offen.emplace_back(x, y);
+        }
+      }
+    }
+    while (!offen.empty()) {
+      const auto [cx, cy] = offen.front();
+      offen.pop_front();
+      for (int t = 0; t < 4; ++t) {
+        const int px = cx - kDx[t], py = cy - kDy[t];  // the object came from p
+        if (!Befahrbar(s, px, py) || Mauer(s, px - kDx[t], py - kDy[t])) continue;
+        if (tafel[px][py] <= tafel[cx][cy] + 1) continue;
+        tafel[px][py] = tafel[cx][cy] + 1;
+        offen.emplace_back(px, py);
+      }
+    }
+  };
+  for (int x = 0; x <= Spalten + 1; ++x)
+    for (int y = 0; y <= Zeilen + 1; ++y) knopf_[x][y] = kWeit;
+  rueckwaerts(kiste_, Kachel::Parkplatz);
+  if (schlucken_) rueckwaerts(knopf_, Kachel::Knopf);
+
+  // Balls: a ball vanishes in a hole of its colour or, when a button can
+  // open the trapdoors, on a trapdoor; oil on the way changes its colour.
+  for (int x = 1; x <= Spalten; ++x)
+    for (int y = 1; y <= Zeilen; ++y)
+      if (schlucken_ && s.Boden[x][y] == Kachel::Falltuer)
+        for (int k = 1; k <= 3; ++k) kugel_[x][y][k] = 0;
+  for (bool neu = true; neu;) {
+    neu = false;
+    for (int x = 1; x <= Spalten; ++x) {
+      for (int y = 1; y <= Zeilen; ++y) {
+        if (!Befahrbar(s, x, y)) continue;
+        for (int t = 0; t < 4; ++t) {
+          if (Mauer(s, x - kDx[t], y - kDy[t])) continue;
+          const int nx = x + kDx[t], ny = y + kDy[t];
+          if (!AufBrett(nx, ny)) continue;
+          for (int k = 1; k <= 3; ++k) {
+            int w = kWeit;
+            if (s.Feld[nx][ny] == k + KugelZuLoch) {
+              w = 1;
+            } else if (Befahrbar(s, nx, ny)) {
+              const int farbe = IstOel(s.Boden[nx][ny]) ? s.Boden[nx][ny] - OelZuKugel : k;
+              if (kugel_[nx][ny][farbe] < kWeit) w = kugel_[nx][ny][farbe] + 1;
+            }
+            if (w < kugel_[x][y][k]) {
+              kugel_[x][y][k] = w;
+              neu = true;
+            }
+          }
+        }
+      }
+    }
+  }
+
+  // The figure to the goal: every cell but a wall may open up; all
+  // teleporters count as one place.
+  std::deque<std::pair<int, int>> weg;
+  for (int x = 1; x <= Spalten; ++x) {
+    for (int y = 1; y <= Zeilen; ++y) {
+      if (s.Feld[x][y] == Kachel::Ziel) {
+        ziel_[x][y] = 0;
+        weg.emplace_back(x, y);
+      }
+    }
+  }
+  bool beamerFertig = false;
+  while (!weg.empty()) {
+    const auto [cx, cy] = weg.front();
+    weg.pop_front();
+    const int d = ziel_[cx][cy];
+    if (s.Feld[cx][cy] == Kachel::Beamer && !beamerFertig) {
+      beamerFertig = true;
+      for (int x = 1; x <= Spalten; ++x) {
+        for (int y = 1; y <= Zeilen; ++y) {
+          if (s.Feld[x][y] == Kachel::Beamer && ziel_[x][y] > d) {
+            ziel_[x][y] = d;
+            weg.emplace_front(x, y);
+          }
+        }
+      }
+    }
+    for (int t = 0; t < 4; ++t) {
+      const int nx = cx + kDx[t], ny = cy + kDy[t];
+      if (Mauer(s, nx, ny) || ziel_[nx][ny] <= d + 1) continue;
+      ziel_[nx][ny] = d + 1;
+      weg.emplace_back(nx, ny);
+    }
+  }
+}
+
+int Tafeln::Schranke(const Spielzustand& z) const {
+  int kisten[Zellen];
+  int nk = 0, kistenSumme = 0, kugeln = 0, sterne = 0, aepfel = 0;
+  for (const auto& [x, y] : objektZellen_) {
+    const Code f = z.Feld[x][y];
+    if (f == Kachel::Leer) continue;
+    if (f == Kachel::Kiste) {
+      kisten[nk++] = kiste_[x][y];
+      kistenSumme += kiste_[x][y];
+    } else if (IstKugel(f)) {
+      kugeln += kugel_[x][y][f];
+    } else if (f == Kachel::Stern) {
+      ++sterne;
+    } else if (f == Kachel::Apfel) {
+      ++aepfel;
+    }
+  }
+  if (nk < parkplaetze_) return kWeit;
+  if (nk > parkplaetze_) {  // the boxes that stay off the targets need no push
+    std::partial_sort(kisten, kisten + parkplaetze_, kisten + nk);
+    kistenSumme = 0;
+    for (int i = 0; i < parkplaetze_; ++i) kistenSumme += kisten[i];
+  }
+  const int summe = kistenSumme + kugeln + (sterne + 4) / 5 + aepfel + 1;
+  return std::min(kWeit, std::max(summe, ziel_[z.SpielerX][z.SpielerY]));
+}
+
+int Tafeln::Schaetzung(const Spielzustand& z) const {
+  int kisten[Zellen];
+  int nk = 0, rest = 0, zumKnopf = 60;
+  for (const auto& [x, y] : objektZellen_) {
+    const Code f = z.Feld[x][y];
+    if (f == Kachel::Leer) continue;
+    if (f == Kachel::Kiste) {
+      kisten[nk++] = std::min(kiste_[x][y], 60);
+      zumKnopf = std::min(zumKnopf, knopf_[x][y]);
+    } else if (IstKugel(f)) {
+      rest += std::min(kugel_[x][y][f], 60) + 2;
+      zumKnopf = std::min(zumKnopf, knopf_[x][y]);
+    } else if (f == Kachel::Stern) {
+      rest += 4;
+    } else if (f == Kachel::Apfel) {
+      rest += 3;
+    }
+  }
+  for (const auto& [x, y] : fahnenZellen_)
+    if (z.BildAn(x, y) == Bild::imgFahne) rest += 4;
+  const int t = std::min(nk, parkplaetze_);
+  std::partial_sort(kisten, kisten + t, kisten + nk);
+  for (int i = 0; i < t; ++i) rest += kisten[i];
+  // Closed trapdoors usually stand in the way: an object on the button helps.
+  if (schlucken_ && z.FalltuerOffen == 0) rest += zumKnopf;
+  rest *= 4;
+  if (z.FreieParkplaetze > 0) rest += 2 * z.FreieParkplaetze;
+  return rest + std::min(ziel_[z.SpielerX][z.SpielerY], 60) / 4;
+}
+
+// An object that can never move again: on each axis neither push is
+// possible, because the figure can never stand behind it or it can never
+// enter the cell ahead. Walls and frozen objects block both; holes, the goal,
+// teleporters, circles and rotating flags only take no object. Cells in
+// `besucht` are taken as walls while their own freeze is being decided.
+bool Tafeln::Eingefroren(const Spielzustand& z, int x, int y, std::uint32_t* besucht) const {
+  if (schlucken_ && z.Boden[x][y] == Kachel::Falltuer) return false;  // may be swallowed
+  const int c = ZellIndex(x, y);
+  besucht[c >> 5] |= 1u << (c & 31);
+  const bool fest = AchseBlockiert(z, x, y, 1, 0, besucht) && AchseBlockiert(z, x, y, 0, 1, besucht);
+  besucht[c >> 5] &= ~(1u << (c & 31));
+  return fest;
+}
+
+bool Tafeln::AchseBlockiert(const Spielzustand& z, int x, int y, int dx, int dy, std::uint32_t* besucht) const {
+  const Code ich = z.Feld[x][y];
+  auto fest = [&](int ax, int ay) {
+    if (Mauer(z, ax, ay)) return true;
+    const int c = ZellIndex(ax, ay);
+    if (besucht[c >> 5] & (1u << (c & 31))) return true;
+    const Code f = z.Feld[ax][ay];
+    return (f == Kachel::Kiste || IstKugel(f)) && Eingefroren(z, ax, ay, besucht);
+  };
+  auto nimmt = [&](int ax, int ay) {  // could the object ever enter the cell
+    if (IstKugel(ich) && AufBrett(ax, ay) && z.Feld[ax][ay] == ich + KugelZuLoch) return true;
+    return Befahrbar(z, ax, ay);
+  };
+  const int lx = x - dx, ly = y - dy, rx = x + dx, ry = y + dy;
+  const bool lFest = fest(lx, ly);
+  const bool rFest = fest(rx, ry);
+  const bool nachRechts = !lFest && !rFest && nimmt(rx, ry);
+  const bool nachLinks = !rFest && !lFest && nimmt(lx, ly);
+  return !nachRechts && !nachLinks;
+}
+
+bool Tafeln::SchnellTot(const Spielzustand& z) const {
+  std::uint32_t besucht[(Zellen + 32) / 32 + 1] = {};
+  int kisten = 0, nutzlos = 0, sterne = 0;
+  for (const auto& [x, y] : objektZellen_) {
+    const Code f = z.Feld[x][y];
+    if (f == Kachel::Leer) continue;
+    if (IstKugel(f)) {
+      if (kugel_[x][y][f] >= kWeit || Eingefroren(z, x, y, besucht)) return true;
+    } else if (f == Kachel::Kiste) {
+      ++kisten;
+      if (kiste_[x][y] >= kWeit || (z.Boden[x][y] != Kachel::Parkplatz && Eingefroren(z, x, y, besucht))) ++nutzlos;
+    } else if (f == Kachel::Stern) {
+      ++sterne;
+    }
+  }
+  if (kisten - nutzlos < parkplaetze_) return true;
+  if (sterne == 1 && !schlucken_) return true;
+  if (z.FahnenZahl >= 2)
+    for (const auto& [x, y] : fahnenZellen_)
+      if (z.BildAn(x, y) == Bild::imgFahne) return true;
+  return false;
+}
+
+std::optional<std::string> Tafeln::Tot(const Spielzustand& z) const {
+  std::uint32_t besucht[(Zellen + 32) / 32 + 1] = {};
+  int kisten = 0, nutzlos = 0, sterne = 0, tX = 0, tY = 0;
+  bool fahneOffen = false;
+  for (int x = 1; x <= Spalten; ++x) {
+    for (int y = 1; y <= Zeilen; ++y) {
+      const Code f = z.Feld[x][y];
+      if (IstKugel(f)) {
+        if (kugel_[x][y][f] >= kWeit)
+          return "Die Kugel auf " + Ort(x, y) + " kann kein Loch ihrer Farbe mehr erreichen.";
+        if (Eingefroren(z, x, y, besucht))
+          return "Die Kugel auf " + Ort(x, y) + " steckt fest und kann nie mehr bewegt werden.";
+      } else if (f == Kachel::Kiste) {
+        ++kisten;
+        if (kiste_[x][y] >= kWeit || (z.Boden[x][y] != Kachel::Parkplatz && Eingefroren(z, x, y, besucht))) {
+          ++nutzlos;
+          tX = x;
+          tY = y;
+        }
+      } else if (f == Kachel::Stern) {
+        ++sterne;
+      }
+      if (z.BildAn(x, y) == Bild::imgFahne) fahneOffen = true;
+    }
+  }
+  if (kisten - nutzlos < parkplaetze_) {
+    if (nutzlos > 0)
+      return "Die Kiste auf " + Ort(tX, tY) + " kann keinen freien Parkplatz mehr erreichen.";
+    return "Es sind weniger Kisten übrig als Parkplätze.";
+  }
+  if (sterne == 1 && !schlucken_) return "Ein einzelner Stern bleibt übrig: er kann nie verschwinden.";
+  if (fahneOffen && z.FahnenZahl >= 2) return "Eine Fahne kann nicht mehr aktiviert werden.";
+  return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------
+
+FreieSchritte::FreieSchritte(const Spielzustand& s) {
+  for (int x = 1; x <= Spalten; ++x) {
+    for (int y = 1; y <= Zeilen; ++y) {
+      if (s.Boden[x][y] == Kachel::Knopf) { knopfX_ = x; knopfY_ = y; }
+      if (s.Boden[x][y] == Kachel::Falltuer) { tuerX_ = x; tuerY_ = y; }
+    }
+  }
+}
+
+// Mirrors the trapdoor check after a plain step onto (x, y).
+bool FreieSchritte::Aendert(const Spielzustand& z, int x, int y) const {
+  if (knopfX_ == 0 || tuerX_ == 0) return false;
+  const Code k = z.Feld[knopfX_][knopfY_], t = z.Feld[tuerX_][tuerY_];
+  const bool gedrueckt = k != 0 && k != Kachel::Knopf;
+  const bool tuer = t == 0 || t == Kachel::Falltuer;
+  if (z.FalltuerOffen == 0 && gedrueckt && tuer) return true;
+  const bool aufT = x == tuerX_ && y == tuerY_;
+  return !aufT && z.FalltuerOffen == 1 && k == 0 && tuer;
+}
+
+// A cell the figure can enter and leave again by plain steps that change
+// nothing else: no trail mark, no trail switched on, no flag, no trapdoor
+// opening or closing.
+bool FreieSchritte::SiegBereit(const Spielzustand& z) {
+  if (z.FreieParkplaetze != 0) return false;
+  for (int x = 1; x <= Spalten; ++x) {
+    for (int y = 1; y <= Zeilen; ++y) {
+      const Code f = z.Feld[x][y];
+      if (IstKugel(f) || f == Kachel::Stern || f == Kachel::Apfel || z.BildAn(x, y) == Bild::imgFahne) return false;
+    }
+  }
+  return true;
+}
+
+bool FreieSchritte::Frei(const Spielzustand& z, int x, int y, bool zielFrei) const {
+  if (!AufBrett(x, y)) return false;
+  const Code f = z.Feld[x][y], b = z.Boden[x][y];
+  // The goal runs its check and nothing else: no trail, no trapdoor check.
+  if (f == Kachel::Ziel) return zielFrei && b != Kachel::Fahne;
+  const bool begehbar = f == Kachel::Leer || (f >= Kachel::RotesLoch && f <= Kachel::GelbesLoch) ||
+                        f == Kachel::Kreis || f == Kachel::DrehFeld;
+  if (!begehbar || b == Kachel::Fahne) return false;
+  if (f == Kachel::Kreis && z.SpurModus == 0) return false;
+  if (z.SpurModus == 1 && f == Kachel::Leer && b == Kachel::Leer) return false;
+  return b == Kachel::Falltuer || !Aendert(z, x, y);
+}
+
+void FreieSchritte::Gebiet(const Spielzustand& z, std::vector<int>& zellen, int* abstand) const {
+  zellen.clear();
+  const int start = ZellIndex(z.SpielerX, z.SpielerY);
+  zellen.push_back(start);
+  abstand[start] = 0;
+  const bool zielFrei = !SiegBereit(z);
+  if (!Frei(z, z.SpielerX, z.SpielerY, zielFrei)) return;
+  std::uint32_t drin[(Zellen + 32) / 32 + 1] = {};
+  drin[start >> 5] |= 1u << (start & 31);
+  for (size_t i = 0; i < zellen.size(); ++i) {
+    const int c = zellen[i], x = IndexX(c), y = IndexY(c);
+    for (int t = 0; t < 4; ++t) {
+      const int nx = x + kDx[t], ny = y + kDy[t];
+      if (!AufBrett(nx, ny)) continue;
+      const int n = ZellIndex(nx, ny);
+      if ((drin[n >> 5] >> (n & 31)) & 1u) continue;
+      if (!Frei(z, nx, ny, zielFrei)) continue;
+      drin[n >> 5] |= 1u << (n & 31);
+      abstand[n] = abstand[c] + 1;
+      zellen.push_back(n);
+    }
+  }
+}
+
+std::string FreieSchritte::Weg(const Spielzustand& z, int ziel) const {
+  const int start = ZellIndex(z.SpielerX, z.SpielerY);
+  if (start == ziel) return "";
+  const bool zielFrei = !SiegBereit(z);
+  int von[Zellen + 1];
+  char taste[Zellen + 1];
+  for (int& v : von) v = -1;
+  std::vector<int> offen{start};
+  von[start] = start;
+  for (size_t i = 0; i < offen.size(); ++i) {
+    const int c = offen[i], x = IndexX(c), y = IndexY(c);
+    for (int t = 0; t < 4; ++t) {
+      const int nx = x + kDx[t], ny = y + kDy[t];
+      if (!AufBrett(nx, ny)) continue;
+      const int n = ZellIndex(nx, ny);
+      if (von[n] >= 0 || !Frei(z, nx, ny, zielFrei)) continue;
+      von[n] = c;
+      taste[n] = kBuchstabe[t];
+      if (n == ziel) {
+        std::string w;
+        for (int k = n; k != start; k = von[k]) w += taste[k];
+        return std::string(w.rbegin(), w.rend());
+      }
+      offen.push_back(n);
+    }
+  }
+  return "?";  // not reachable: the caller's replay will say so
+}
+
+}  // namespace loeser
+}  // namespace kribbo

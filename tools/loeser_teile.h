@@ -1,0 +1,264 @@
+// Pieces both searches share: the one adapter to the game's engine, packed
+// positions and the seen-set, the limits, dead cells and frozen objects, and
+// lower bounds on the keys still needed.
+#pragma once
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/leveldatei.h"
+#include "board/zustand.h"
+#include "game/effekte.h"
+#include "game/spiel.h"
+#include "tools/loeser.h"
+
+namespace kribbo::loeser {
+
+// ---------------------------------------------------------------------------
+// The adapter: the only place that touches Spiel. Loads a position, presses
+// a key without sounds or pauses, and says whether the level was solved.
+// ---------------------------------------------------------------------------
+class Motor {
+ public:
+  Motor() : spiel_(still_, std::make_unique<SpeicherQuelle>()) { spiel_.VerlaufFuehren(false); }
+
+  // The start position of a level given as codes.
+  static Spielzustand Anfang(const LevelCodes& codes) {
+    KeineEffekte still;
+    Spiel s(still, std::make_unique<SpeicherQuelle>(codes));
+    s.VerlaufFuehren(false);
+    s.LevelStarten(1);
+    return s.stand();
+  }
+
+  void Laden(const Spielzustand& z) {
+    static_cast<Spielzustand&>(stand_) = z;
+    stand_.erfolg.Frame1 = false;
+    spiel_.Laden(stand_);
+    geaendert_ = false;
+  }
+  // t: 0 up, 1 right, 2 down, 3 left. True when the key solves the level.
+  bool Druecken(int t) {
+    static constexpr int kCodes[4] = {Taste::Hoch, Taste::Rechts, Taste::Runter, Taste::Links};
+    if (geaendert_ || spiel_.Geloest()) {
+      stand_.erfolg.Frame1 = false;
+      spiel_.Laden(stand_);
+      geaendert_ = false;
+    }
+    spiel_.Form_KeyDown(kCodes[t]);
+    static_cast<Spielzustand&>(stand_) = spiel_.stand();
+    return spiel_.Geloest();
+  }
+  const Spielzustand& Zustand() const { return stand_; }
+  // A position to change in place (to normalise it); the next key starts from it.
+  Spielzustand& Zustand() {
+    geaendert_ = true;
+    return stand_;
+  }
+
+ private:
+  KeineEffekte still_;
+  Spiel spiel_;
+  Spielstand stand_;  // the game's position after the last key, to read and change
+  bool geaendert_ = false;
+};
+
+inline constexpr char kBuchstabe[4] = {'U', 'R', 'D', 'L'};
+inline constexpr int kDx[4] = {0, 1, 0, -1};
+inline constexpr int kDy[4] = {-1, 0, 1, 0};
+int TastenIndex(char c);  // -1 for anything but U R D L
+
+// Plays keys from a position; true when the last key solves the level and
+// none before it does.
+bool SpieltZumSieg(const Spielzustand& von, const std::string& tasten);
+
+// ---------------------------------------------------------------------------
+// Packed positions: a position as its difference from a base position (the
+// changed bytes of Feld, Boden and the cell pictures) plus the few scalars
+// that decide the rest of the game. Equal positions pack to equal bytes.
+// Left out on purpose, because every rule sets them before reading them or
+// only the window shows them: Zelle, SchrittX/Y, SternNachbarX/Y, DrehBild,
+// StartGefunden, LevelNr. FahnenZahl is capped at 2: from the third
+// activation on nothing changes any more.
+// ---------------------------------------------------------------------------
+inline constexpr size_t kBrett = sizeof(Brett::Feld) + sizeof(Brett::Boden) + sizeof(Brett::img);
+inline constexpr size_t kKopf = 10;
+inline constexpr size_t kGroesstePackung = kKopf + 3 * kBrett;
+
+class Packer {
+ public:
+  explicit Packer(const Spielzustand& basis) : basis_(basis) {}
+  size_t Packen(const Spielzustand& z, std::uint8_t* aus) const;  // at most kGroesstePackung bytes
+  void Entpacken(const std::uint8_t* p, size_t n, Spielzustand& z) const;
+  const Spielzustand& Basis() const { return basis_; }
+
+ private:
+  Spielzustand basis_;
+};
+
+std::uint64_t Streuwert(const std::uint8_t* p, size_t n);
+
+// ---------------------------------------------------------------------------
+// Limits: time, positions, memory and a cancel flag, checked as the search
+// grows.
+// ---------------------------------------------------------------------------
+class Waechter {
+ public:
+  explicit Waechter(const LoeserGrenzen& g) : g_(g), start_(std::chrono::steady_clock::now()) {}
+  double Sekunden() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  }
+  // The reason to stop, or Ende::Geloest when the search may go on.
+  LoeserEnde Pruefen(std::uint64_t stellungen, size_t bytes) const {
+    if (g_.abbruch && g_.abbruch->load(std::memory_order_relaxed)) return LoeserEnde::Abgebrochen;
+    if (bytes > g_.bytes) return LoeserEnde::Speicher;
+    if (stellungen > g_.zustaende) return LoeserEnde::Stellungen;
+    if (Sekunden() > g_.sekunden) return LoeserEnde::Zeit;
+    return LoeserEnde::Geloest;
+  }
+  size_t Bytegrenze() const { return g_.bytes; }
+
+ private:
+  LoeserGrenzen g_;
+  std::chrono::steady_clock::time_point start_;
+};
+
+// ---------------------------------------------------------------------------
+// Every position seen, with the way back to its parent. The packed bytes are
+// the key of an exact hash set.
+// ---------------------------------------------------------------------------
+class Speicher {
+ public:
+  struct Knoten {
+    std::uint64_t ort;  // offset in the byte blocks
+    std::uint32_t vater;
+    std::uint16_t laenge;
+    std::uint8_t taste;  // key index, or what the search keeps there
+    std::uint8_t zelle;  // the figure's cell before the key (searches over pushes)
+  };
+
+  size_t Anzahl() const { return knoten_.size(); }
+  const Knoten& operator[](size_t i) const { return knoten_[i]; }
+  // A shorter way to a known position: it now comes from another parent.
+  void Umhaengen(size_t i, std::uint32_t vater, std::uint8_t taste, std::uint8_t zelle) {
+    knoten_[i].vater = vater;
+    knoten_[i].taste = taste;
+    knoten_[i].zelle = zelle;
+  }
+  const std::uint8_t* Bytes(const Knoten& k) const {
+    return bloecke_[k.ort >> kBlockBits].get() + (k.ort & (kBlockGroesse - 1));
+  }
+  void Vorholen(std::uint64_t h) const {
+    if (!tafel_.empty()) __builtin_prefetch(&tafel_[h & (tafel_.size() - 1)]);
+  }
+  // Bytes the store would hold with `weitere` more positions of about
+  // `laenge` bytes each, growth of the table included; a search checks this
+  // against its memory limit before it inserts them.
+  size_t BytesFuer(size_t weitere, size_t laenge = 64) const {
+    size_t tafel = tafel_.empty() ? size_t{1} << 16 : tafel_.size();
+    const size_t n = knoten_.size() + weitere;
+    while (n * 2 > tafel) tafel *= 2;
+    const size_t knoten = n > knoten_.capacity() ? 3 * std::max(n, knoten_.capacity()) : knoten_.capacity();
+    // While the table grows, the old and the new table are both held.
+    const size_t tafeln = tafel == tafel_.size() ? tafel : tafel + tafel_.size();
+    return knoten * sizeof(Knoten) + tafeln * sizeof(Platz) + bloecke_.size() * kBlockGroesse + weitere * laenge;
+  }
+  // Adds the position unless it is known; returns its id and whether it was new.
+  std::pair<std::uint32_t, bool> Einfuegen(const std::uint8_t* p, size_t n, std::uint64_t h, std::uint32_t vater,
+                                           std::uint8_t taste, std::uint8_t zelle = 0);
+  size_t Bytezahl() const {
+    return knoten_.capacity() * sizeof(Knoten) + tafel_.size() * sizeof(Platz) + bloecke_.size() * kBlockGroesse;
+  }
+
+ private:
+  static constexpr unsigned kBlockBits = 22;
+  static constexpr size_t kBlockGroesse = size_t{1} << kBlockBits;
+  struct Platz {
+    std::uint32_t id = 0;  // node id + 1; 0 = empty
+    std::uint32_t marke = 0;
+  };
+  std::uint64_t Ablegen(const std::uint8_t* p, size_t n);
+  void Wachsen();
+
+  std::vector<Knoten> knoten_;
+  std::vector<Platz> tafel_;
+  std::vector<std::unique_ptr<std::uint8_t[]>> bloecke_;
+  size_t frei_ = 0;
+};
+
+// ---------------------------------------------------------------------------
+// What a level's fixed features allow. Computed once from a position; walls,
+// holes, the goal, teleporters and circles never go away, so what is called
+// dead here stays dead.
+// ---------------------------------------------------------------------------
+class Tafeln {
+ public:
+  explicit Tafeln(const Spielzustand& s);
+
+  static constexpr int kWeit = 1 << 12;
+
+  // Pushes a box needs at least from a cell onto a box target; kWeit if none.
+  int KisteWeg(int x, int y) const { return kiste_[x][y]; }
+  // Pushes a ball of colour k (1..3) needs at least to vanish; kWeit if it can't.
+  int KugelWeg(int x, int y, int k) const { return kugel_[x][y][k]; }
+  // Key presses the figure needs at least from a cell to the goal.
+  int ZielWeg(int x, int y) const { return ziel_[x][y]; }
+
+  int Parkplaetze() const { return parkplaetze_; }
+  bool Schlucken() const { return schlucken_; }  // a button can open trapdoors
+
+  // Lower bound on the keys still needed to solve from z (admissible).
+  int Schranke(const Spielzustand& z) const;
+  // A guide for the fast search: smaller is closer to a solution.
+  int Schaetzung(const Spielzustand& z) const;
+
+  // Proves that z cannot be solved any more; the reason in German, or
+  // nothing when no proof was found.
+  std::optional<std::string> Tot(const Spielzustand& z) const;
+  // The cheap part of Tot, for the inner loop of a search.
+  bool SchnellTot(const Spielzustand& z) const;
+
+ private:
+  bool Eingefroren(const Spielzustand& z, int x, int y, std::uint32_t* besucht) const;
+  bool AchseBlockiert(const Spielzustand& z, int x, int y, int dx, int dy, std::uint32_t* besucht) const;
+
+  int parkplaetze_ = 0;
+  bool schlucken_ = false;
+  std::vector<std::pair<std::uint8_t, std::uint8_t>> objektZellen_;  // cells an object could ever stand on
+  std::vector<std::pair<std::uint8_t, std::uint8_t>> fahnenZellen_;  // flags not yet activated
+  int kiste_[Spalten + 2][Zeilen + 2];
+  int knopf_[Spalten + 2][Zeilen + 2];  // pushes an object needs at least onto a button
+  int kugel_[Spalten + 2][Zeilen + 2][4];
+  int ziel_[Spalten + 2][Zeilen + 2];
+};
+
+// ---------------------------------------------------------------------------
+// Steps that change nothing but the figure's cell, in both directions.
+// ---------------------------------------------------------------------------
+class FreieSchritte {
+ public:
+  explicit FreieSchritte(const Spielzustand& s);
+  // The cells the figure reaches from its cell by such steps (its own cell
+  // first), as cell indices; with distances for the way back.
+  void Gebiet(const Spielzustand& z, std::vector<int>& zellen, int* abstand) const;
+  // Keys that lead the figure from its cell to cell ziel over free steps.
+  std::string Weg(const Spielzustand& z, int ziel) const;
+  // zielFrei: the goal does not solve the level yet (see SiegBereit), so
+  // stepping onto it changes nothing either.
+  bool Frei(const Spielzustand& z, int x, int y, bool zielFrei) const;
+  // Nothing is left that keeps the goal from solving the level.
+  static bool SiegBereit(const Spielzustand& z);
+
+ private:
+  bool Aendert(const Spielzustand& z, int x, int y) const;  // the trapdoor check would change something
+  int knopfX_ = 0, knopfY_ = 0, tuerX_ = 0, tuerY_ = 0;
+};
+
+}  // namespace kribbo::loeser
