@@ -116,7 +116,7 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
   Spielzustand z;
   std::uint64_t runden = 0;
   while (!offen.empty()) {
-    if ((++runden & 31) == 0) {
+    if ((runden++ & 31) == 0) {
       spitze = std::max(spitze, belegt());
       const LoeserEnde e = waechter.Pruefen(speicher.Anzahl(), std::max(belegt(), speicher.BytesFuer(256)));
       if (e != LoeserEnde::Geloest) return ende(e);
