@@ -239,6 +239,12 @@ Tafeln::Tafeln(const Spielzustand& s) {
   for (int x = 1; x <= Spalten; ++x)
     for (int y = 1; y <= Zeilen; ++y)
       if (Befahrbar(s, x, y)) objektZellen_.emplace_back(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y));
+  for (int x = 1; x <= Spalten; ++x) {
+    for (int y = 1; y <= Zeilen; ++y) {
+      if (s.Feld[x][y] == Kachel::Beamer) beamer_.push_back(ZellIndex(x, y));
+      if (s.Feld[x][y] == Kachel::Ziel) ziele_.push_back(ZellIndex(x, y));
+    }
+  }
   for (int x = 1; x <= Spalten; ++x)
     for (int y = 1; y <= Zeilen; ++y)
       if (s.BildAn(x, y) == Bild::imgFahne) fahnenZellen_.emplace_back(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y));
@@ -434,61 +440,139 @@ bool Tafeln::AchseBlockiert(const Spielzustand& z, int x, int y, int dx, int dy,
   return !nachRechts && !nachLinks;
 }
 
+void Tafeln::Erreichbar(const Spielzustand& z, std::uint32_t* bits) const {
+  auto setzen = [&](int c) {
+    const bool neu = !((bits[c >> 5] >> (c & 31)) & 1u);
+    bits[c >> 5] |= 1u << (c & 31);
+    return neu;
+  };
+  int offen[Zellen + 1];
+  int n = 0;
+  const int start = ZellIndex(z.SpielerX, z.SpielerY);
+  setzen(start);
+  offen[n++] = start;
+  for (int i = 0; i < n; ++i) {
+    const int x = IndexX(offen[i]), y = IndexY(offen[i]);
+    for (int t = 0; t < 4; ++t) {
+      const int nx = x + kDx[t], ny = y + kDy[t];
+      if (Mauer(z, nx, ny)) continue;
+      int c = ZellIndex(nx, ny);
+      if (z.Feld[nx][ny] == Kachel::Beamer) {  // the figure goes on to the first other teleporter
+        for (int b : beamer_) {
+          if (b != c) {
+            c = b;
+            break;
+          }
+        }
+      }
+      if (setzen(c)) offen[n++] = c;
+    }
+  }
+}
+
+bool Tafeln::ZielDa(const std::uint32_t* bits) const {
+  for (int c : ziele_)
+    if ((bits[c >> 5] >> (c & 31)) & 1u) return true;
+  return false;
+}
+
+bool Tafeln::Nachbar(const std::uint32_t* bits, int x, int y) const {
+  for (int t = 0; t < 4; ++t) {
+    const int nx = x + kDx[t], ny = y + kDy[t];
+    if (!AufBrett(nx, ny)) continue;
+    const int c = ZellIndex(nx, ny);
+    if ((bits[c >> 5] >> (c & 31)) & 1u) return true;
+  }
+  return false;
+}
+
 bool Tafeln::SchnellTot(const Spielzustand& z) const {
   std::uint32_t besucht[(Zellen + 32) / 32 + 1] = {};
+  // Without teleporters and flags the figure's reach never shrinks: every
+  // cell but a wall stays in it, so it need not be looked at again.
+  std::uint32_t da[(Zellen + 32) / 32 + 1];
+  if (beamer_.empty() && fahnenZellen_.empty()) {
+    std::memset(da, 0xFF, sizeof da);
+  } else {
+    std::memset(da, 0, sizeof da);
+    Erreichbar(z, da);
+  }
+  auto drin = [&](int x, int y) {
+    const int c = ZellIndex(x, y);
+    return ((da[c >> 5] >> (c & 31)) & 1u) != 0;
+  };
   int kisten = 0, nutzlos = 0, sterne = 0;
   for (const auto& [x, y] : objektZellen_) {
     const Code f = z.Feld[x][y];
     if (f == Kachel::Leer) continue;
     if (IstKugel(f)) {
       if (kugel_[x][y][f] >= kWeit || Eingefroren(z, x, y, besucht)) return true;
+      if (!Nachbar(da, x, y) && !(schlucken_ && z.Boden[x][y] == Kachel::Falltuer)) return true;
     } else if (f == Kachel::Kiste) {
       ++kisten;
-      if (kiste_[x][y] >= kWeit || (z.Boden[x][y] != Kachel::Parkplatz && Eingefroren(z, x, y, besucht))) ++nutzlos;
+      if (kiste_[x][y] >= kWeit ||
+          (z.Boden[x][y] != Kachel::Parkplatz && (Eingefroren(z, x, y, besucht) || !Nachbar(da, x, y))))
+        ++nutzlos;
     } else if (f == Kachel::Stern) {
       ++sterne;
+    } else if (f == Kachel::Apfel && !drin(x, y)) {
+      return true;
     }
   }
   if (kisten - nutzlos < parkplaetze_) return true;
   if (sterne == 1 && !schlucken_) return true;
-  if (z.FahnenZahl >= 2)
-    for (const auto& [x, y] : fahnenZellen_)
-      if (z.BildAn(x, y) == Bild::imgFahne) return true;
+  for (const auto& [x, y] : fahnenZellen_)
+    if (z.BildAn(x, y) == Bild::imgFahne && (z.FahnenZahl >= 2 || !drin(x, y))) return true;
+  if (!ziele_.empty() && !ZielDa(da)) return true;
   return false;
 }
 
 std::optional<std::string> Tafeln::Tot(const Spielzustand& z) const {
   std::uint32_t besucht[(Zellen + 32) / 32 + 1] = {};
+  std::uint32_t da[(Zellen + 32) / 32 + 1] = {};
+  Erreichbar(z, da);
+  auto drin = [&](int x, int y) {
+    const int c = ZellIndex(x, y);
+    return ((da[c >> 5] >> (c & 31)) & 1u) != 0;
+  };
   int kisten = 0, nutzlos = 0, sterne = 0, tX = 0, tY = 0;
-  bool fahneOffen = false;
   for (int x = 1; x <= Spalten; ++x) {
     for (int y = 1; y <= Zeilen; ++y) {
       const Code f = z.Feld[x][y];
+      const bool schluckbar = schlucken_ && z.Boden[x][y] == Kachel::Falltuer;
       if (IstKugel(f)) {
         if (kugel_[x][y][f] >= kWeit)
           return "Die Kugel auf " + Ort(x, y) + " kann kein Loch ihrer Farbe mehr erreichen.";
         if (Eingefroren(z, x, y, besucht))
           return "Die Kugel auf " + Ort(x, y) + " steckt fest und kann nie mehr bewegt werden.";
+        if (!Nachbar(da, x, y) && !schluckbar)
+          return "Die Figur kann die Kugel auf " + Ort(x, y) + " nicht mehr erreichen.";
       } else if (f == Kachel::Kiste) {
         ++kisten;
-        if (kiste_[x][y] >= kWeit || (z.Boden[x][y] != Kachel::Parkplatz && Eingefroren(z, x, y, besucht))) {
+        if (kiste_[x][y] >= kWeit ||
+            (z.Boden[x][y] != Kachel::Parkplatz && (Eingefroren(z, x, y, besucht) || !Nachbar(da, x, y)))) {
           ++nutzlos;
           tX = x;
           tY = y;
         }
       } else if (f == Kachel::Stern) {
         ++sterne;
+      } else if (f == Kachel::Apfel && !drin(x, y)) {
+        return "Die Figur kann den Apfel auf " + Ort(x, y) + " nicht mehr erreichen.";
       }
-      if (z.BildAn(x, y) == Bild::imgFahne) fahneOffen = true;
+      if (z.BildAn(x, y) == Bild::imgFahne) {
+        if (z.FahnenZahl >= 2) return "Die Fahne auf " + Ort(x, y) + " kann nicht mehr aktiviert werden.";
+        if (!drin(x, y)) return "Die Figur kann die Fahne auf " + Ort(x, y) + " nicht mehr erreichen.";
+      }
     }
   }
   if (kisten - nutzlos < parkplaetze_) {
-    if (nutzlos > 0)
-      return "Die Kiste auf " + Ort(tX, tY) + " kann keinen freien Parkplatz mehr erreichen.";
-    return "Es sind weniger Kisten übrig als Parkplätze.";
+    if (nutzlos > 0) return "Die Kiste auf " + Ort(tX, tY) + " kann keinen freien Parkplatz mehr erreichen.";
+    return std::string("Es sind weniger Kisten übrig als Parkplätze.");
   }
-  if (sterne == 1 && !schlucken_) return "Ein einzelner Stern bleibt übrig: er kann nie verschwinden.";
-  if (fahneOffen && z.FahnenZahl >= 2) return "Eine Fahne kann nicht mehr aktiviert werden.";
+  if (sterne == 1 && !schlucken_) return std::string("Ein einzelner Stern bleibt übrig: er kann nie verschwinden.");
+  if (!ziele_.empty() && !ZielDa(da))
+    return std::string("Die Figur kann das Ziel nicht mehr erreichen.");
   return std::nullopt;
 }
 
@@ -529,6 +613,11 @@ bool FreieSchritte::SiegBereit(const Spielzustand& z) {
 }
 
 bool FreieSchritte::Frei(const Spielzustand& z, int x, int y, bool zielFrei) const {
+  return FreiMit(z, x, y, zielFrei, Aendert(z, 0, 0), Aendert(z, tuerX_, tuerY_));
+}
+
+bool FreieSchritte::FreiMit(const Spielzustand& z, int x, int y, bool zielFrei, bool aendertSonst,
+                            bool aendertT) const {
   if (!AufBrett(x, y)) return false;
   const Code f = z.Feld[x][y], b = z.Boden[x][y];
   // The goal runs its check and nothing else: no trail, no trapdoor check.
@@ -538,7 +627,7 @@ bool FreieSchritte::Frei(const Spielzustand& z, int x, int y, bool zielFrei) con
   if (!begehbar || b == Kachel::Fahne) return false;
   if (f == Kachel::Kreis && z.SpurModus == 0) return false;
   if (z.SpurModus == 1 && f == Kachel::Leer && b == Kachel::Leer) return false;
-  return b == Kachel::Falltuer || !Aendert(z, x, y);
+  return b == Kachel::Falltuer || !(x == tuerX_ && y == tuerY_ ? aendertT : aendertSonst);
 }
 
 void FreieSchritte::Gebiet(const Spielzustand& z, std::vector<int>& zellen, int* abstand) const {
@@ -546,8 +635,15 @@ void FreieSchritte::Gebiet(const Spielzustand& z, std::vector<int>& zellen, int*
   const int start = ZellIndex(z.SpielerX, z.SpielerY);
   zellen.push_back(start);
   abstand[start] = 0;
-  const bool zielFrei = !SiegBereit(z);
-  if (!Frei(z, z.SpielerX, z.SpielerY, zielFrei)) return;
+  // Whether the goal would solve the level is only asked when the area
+  // meets a goal: it costs a look at the whole board.
+  int zielFrei = -1;
+  const bool sonst = Aendert(z, 0, 0), aufT = Aendert(z, tuerX_, tuerY_);
+  auto frei = [&](int x, int y) {
+    if (AufBrett(x, y) && z.Feld[x][y] == Kachel::Ziel && zielFrei < 0) zielFrei = SiegBereit(z) ? 0 : 1;
+    return FreiMit(z, x, y, zielFrei == 1, sonst, aufT);
+  };
+  if (!frei(z.SpielerX, z.SpielerY)) return;
   std::uint32_t drin[(Zellen + 32) / 32 + 1] = {};
   drin[start >> 5] |= 1u << (start & 31);
   for (size_t i = 0; i < zellen.size(); ++i) {
@@ -557,7 +653,7 @@ void FreieSchritte::Gebiet(const Spielzustand& z, std::vector<int>& zellen, int*
       if (!AufBrett(nx, ny)) continue;
       const int n = ZellIndex(nx, ny);
       if ((drin[n >> 5] >> (n & 31)) & 1u) continue;
-      if (!Frei(z, nx, ny, zielFrei)) continue;
+      if (!frei(nx, ny)) continue;
       drin[n >> 5] |= 1u << (n & 31);
       abstand[n] = abstand[c] + 1;
       zellen.push_back(n);
@@ -569,6 +665,7 @@ std::string FreieSchritte::Weg(const Spielzustand& z, int ziel) const {
   const int start = ZellIndex(z.SpielerX, z.SpielerY);
   if (start == ziel) return "";
   const bool zielFrei = !SiegBereit(z);
+  const bool sonst = Aendert(z, 0, 0), aufT = Aendert(z, tuerX_, tuerY_);
   int von[Zellen + 1];
   char taste[Zellen + 1];
   for (int& v : von) v = -1;
@@ -580,7 +677,7 @@ std::string FreieSchritte::Weg(const Spielzustand& z, int ziel) const {
       const int nx = x + kDx[t], ny = y + kDy[t];
       if (!AufBrett(nx, ny)) continue;
       const int n = ZellIndex(nx, ny);
-      if (von[n] >= 0 || !Frei(z, nx, ny, zielFrei)) continue;
+      if (von[n] >= 0 || !FreiMit(z, nx, ny, zielFrei, sonst, aufT)) continue;
       von[n] = c;
       taste[n] = kBuchstabe[t];
       if (n == ziel) {

@@ -227,12 +227,19 @@ class Tafeln {
 
  private:
   bool Eingefroren(const Spielzustand& z, int x, int y, std::uint32_t* besucht) const;
+  // Cells the figure could still ever stand on, as bits by cell index: every
+  // cell but a wall is taken as open, teleporters lead where they lead.
+  void Erreichbar(const Spielzustand& z, std::uint32_t* bits) const;
+  bool Nachbar(const std::uint32_t* bits, int x, int y) const;
+  bool ZielDa(const std::uint32_t* bits) const;  // some goal among the cells
   bool AchseBlockiert(const Spielzustand& z, int x, int y, int dx, int dy, std::uint32_t* besucht) const;
 
   int parkplaetze_ = 0;
   bool schlucken_ = false;
   std::vector<std::pair<std::uint8_t, std::uint8_t>> objektZellen_;  // cells an object could ever stand on
   std::vector<std::pair<std::uint8_t, std::uint8_t>> fahnenZellen_;  // flags not yet activated
+  std::vector<int> beamer_;                                          // teleporters in scan order
+  std::vector<int> ziele_;                                           // goal cells
   int kiste_[Spalten + 2][Zeilen + 2];
   int knopf_[Spalten + 2][Zeilen + 2];  // pushes an object needs at least onto a button
   int kugel_[Spalten + 2][Zeilen + 2][4];
@@ -258,6 +265,9 @@ class FreieSchritte {
 
  private:
   bool Aendert(const Spielzustand& z, int x, int y) const;  // the trapdoor check would change something
+  // Frei with the trapdoor check already answered for the trapdoor's cell
+  // and for every other cell.
+  bool FreiMit(const Spielzustand& z, int x, int y, bool zielFrei, bool aendertSonst, bool aendertT) const;
   int knopfX_ = 0, knopfY_ = 0, tuerX_ = 0, tuerY_ = 0;
 };
 

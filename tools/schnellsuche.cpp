@@ -116,7 +116,7 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
   Spielzustand z;
   std::uint64_t runden = 0;
   while (!offen.empty()) {
-    if ((++runden & 31) == 0) {
+    if ((runden++ & 31) == 0) {
       spitze = std::max(spitze, belegt());
       const LoeserEnde e = waechter.Pruefen(speicher.Anzahl(), std::max(belegt(), speicher.BytesFuer(256)));
       if (e != LoeserEnde::Geloest) return ende(e);
@@ -178,7 +178,7 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
         const std::uint64_t h = Streuwert(puffer, len);
         speicher.Vorholen(h);
         const bool schiebt = IstKugel(vorn) || vorn == Kachel::Kiste || vorn == Kachel::Stern;
-        if ((schiebt || z.Boden[x][y] == Kachel::Fahne) && tafeln.SchnellTot(r)) continue;
+        if ((schiebt || vorn == Kachel::Beamer || z.Boden[x][y] == Kachel::Fahne) && tafeln.SchnellTot(r)) continue;
         const auto [neu, istNeu] = speicher.Einfuegen(puffer, len, h, id, static_cast<std::uint8_t>(t),
                                                       static_cast<std::uint8_t>(c));
         if (istNeu) {

@@ -180,3 +180,43 @@ TEST_F(ReplayTest, NoDisplayGivesAClearMessage) {
 
 }  // namespace
 }  // namespace kribbo
+
+namespace kribbo {
+namespace {
+
+// The solver's command line: limits are read strictly, each way to stop has
+// its message and exit code.
+TEST_F(ReplayTest, SolverLimitsAndExitCodes) {
+  Level(1, Raum({"@$x.", "...Z"}));
+  // Apples everywhere: found fast, but the shortest way is far beyond small limits.
+  Level(2, Raum({"@aaaaaaaaaaaaa#Z", "aaaaaaaaaaaaaa#.", "aaaaaaaaaaaaaa#."}));
+  struct Fall {
+    const char* argumente;
+    const char* code;
+    const char* text;  // in stdout or stderr
+  };
+  const Fall faelle[] = {
+      {"--solve Level/1.lev", "0", "RDRR"},
+      {"--solve Level/1.lev --shortest", "0", "RDRR"},
+      {"--solve Level/1.lev --max-seconds inf", "2", "--max-seconds braucht eine Zahl"},
+      {"--solve Level/1.lev --max-seconds nan", "2", "--max-seconds braucht eine Zahl"},
+      {"--solve Level/1.lev --max-seconds 1e999", "2", "--max-seconds braucht eine Zahl"},
+      {"--solve Level/1.lev --max-seconds 0", "2", "--max-seconds braucht eine Zahl"},
+      {"--solve Level/1.lev --max-seconds 100000", "2", "--max-seconds braucht eine Zahl"},
+      {"--solve Level/1.lev --max-memory 8", "2", "--max-memory braucht eine Zahl"},
+      {"--solve Level/1.lev --max-memory abc", "2", "--max-memory braucht eine Zahl"},
+      {"--check Level/1.lev --shortest", "2", "unbekanntes Argument: --shortest"},
+      {"--solve Level/2.lev --shortest --max-memory 16", "3", "Speichergrenze erreicht"},
+      {"--check Level/2.lev --max-memory 16", "3", "Speichergrenze des Lösers erreicht"},
+      {"--solve Level/2.lev --shortest --max-seconds 0.2", "1", "Keine Lösung innerhalb der Zeitgrenze"},
+      {"--solve Level/2.lev --max-seconds 5", "0", "Stellungen in"},
+  };
+  for (const Fall& f : faelle) {
+    const auto [code, aus, fehler] = Programm(f.argumente);
+    EXPECT_EQ(code, f.code) << f.argumente << "\n" << aus << fehler;
+    EXPECT_NE((aus + fehler).find(f.text), std::string::npos) << f.argumente << "\n" << aus << fehler;
+  }
+}
+
+}  // namespace
+}  // namespace kribbo

@@ -12,7 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include <atomic>
+#include <optional>
+#include <thread>
+
 #include "tools/loeser.h"
+#include "tools/loeser_teile.h"
 #include "werkzeug_hilfe.h"
 
 namespace kribbo {
@@ -99,12 +104,14 @@ INSTANTIATE_TEST_SUITE_P(Mechaniken, LoeserGegenEinfacheSuche, testing::ValuesIn
                          [](const testing::TestParamInfo<Mechanik>& i) { return std::string(i.param.name); });
 
 TEST(Loeser, UnsolvableLevelIsSearchedToTheEnd) {
-  // Three cells to stand on, the goal walled off.
+  // Three cells to stand on, the goal walled off: the free walk over them
+  // is one position.
   const LoeserErgebnis e = Loesen(Ring({"@..#Z"}), LoeserGrenzen{});
   EXPECT_FALSE(e.geloest);
   EXPECT_FALSE(e.begrenzt);
+  EXPECT_EQ(e.ende, LoeserEnde::Unloesbar);
   EXPECT_TRUE(e.tasten.empty());
-  EXPECT_EQ(e.besucht, 3u);
+  EXPECT_EQ(e.besucht, 1u);
 }
 
 TEST(Loeser, BallStuckInACornerEndsTheSearch) {
@@ -114,6 +121,147 @@ TEST(Loeser, BallStuckInACornerEndsTheSearch) {
   EXPECT_FALSE(e.geloest);
   EXPECT_FALSE(e.begrenzt);
   EXPECT_EQ(e.besucht, 1u);
+}
+
+// Small boards, solvable and not: both searches say the same as the plain
+// search, the fast answer plays to a win and the shortest one is shortest.
+struct Brettchen {
+  const char* name;
+  std::vector<std::string> innen;
+};
+
+const Brettchen kBrettchen[] = {
+    {"KistenReihe", {"@$.x.Z"}},
+    {"KisteUmDieEcke", {"@....", ".$.#.", "..x.Z"}},
+    {"ZweiKistenZweiZiele", {"#x..#", "@$$.Z", "#x..#"}},
+    {"KisteInDerEcke", {"$@..", "...x", "...Z"}},
+    {"KistenHintereinander", {"@$$x.Z"}},
+    {"KugelOhneLoch", {"@.r..", "....Z"}},
+    {"KugelGegenLochAndererFarbe", {"@rB.R", "....Z"}},
+    {"KugelUeberOel", {"@r2.B", "....Z"}},
+    {"ZielHinterMauer", {"@.$.#Z"}},
+    {"ApfelUndZiel", {"@.a#", "...Z"}},
+    {"EinStern", {"@*..Z"}},
+    {"ZweiSterne", {"@*.*Z"}},
+    {"BeamerInDieSackgasse", {"@.T#a", "...#T", "Z..##"}},
+    {"FahnenPaar", {"@f.f.Z"}},
+    {"SpurSperrt", {"@o...", ".$...", "..x.Z"}},
+    {"KnopfOeffnetFalltuer", {"@$.K..", "######", "F.....", "....Z."}},
+};
+
+void PrintTo(const Brettchen& b, std::ostream* os) { *os << b.name; }
+
+class BeideSuchen : public testing::TestWithParam<Brettchen> {};
+
+TEST_P(BeideSuchen, AgreeWithThePlainSearch) {
+  const LevelCodes codes = Ring(GetParam().innen);
+  const int soll = KuerzesteLaenge(codes);
+  const LoeserErgebnis schnell = SchnellLoesen(codes, LoeserGrenzen{});
+  const LoeserErgebnis kurz = Loesen(codes, LoeserGrenzen{});
+  EXPECT_EQ(schnell.geloest, soll > 0);
+  EXPECT_EQ(kurz.geloest, soll > 0);
+  EXPECT_FALSE(schnell.begrenzt);
+  EXPECT_FALSE(kurz.begrenzt);
+  if (soll > 0) {
+    EXPECT_TRUE(Loest(codes, schnell.tasten)) << schnell.tasten;
+    EXPECT_GE(static_cast<int>(schnell.tasten.size()), soll);
+    EXPECT_EQ(static_cast<int>(kurz.tasten.size()), soll);
+    EXPECT_TRUE(Loest(codes, kurz.tasten)) << kurz.tasten;
+  } else {
+    EXPECT_EQ(schnell.ende, LoeserEnde::Unloesbar);
+    EXPECT_EQ(kurz.ende, LoeserEnde::Unloesbar);
+  }
+  // A dead-end proof at the start exactly when there is no solution.
+  const auto grund = SackgasseBeweisen(loeser::Motor::Anfang(codes), LoeserGrenzen{});
+  EXPECT_EQ(grund.has_value(), soll < 0) << (grund ? *grund : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Brettchen, BeideSuchen, testing::ValuesIn(kBrettchen),
+                         [](const testing::TestParamInfo<Brettchen>& i) { return std::string(i.param.name); });
+
+// A position after keys played from the start of a small level.
+Spielzustand Nach(const std::vector<std::string>& innen, const std::string& tasten) {
+  loeser::Motor m;
+  m.Laden(loeser::Motor::Anfang(Ring(innen)));
+  for (char t : tasten) EXPECT_FALSE(m.Druecken(loeser::TastenIndex(t)));
+  return m.Zustand();
+}
+
+struct Sackgasse {
+  const char* name;
+  std::vector<std::string> innen;
+  const char* tasten;  // played from the start; the position after them is dead
+  const char* grund;   // a part of the German reason
+};
+
+const Sackgasse kSackgassen[] = {
+    {"KisteInDerEcke", {"$...x", "@...Z"}, "", "Kiste auf (2,2)"},
+    {"KisteAnDerWandOhneZiel", {".$..", "@...", "x..Z"}, "", "Kiste auf (3,2)"},
+    {"ZweiKistenNebeneinanderAnDerWand", {"@....", ".....", "x$$xZ"}, "", "Kiste auf ("},
+    {"KugelNebenKisteGefroren", {"Rr$...", "@.....", "....Z."}, "", "Kugel auf (3,2) steckt fest"},
+    {"KugelOhneLochIhrerFarbe", {"@r...", "....B", "....Z"}, "", "kein Loch ihrer Farbe"},
+    {"FalltuerHatKisteVerschluckt", {"@....", "K.$.F", "x..xZ"}, "", "weniger Kisten"},
+    {"EinzelnerStern", {"@*...", "....Z"}, "", "einzelner Stern"},
+    {"BeamerOhneRueckweg", {"T.T#@aT", "...#...", "Z..####"}, "DRRU", "Apfel auf (7,2)"},
+    {"ZielHinterZweiKisten", {"@.$$.Z"}, "", "kein Weg mehr"},
+};
+
+void PrintTo(const Sackgasse& s, std::ostream* os) { *os << s.name; }
+
+class Sackgassen : public testing::TestWithParam<Sackgasse> {};
+
+TEST_P(Sackgassen, AreProvedWithTheirReason) {
+  const Spielzustand z = Nach(GetParam().innen, GetParam().tasten);
+  const auto grund = SackgasseBeweisen(z, LoeserGrenzen{});
+  ASSERT_TRUE(grund);
+  EXPECT_NE(grund->find(GetParam().grund), std::string::npos) << *grund;
+  // The proof is right: the plain search finds nothing from here either.
+  LoeserGrenzen g;
+  g.sekunden = 5;
+  EXPECT_FALSE(SchnellLoesen(z, g).geloest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ursachen, Sackgassen, testing::ValuesIn(kSackgassen),
+                         [](const testing::TestParamInfo<Sackgasse>& i) { return std::string(i.param.name); });
+
+TEST(Loeser, HintFromTheMiddleOfAGamePlaysToAWin) {
+  const std::vector<std::string> innen = {"@....", ".$$..", "..#x.", "...xZ"};
+  for (const char* vorher : {"", "R", "RRD", "DDRR"}) {
+    const Spielzustand z = Nach(innen, vorher);
+    const LoeserErgebnis e = SchnellLoesen(z, LoeserGrenzen{});
+    ASSERT_TRUE(e.geloest) << vorher;
+    EXPECT_TRUE(loeser::SpieltZumSieg(z, e.tasten)) << vorher << " then " << e.tasten;
+    EXPECT_FALSE(SackgasseBeweisen(z, LoeserGrenzen{})) << vorher;
+  }
+}
+
+TEST(Loeser, MemoryLimitAndCancelStopTheSearch) {
+  const LevelCodes gross = Ring({"@.a.a.a.a.a.a.a.Z", ".a.a.a.a.a.a.a.a.", "a.a.a.a.a.a.a.a.a"});
+  LoeserGrenzen speicher;
+  speicher.bytes = 1 << 20;  // less than the first table takes
+  for (const LoeserErgebnis& e : {Loesen(gross, speicher), SchnellLoesen(gross, speicher)}) {
+    EXPECT_EQ(e.ende, LoeserEnde::Speicher);
+    EXPECT_TRUE(e.begrenzt);
+    EXPECT_FALSE(e.geloest);
+  }
+  std::atomic<bool> abbruch{true};
+  LoeserGrenzen halt;
+  halt.abbruch = &abbruch;
+  const LoeserErgebnis e = Loesen(gross, halt);
+  EXPECT_EQ(e.ende, LoeserEnde::Abgebrochen);
+  EXPECT_FALSE(SackgasseBeweisen(loeser::Motor::Anfang(gross), halt)) << "a cancelled search proves nothing";
+
+  // Cancelled from another thread while it runs.
+  std::atomic<bool> spaeter{false};
+  LoeserGrenzen lauf;
+  lauf.abbruch = &spaeter;
+  std::thread t([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    spaeter = true;
+  });
+  const LoeserErgebnis l = Loesen(gross, lauf);
+  t.join();
+  EXPECT_TRUE(l.geloest || l.ende == LoeserEnde::Abgebrochen);
 }
 
 TEST(Loeser, LimitsAreReportedAsLimits) {
@@ -126,6 +274,7 @@ TEST(Loeser, LimitsAreReportedAsLimits) {
   const LoeserErgebnis zeit = Loesen(gross, LoeserGrenzen{0.0, 30'000'000});
   EXPECT_TRUE(zeit.begrenzt);
   EXPECT_FALSE(zeit.geloest);
+  EXPECT_EQ(zeit.ende, LoeserEnde::Zeit);
 }
 
 }  // namespace
