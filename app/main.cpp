@@ -135,7 +135,9 @@ int SpielStarten(int argc, char** argv, bool einstellungen) {
 int EditorStarten(int argc, char** argv) {
   if (!BildschirmDa(false)) return 2;
   QApplication app(argc, argv);
+  KlangSpieler klang("wav");  // for the game window of a test-play (F5)
   auto* editor = new Kribbo2(".");
+  editor->KlangFuerProbespiel(&klang);
   editor->setAttribute(Qt::WA_DeleteOnClose);
   editor->showMaximized();
   return app.exec();
