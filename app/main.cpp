@@ -140,6 +140,7 @@ int EditorStarten(int argc, char** argv) {
   editor->KlangFuerProbespiel(&klang);
   editor->setAttribute(Qt::WA_DeleteOnClose);
   editor->showMaximized();
+  editor->activateWindow();  // its keys (F5, F6, Ctrl+Z) work at once
   return app.exec();
 }
 

@@ -55,6 +55,9 @@ const char* const kTastenTipp =
     "Strg+Y: Malschritt wiederholen\n"
     "Maustaste halten und ziehen: mehrere Felder malen";
 
+// The same, short, under every palette picture's own text.
+const char* const kTastenKurz = "\n\nF5 ausprobieren · F6 prüfen · Strg+Z/Strg+Y zurück/vor";
+
 // How long the check may search before it gives up.
 LoeserGrenzen PruefGrenzen() {
   LoeserGrenzen g;
@@ -170,7 +173,7 @@ Kribbo2::Kribbo2(std::filesystem::path basis, QWidget* parent)
       bild->setGeometry(kPaletteX0 + kPaletteDX * spalte, kPaletteY[reihe], 32, 32);
       bild->setPixmap(BilderLager::Instanz().Pixmap(PalettenBild(code)));
       bild->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      bild->setToolTip(Qt8(KachelBeschreibung(code)));
+      bild->setToolTip(Qt8(KachelBeschreibung(code)) + QString::fromUtf8(kTastenKurz));
       bild->installEventFilter(this);
       imgBild[static_cast<std::size_t>(code)] = bild;
     }
@@ -257,7 +260,9 @@ Kribbo2::~Kribbo2() {
     probespiel_->disconnect(this);
     delete probespiel_;
     ProbeEnde();
-  }
+  }  // A check still running has nobody to report to; the window is gone
+  // already, the program waits for the search to give up.
+  if (pruefung_.joinable()) pruefung_.join();
 }
 
 QRect Kribbo2::ZellenRechteck(int index) {
@@ -578,13 +583,14 @@ void Kribbo2::Pruefen() {
                           : QStringLiteral("Level ") + Qt8(modell_.LevelName());
   const LevelCodes codes = modell_.Entwurf;
   std::shared_ptr<Postfach> post = postfach_;
+  if (pruefung_.joinable()) pruefung_.join();  // the last one has delivered and is ending
   try {
-    std::thread([codes, post, wer] {
+    pruefung_ = std::thread([codes, post, wer] {
       const PruefErgebnis e = LevelPruefen(codes, PruefGrenzen());
       std::lock_guard<std::mutex> sperre(post->m);
       if (Kribbo2* ziel = post->ziel)
         QMetaObject::invokeMethod(ziel, [ziel, e, wer] { ziel->PruefungFertig(e, wer); }, Qt::QueuedConnection);
-    }).detach();
+    });
   } catch (const std::system_error&) {
     Melde(EditorFehler{"Die Prüfung lässt sich nicht starten: Das System gibt keinen weiteren Ablauf frei."});
     return;

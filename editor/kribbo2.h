@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "editor/entwurf.h"
 #include "game/kribbo1.h"
@@ -109,6 +110,7 @@ class Kribbo2 : public QWidget {
   QPointer<QMessageBox> pruefBox_;
   struct Postfach;
   std::shared_ptr<Postfach> postfach_;  // where the check's thread delivers its result
+  std::thread pruefung_;  // joined when the window goes: the program ends only after it
   bool aktiviert_ = false;
   bool listeFuellen_ = false;  // File1 is being refilled: no choice is made by that
   int zeileVorDruck_ = -1;     // File1's entry before a mouse press on it
