@@ -62,7 +62,7 @@ const char* const kTastenKurz = "\n\nF5 ausprobieren · F6 prüfen · Strg+Z/Str
 LoeserGrenzen PruefGrenzen() {
   LoeserGrenzen g;
   g.sekunden = 20;
-  g.zustaende = 5'000'000;
+  g.zustaende = 2'000'000;  // a few hundred MB at most
   return g;
 }
 
