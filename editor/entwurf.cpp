@@ -182,7 +182,7 @@ EditorErgebnis EditorModell::Form_Activate() {
   zurueck_.clear();
   vor_.clear();
   gesichert_ = Entwurf;
-  levelName_.clear();
+  levelDatei_.clear();
   return fehler;
 }
 
@@ -300,15 +300,15 @@ bool EditorModell::Wiederholen() {
   return true;
 }
 
-void EditorModell::Gesichert(const std::string& name) {
+void EditorModell::Gesichert(const std::string& datei) {
   gesichert_ = Entwurf;
-  levelName_ = name;
+  levelDatei_ = datei;
 }
 
 std::string LevelNameVon(const std::string& datei) { return OhneEndung(datei); }
 
 bool EditorModell::UeberschreibtAnderenLevel(const std::string& name) const {
-  if (name.empty() || name == levelName_) return false;
+  if (name.empty() || name + ".lev" == levelDatei_) return false;
   const fs::path pfad = LevelOrdner() / (name + ".lev");
   std::error_code ec;
   if (!fs::exists(pfad, ec)) return false;
@@ -323,10 +323,11 @@ bool EditorModell::UeberschreibtAnderenLevel(const std::string& name) const {
 
 EditorErgebnis EditorModell::UnterEigenemNamenSichern(bool* gesichert) {
   *gesichert = false;
-  if (!NurZiffern(levelName_)) return std::nullopt;
+  const std::string name = LevelName();
+  if (!NurZiffern(name) || levelDatei_ != name + ".lev") return std::nullopt;
   const std::string getippt = Text1;
   const Zustand vorher = zustand;
-  Text1 = levelName_;
+  Text1 = name;
   EditorErgebnis fehler = Sichern();
   Text1 = getippt;
   zustand = vorher;
@@ -403,7 +404,7 @@ EditorErgebnis EditorModell::Laden() {
   strich_.reset();
   zurueck_.clear();
   vor_.clear();
-  Gesichert(LevelNameVon(File1Wahl));
+  Gesichert(File1Wahl);
   return std::nullopt;
 }
 
@@ -444,7 +445,7 @@ EditorErgebnis EditorModell::Sichern() {
     return EditorFehler{wer + " wurde nicht gesichert.\nDatei: " + Zeige(level) + "\nGrund: " +
                         GrundAufDeutsch(df.grund)};
   }
-  Gesichert(name);
+  Gesichert(name + ".lev");
   EditorErgebnis listenFehler = File1Auffrischen();
   // The list shows the level just saved as the chosen one, so "Level
   // löschen" acts on what the designer sees.
@@ -487,6 +488,9 @@ EditorErgebnis EditorModell::cmdLöschen_Click() {
     const int err = errno;
     fehler = EditorFehler{"Level " + LevelNameVon(File1Wahl) + " wurde nicht gelöscht.\nDatei: " + Zeige(pfad) +
                           "\nGrund: " + GrundAufDeutsch(std::strerror(err))};
+  } else if (File1Wahl == levelDatei_) {
+    gesichert_.reset();
+    levelDatei_.clear();
   }
   EditorErgebnis listenFehler = File1Auffrischen();
   return fehler ? fehler : listenFehler;

@@ -44,6 +44,9 @@ bool DateiVorDatei(const std::string& a, const std::string& b);
 // is empty, not all digits, or beyond 2147483647. Leading zeros do not count.
 std::optional<std::int32_t> NameAlsZahl(const std::string& name);
 
+// The level name as the designer typed it: the file name without ".lev".
+std::string LevelNameVon(const std::string& datei);
+
 class EditorModell {
  public:
   enum class Zustand { Malen, NamenEingabe };
@@ -145,10 +148,12 @@ class EditorModell {
   // --- what is saved ------------------------------------------------------
   // The drawing differs from what was last loaded or saved (or, before any
   // of that, from the empty level of activation).
-  bool Ungesichert() const { return Entwurf != gesichert_; }
+  // After the drawing's own level is deleted nothing holds it any more: it
+  // counts as a new, unsaved drawing.
+  bool Ungesichert() const { return !gesichert_ || Entwurf != *gesichert_; }
   // The name of the level the drawing was last loaded from or saved as, as
   // the designer knows it (without ".lev"); empty for a new drawing.
-  const std::string& LevelName() const { return levelName_; }
+  std::string LevelName() const { return LevelNameVon(levelDatei_); }
   // Saving under this name would replace a different level: its file exists,
   // it is not the drawing's own level, and it holds other tiles than the
   // drawing.
@@ -164,11 +169,11 @@ class EditorModell {
 
  private:
   void Malen(int Index);  // paints one cell unless it lies on the border
-  void Gesichert(const std::string& name);  // the drawing as it is now is saved as name
+  void Gesichert(const std::string& datei);  // the drawing as it is now is what Kribbo/<datei> holds
 
   std::filesystem::path basis_;
-  LevelCodes gesichert_{};
-  std::string levelName_;
+  std::optional<LevelCodes> gesichert_;
+  std::string levelDatei_;  // the file of LevelName(), "" for a new drawing
   struct Strich {
     LevelCodes vorher;
     int letzte = 0;  // the cell last passed, 0 when off the board
@@ -177,7 +182,5 @@ class EditorModell {
   std::vector<LevelCodes> zurueck_, vor_;
 };
 
-// The level name as the designer typed it: the file name without ".lev".
-std::string LevelNameVon(const std::string& datei);
 
 }  // namespace kribbo

@@ -493,7 +493,7 @@ QString Kribbo2::Frag(const QString& text, const QStringList& knoepfe, const QSt
 bool Kribbo2::UngesichertesKlaeren(const QString& wasDannGeschieht) {
   modell_.StrichEnde();
   if (!modell_.Ungesichert()) return true;
-  const std::string& name = modell_.LevelName();
+  const std::string name = modell_.LevelName();
   const QString text = (name.empty() ? QStringLiteral("Die neue Zeichnung ist noch nicht gesichert.")
                                      : QStringLiteral("Die Änderungen an Level %1 sind noch nicht gesichert.").arg(Qt8(name))) +
                        QLatin1Char('\n') + wasDannGeschieht;

@@ -522,6 +522,23 @@ TEST_F(EntwurfTest, UnsavedMeansDifferentFromTheLastLoadOrSave) {
   EXPECT_EQ(m->LevelName(), "");
 }
 
+TEST_F(EntwurfTest, DeletingTheDrawingsOwnLevelLeavesItUnsaved) {
+  Schreib("Kribbo/1.lev", {});
+  Schreib("Kribbo/2.lev", {});
+  ASSERT_FALSE(m->File1Auffrischen());
+  ASSERT_FALSE(m->File1_Click("2.lev"));
+  m->File1Wahl = "1.lev";  // another entry chosen: the drawing keeps its level
+  ASSERT_FALSE(m->cmdLöschen_Click());
+  EXPECT_FALSE(m->Ungesichert());
+  EXPECT_EQ(m->LevelName(), "2");
+  m->File1Wahl = "2.lev";
+  ASSERT_FALSE(m->cmdLöschen_Click());
+  EXPECT_TRUE(m->Ungesichert());
+  EXPECT_EQ(m->LevelName(), "");
+  ASSERT_FALSE(SichereAls("2"));
+  EXPECT_FALSE(m->Ungesichert());
+}
+
 TEST_F(EntwurfTest, OverwriteOfADifferentLevelIsRecognised) {
   Male(Kachel::Apfel, Zelle(4, 4));
   ASSERT_FALSE(SichereAls("1"));
@@ -533,6 +550,7 @@ TEST_F(EntwurfTest, OverwriteOfADifferentLevelIsRecognised) {
   ASSERT_TRUE(LevelSchreiben(ordner_ / "Kribbo/2.lev", anders, &df));
   ASSERT_TRUE(LevelSchreiben(ordner_ / "Kribbo/3.lev", m->Entwurf, &df));
   Schreib("Kribbo/4.lev", {});
+  ASSERT_TRUE(LevelSchreiben(ordner_ / "Kribbo/7.lev", anders, &df));
   fs::create_directory(ordner_ / "Kribbo/5.lev");
 
   struct Fall {
@@ -548,6 +566,15 @@ TEST_F(EntwurfTest, OverwriteOfADifferentLevelIsRecognised) {
                        Fall{"", false}}) {
     EXPECT_EQ(m->UeberschreibtAnderenLevel(f.name), f.fragt) << f.name;
   }
+  // loaded from "7.LEV": saving as 7 writes another file, "7.lev"
+  ASSERT_TRUE(LevelSchreiben(ordner_ / "Kribbo/7.LEV", eins, &df));
+  ASSERT_FALSE(m->File1Auffrischen());
+  ASSERT_FALSE(m->File1_Click("7.LEV"));
+  EXPECT_EQ(m->LevelName(), "7");
+  EXPECT_TRUE(m->UeberschreibtAnderenLevel("7"));
+  bool gesichert = true;
+  EXPECT_FALSE(m->UnterEigenemNamenSichern(&gesichert));
+  EXPECT_FALSE(gesichert);
 }
 
 TEST_F(EntwurfTest, SavingUnderItsOwnNameNeedsANumber) {
