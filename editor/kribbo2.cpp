@@ -259,8 +259,9 @@ Kribbo2::~Kribbo2() {
   if (probespiel_) {
     probespiel_->disconnect(this);
     delete probespiel_;
-    ProbeEnde();
-  }  // A check still running has nobody to report to; the window is gone
+    ProbeAufraeumen();
+  }
+  // A check still running has nobody to report to; the window is gone
   // already, the program waits for the search to give up.
   if (pruefung_.joinable()) pruefung_.join();
 }
@@ -466,10 +467,6 @@ void Kribbo2::Melde(const EditorErgebnis& fehler) {
   box->open();
 }
 
-}  // namespace kribbo
-
-namespace kribbo {
-
 QString Kribbo2::Frag(const QString& text, const QStringList& knoepfe, const QString& standard) {
   modell_.StrichEnde();
   if (fragen_) return fragen_(Frage{text, knoepfe});
@@ -551,6 +548,14 @@ void Kribbo2::Ausprobieren() {
 }
 
 void Kribbo2::ProbeEnde() {
+  ProbeAufraeumen();
+  if (isVisible()) {
+    raise();
+    activateWindow();
+  }
+}
+
+void Kribbo2::ProbeAufraeumen() {
   if (probeWaechter_) {
     qApp->removeEventFilter(probeWaechter_.get());
     probeWaechter_.reset();
@@ -559,10 +564,6 @@ void Kribbo2::ProbeEnde() {
     std::error_code ec;
     std::filesystem::remove_all(probeOrdner_, ec);
     probeOrdner_.clear();
-  }
-  if (isVisible()) {
-    raise();
-    activateWindow();
   }
 }
 

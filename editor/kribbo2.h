@@ -97,7 +97,8 @@ class Kribbo2 : public QWidget {
   bool UngesichertesKlaeren(const QString& wasDannGeschieht);
   void Rueckgaengig();
   void Wiederholen();
-  void ProbeEnde();
+  void ProbeEnde();        // the test game has gone: clean up, back to the editor
+  void ProbeAufraeumen();  // its level set and its guard go
   void PruefungFertig(const PruefErgebnis& e, const QString& wer);
 
   EditorModell modell_;
