@@ -51,11 +51,18 @@ std::string GrundAufDeutsch(const std::string& grund) {
       {ELOOP, "Zu viele symbolische Verknüpfungen"},
       {EMFILE, "Zu viele offene Dateien"},
       {ENFILE, "Zu viele offene Dateien"},
+      {EEXIST, "Die Datei gibt es schon"},
+      {EFBIG, "Die Datei wird zu groß"},
+      {EINVAL, "Ungültiger Name oder ungültiger Zugriff"},
+      {ENOTEMPTY, "Der Ordner ist nicht leer"},
+      {EXDEV, "Über Laufwerksgrenzen hinweg nicht möglich"},
+      {ENOMEM, "Nicht genug Arbeitsspeicher"},
   };
   for (const auto& u : kBekannt) {
     if (grund == std::strerror(u.err)) return u.text;
   }
-  return grund;
+  // Rare reasons keep the system's own words, marked as such.
+  return grund.empty() ? "unbekannt" : "Meldung des Systems: " + grund;
 }
 
 // A path as the user should look for it: absolute, without "." and "..".
