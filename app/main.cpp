@@ -164,9 +164,12 @@ int SpielStarten(int argc, char** argv, bool einstellungen) {
 int EditorStarten(int argc, char** argv) {
   if (!BildschirmDa(false)) return 2;
   QApplication app(argc, argv);
+  KlangSpieler klang("wav");  // for the game window of a test-play (F5)
   auto* editor = new Kribbo2(".");
+  editor->KlangFuerProbespiel(&klang);
   editor->setAttribute(Qt::WA_DeleteOnClose);
   editor->showMaximized();
+  editor->activateWindow();  // its keys (F5, F6, Ctrl+Z) work at once
   return app.exec();
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -50,11 +51,18 @@ std::string GrundAufDeutsch(const std::string& grund) {
       {ELOOP, "Zu viele symbolische Verknüpfungen"},
       {EMFILE, "Zu viele offene Dateien"},
       {ENFILE, "Zu viele offene Dateien"},
+      {EEXIST, "Die Datei gibt es schon"},
+      {EFBIG, "Die Datei wird zu groß"},
+      {EINVAL, "Ungültiger Name oder ungültiger Zugriff"},
+      {ENOTEMPTY, "Der Ordner ist nicht leer"},
+      {EXDEV, "Über Laufwerksgrenzen hinweg nicht möglich"},
+      {ENOMEM, "Nicht genug Arbeitsspeicher"},
   };
   for (const auto& u : kBekannt) {
     if (grund == std::strerror(u.err)) return u.text;
   }
-  return grund;
+  // Rare reasons keep the system's own words, marked as such.
+  return grund.empty() ? "unbekannt" : "Meldung des Systems: " + grund;
 }
 
 // A path as the user should look for it: absolute, without "." and "..".
@@ -94,6 +102,39 @@ Bild PalettenBild(int code) {
   if (code == Kachel::Start) return Bild::Startmarke;
   if (code < 0 || code > Kachel::HoechsterEditorCode) return Bild::Unbekannt;
   return BildFuerCode(code);
+}
+
+std::string KachelBeschreibung(int code) {
+  switch (code) {
+    case Kachel::Leer: return "Boden: freies Feld. Die Figur geht darüber, Geschobenes rollt darauf.";
+    case Kachel::RoteKugel: return "Rote Kugel: wird geschoben und versinkt im roten Loch. Muss weg, bevor das Ziel zählt.";
+    case Kachel::BlaueKugel: return "Blaue Kugel: wird geschoben und versinkt im blauen Loch. Muss weg, bevor das Ziel zählt.";
+    case Kachel::GelbeKugel: return "Gelbe Kugel: wird geschoben und versinkt im gelben Loch. Muss weg, bevor das Ziel zählt.";
+    case Kachel::RotesLoch: return "Rotes Loch: schluckt die rote Kugel; die Figur geht darüber, anderes kommt nicht hinein.";
+    case Kachel::BlauesLoch: return "Blaues Loch: schluckt die blaue Kugel; die Figur geht darüber, anderes kommt nicht hinein.";
+    case Kachel::GelbesLoch: return "Gelbes Loch: schluckt die gelbe Kugel; die Figur geht darüber, anderes kommt nicht hinein.";
+    case Kachel::Ziel:
+      return "Ziel: betritt die Figur es, ist der Level gelöst, wenn keine Kugel, kein Stern, kein Apfel und keine "
+             "unbesuchte Fahne mehr da ist und jeder Parkplatz eine Kiste hat.";
+    case Kachel::Beamer: return "Beamer: schickt die Figur zum nächsten Beamer.";
+    case Kachel::Kiste: return "Kiste: wird geschoben; jeder Parkplatz braucht eine.";
+    case Kachel::Start: return "Startfeld: hier steht die Figur, wenn der Level beginnt. Im Spiel ist es Boden.";
+    case Kachel::Kreis: return "Kreis: steht die Figur darauf, legt sie ab dem nächsten Schritt auf freiem Boden eine Spur aus Kreisen.";
+    case Kachel::Mauer: return "Mauer: hält die Figur und alles Geschobene auf.";
+    case Kachel::Knopf: return "Knopf: solange etwas darauf steht, sind alle Falltüren offen.";
+    case Kachel::Falltuer: return "Falltür: zu wie eine Mauer; offen, solange etwas auf dem Knopf steht.";
+    case Kachel::OelRot: return "Rotes Öl: eine Kugel, die darauf geschoben wird, wird rot; das Öl ist dann verbraucht.";
+    case Kachel::OelBlau: return "Blaues Öl: eine Kugel, die darauf geschoben wird, wird blau; das Öl ist dann verbraucht.";
+    case Kachel::OelGelb: return "Gelbes Öl: eine Kugel, die darauf geschoben wird, wird gelb; das Öl ist dann verbraucht.";
+    case Kachel::Parkplatz: return "Parkplatz: hierher gehört eine Kiste, bevor das Ziel zählt.";
+    case Kachel::Stern:
+      return "Stern: wird nur auf freien Boden geschoben; landet er neben einem anderen Stern, verschwinden beide. "
+             "Muss weg, bevor das Ziel zählt.";
+    case Kachel::Fahne:
+      return "Fahne: die Figur muss jede besuchen; zwei besuchte Fahnen bilden ein Paar und werden zu Mauern.";
+    case Kachel::Apfel: return "Apfel: die Figur isst ihn; alle Äpfel müssen gegessen sein, bevor das Ziel zählt.";
+    default: return "";
+  }
 }
 
 bool DateiVorDatei(const std::string& a, const std::string& b) {
@@ -144,6 +185,11 @@ EditorErgebnis EditorModell::Form_Activate() {
     }
   }
   Umrandung();
+  strich_.reset();
+  zurueck_.clear();
+  vor_.clear();
+  gesichert_ = Entwurf;
+  levelDatei_.clear();
   return fehler;
 }
 
@@ -175,12 +221,165 @@ void EditorModell::imgBild_MouseDown(int Index) {
 }
 
 void EditorModell::img_MouseDown(int Index) {
+  if (strich_) {
+    Malen(Index);
+    return;
+  }
+  // A press of its own is a painting step of its own.
+  StrichAnfang(Index);
+  StrichEnde();
+}
+
+void EditorModell::Malen(int Index) {
   if (Index < 1 || Index > Spalten * Zeilen) return;
   EntwurfY = (Index - 1) / 20 + 1;
   EntwurfX = Index - 20 * (EntwurfY - 1);
   if (IstRand(EntwurfX, EntwurfY)) return;
   Entwurf[EntwurfX][EntwurfY] = Auswahl;
   img[static_cast<std::size_t>(Index)] = PalettenBild(Auswahl);
+}
+
+void EditorModell::StrichAnfang(int Index) {
+  if (strich_) StrichEnde();
+  strich_ = Strich{Entwurf, 0};
+  StrichBis(Index);
+}
+
+std::vector<int> EditorModell::StrichBis(int Index) {
+  std::vector<int> gemalt;
+  if (!strich_) return gemalt;
+  if (Index < 1 || Index > Spalten * Zeilen) {
+    strich_->letzte = 0;
+    return gemalt;
+  }
+  auto male = [&](int i) {
+    if (!IstRand((i - 1) % 20 + 1, (i - 1) / 20 + 1)) gemalt.push_back(i);
+    Malen(i);
+  };
+  const int von = strich_->letzte;
+  strich_->letzte = Index;
+  if (von == 0) {
+    male(Index);
+    return gemalt;
+  }
+  // Every cell on the straight way from the last cell, that one excluded:
+  // a quick pointer jumps over cells it passed.
+  const int x0 = (von - 1) % 20 + 1, y0 = (von - 1) / 20 + 1;
+  const int dx = (Index - 1) % 20 + 1 - x0, dy = (Index - 1) / 20 + 1 - y0;
+  const int schritte = std::max(std::abs(dx), std::abs(dy));
+  for (int i = 1; i <= schritte; ++i) {
+    // rounded to the nearest cell, halves away from the start
+    const int x = x0 + (2 * dx * i + (dx < 0 ? -schritte : schritte)) / (2 * schritte);
+    const int y = y0 + (2 * dy * i + (dy < 0 ? -schritte : schritte)) / (2 * schritte);
+    male(20 * (y - 1) + x);
+  }
+  return gemalt;
+}
+
+void EditorModell::StrichEnde() {
+  if (!strich_) return;
+  if (strich_->vorher != Entwurf) {
+    zurueck_.push_back(strich_->vorher);
+    vor_.clear();
+  }
+  strich_.reset();
+}
+
+bool EditorModell::Rueckgaengig() {
+  StrichEnde();
+  if (zurueck_.empty()) return false;
+  vor_.push_back(Entwurf);
+  Entwurf = zurueck_.back();
+  zurueck_.pop_back();
+  for (EntwurfX = 1; EntwurfX <= Spalten; ++EntwurfX)
+    for (EntwurfY = 1; EntwurfY <= Zeilen; ++EntwurfY) Setzen();
+  return true;
+}
+
+bool EditorModell::Wiederholen() {
+  StrichEnde();
+  if (vor_.empty()) return false;
+  zurueck_.push_back(Entwurf);
+  Entwurf = vor_.back();
+  vor_.pop_back();
+  for (EntwurfX = 1; EntwurfX <= Spalten; ++EntwurfX)
+    for (EntwurfY = 1; EntwurfY <= Zeilen; ++EntwurfY) Setzen();
+  return true;
+}
+
+void EditorModell::Gesichert(const std::string& datei) {
+  gesichert_ = Entwurf;
+  levelDatei_ = datei;
+}
+
+std::string LevelNameVon(const std::string& datei) { return OhneEndung(datei); }
+
+bool EditorModell::UeberschreibtAnderenLevel(const std::string& name) const {
+  if (name.empty() || name + ".lev" == levelDatei_) return false;
+  const fs::path pfad = LevelOrdner() / (name + ".lev");
+  std::error_code ec;
+  if (!fs::exists(pfad, ec)) return false;
+  DateiFehler df;
+  const auto codes = LevelLesen(pfad, &df);
+  if (!codes) return true;  // unreadable: the designer decides
+  for (int x = 1; x <= Spalten; ++x)
+    for (int y = 1; y <= Zeilen; ++y)
+      if ((*codes)[x][y] != Entwurf[x][y]) return true;
+  return false;
+}
+
+EditorErgebnis EditorModell::UnterEigenemNamenSichern(bool* gesichert) {
+  *gesichert = false;
+  const std::string name = LevelName();
+  if (!NurZiffern(name) || levelDatei_ != name + ".lev") return std::nullopt;
+  const std::string getippt = Text1;
+  const Zustand vorher = zustand;
+  Text1 = name;
+  EditorErgebnis fehler = Sichern();
+  Text1 = getippt;
+  zustand = vorher;
+  *gesichert = !Ungesichert();
+  return fehler;
+}
+
+void EditorModell::NamenEingabeAbbrechen() {
+  zustand = Zustand::Malen;
+  Text1.clear();
+}
+
+EditorErgebnis EditorModell::ProbeLevelsatzAnlegen(const fs::path& ordner) const {
+  const fs::path level = ordner / "Level";
+  std::error_code ec;
+  fs::create_directories(level, ec);
+  if (ec) {
+    return EditorFehler{"Der Level kann nicht ausprobiert werden: Der Ordner " + Zeige(level) +
+                        " lässt sich nicht anlegen.\nGrund: " + GrundAufDeutsch(ec.message())};
+  }
+  DateiFehler df;
+  if (!LevelSchreiben(level / "1.lev", Entwurf, &df)) {
+    return EditorFehler{"Der Level kann nicht ausprobiert werden.\nDatei: " + Zeige(level / "1.lev") +
+                        "\nGrund: " + GrundAufDeutsch(df.grund)};
+  }
+  return std::nullopt;
+}
+
+EditorErgebnis EditorModell::ProbeLevelsatzAnlegen(fs::path* ordner) const {
+  std::error_code ec;
+  const fs::path tmp = fs::temp_directory_path(ec);
+  std::string muster = ((ec ? fs::path("/tmp") : tmp) / "kribbo-probe-XXXXXX").string();
+  if (::mkdtemp(muster.data()) == nullptr) {
+    const int err = errno;
+    return EditorFehler{"Der Level kann nicht ausprobiert werden: Im Ordner für temporäre Dateien (" +
+                        Zeige(fs::path(muster).parent_path()) + ") lässt sich kein Ordner anlegen.\nGrund: " +
+                        GrundAufDeutsch(std::strerror(err))};
+  }
+  *ordner = muster;
+  EditorErgebnis fehler = ProbeLevelsatzAnlegen(*ordner);
+  if (fehler) {
+    fs::remove_all(*ordner, ec);
+    ordner->clear();
+  }
+  return fehler;
 }
 
 EditorErgebnis EditorModell::File1_Click(const std::string& datei) {
@@ -192,14 +391,15 @@ EditorErgebnis EditorModell::File1_Click(const std::string& datei) {
 EditorErgebnis EditorModell::Laden() {
   if (File1Wahl.empty()) return std::nullopt;
   const fs::path pfad = LevelOrdner() / File1Wahl;
+  const std::string wer = "Level " + LevelNameVon(File1Wahl);
   if (!OrdnerDa(LevelOrdner())) {
-    return EditorFehler{"Level \"" + File1Wahl + "\" wurde nicht geladen: " + OrdnerFehlt(LevelOrdner())};
+    return EditorFehler{wer + " wurde nicht geladen: " + OrdnerFehlt(LevelOrdner())};
   }
   DateiFehler df;
   const auto codes = LevelLesen(pfad, &df);
   if (!codes) {
-    return EditorFehler{"Level \"" + File1Wahl + "\" wurde nicht geladen.\nDatei: " + Zeige(pfad) +
-                        "\nGrund: " + GrundAufDeutsch(df.grund)};
+    return EditorFehler{wer + " wurde nicht geladen.\nDatei: " + Zeige(pfad) + "\nGrund: " +
+                        GrundAufDeutsch(df.grund)};
   }
   for (EntwurfX = 1; EntwurfX <= Spalten; ++EntwurfX) {
     for (EntwurfY = 1; EntwurfY <= Zeilen; ++EntwurfY) {
@@ -208,6 +408,10 @@ EditorErgebnis EditorModell::Laden() {
     }
   }
   Umrandung();
+  strich_.reset();
+  zurueck_.clear();
+  vor_.clear();
+  Gesichert(File1Wahl);
   return std::nullopt;
 }
 
@@ -235,7 +439,7 @@ EditorErgebnis EditorModell::Sichern() {
     return std::nullopt;
   }
   const std::string name = Text1;
-  const std::string wer = "Level \"" + name + "\"";
+  const std::string wer = "Level " + name;
   if (!NurZiffern(name)) {
     return EditorFehler{wer + " wurde nicht gesichert: Ein Levelname besteht nur aus Ziffern."};
   }
@@ -248,7 +452,11 @@ EditorErgebnis EditorModell::Sichern() {
     return EditorFehler{wer + " wurde nicht gesichert.\nDatei: " + Zeige(level) + "\nGrund: " +
                         GrundAufDeutsch(df.grund)};
   }
+  Gesichert(name + ".lev");
   EditorErgebnis listenFehler = File1Auffrischen();
+  // The list shows the level just saved as the chosen one, so "Level
+  // löschen" acts on what the designer sees.
+  if (std::find(File1.begin(), File1.end(), name + ".lev") != File1.end()) File1Wahl = name + ".lev";
 
   // From here on the level is saved; only the side file can still fail.
   const std::string gesichert = wer + " wurde gesichert (" + Zeige(level) +
@@ -285,8 +493,11 @@ EditorErgebnis EditorModell::cmdLöschen_Click() {
   // unlink, not remove: a folder that happens to be called "x.lev" stays.
   if (::unlink(pfad.c_str()) != 0) {
     const int err = errno;
-    fehler = EditorFehler{"Level \"" + File1Wahl + "\" wurde nicht gelöscht.\nDatei: " + Zeige(pfad) +
+    fehler = EditorFehler{"Level " + LevelNameVon(File1Wahl) + " wurde nicht gelöscht.\nDatei: " + Zeige(pfad) +
                           "\nGrund: " + GrundAufDeutsch(std::strerror(err))};
+  } else if (File1Wahl == levelDatei_) {
+    gesichert_.reset();
+    levelDatei_.clear();
   }
   EditorErgebnis listenFehler = File1Auffrischen();
   return fehler ? fehler : listenFehler;

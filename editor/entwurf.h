@@ -32,6 +32,10 @@ using EditorErgebnis = std::optional<EditorFehler>;  // nothing: it worked
 // level file from elsewhere can bring one).
 Bild PalettenBild(int code);
 
+// What the palette's tool tip says about a code: the tile's German name and
+// what it does in the game ("Kiste: ..."). Empty outside 0..21.
+std::string KachelBeschreibung(int code);
+
 // The order of the file list: names that are a number (before ".lev") by
 // value, then all others alphabetically.
 bool DateiVorDatei(const std::string& a, const std::string& b);
@@ -39,6 +43,9 @@ bool DateiVorDatei(const std::string& a, const std::string& b);
 // The side file gets the level name as a 32-bit number; nothing when the name
 // is empty, not all digits, or beyond 2147483647. Leading zeros do not count.
 std::optional<std::int32_t> NameAlsZahl(const std::string& name);
+
+// The level name as the designer typed it: the file name without ".lev".
+std::string LevelNameVon(const std::string& datei);
 
 class EditorModell {
  public:
@@ -110,8 +117,70 @@ class EditorModell {
   // Reads the list anew; the choice is kept if the file is still listed.
   EditorErgebnis File1Auffrischen();
 
+  // Escape in the name box: back to painting, nothing is saved.
+  void NamenEingabeAbbrechen();
+  // Saves under the level's own name as Enter in the name box would; for a
+  // drawing without a name of digits it does nothing and returns false in
+  // *gesichert.
+  EditorErgebnis UnterEigenemNamenSichern(bool* gesichert);
+
+  // --- painting steps and their undo ------------------------------------
+  // A press with any button starts a step and paints its cell as
+  // img_MouseDown does; moving with the button held paints every cell on the
+  // way from the last cell to the new one (border cells stay walls); the
+  // release ends the step. A press outside the board, index 0, starts a step
+  // that paints nothing until the pointer comes onto the board.
+  void StrichAnfang(int Index);
+  // The cells (indices) painted on the way, each once, in the order passed;
+  // an index outside 1..240 means the pointer left the board: nothing is
+  // painted and the next cell starts afresh.
+  std::vector<int> StrichBis(int Index);
+  void StrichEnde();
+  bool StrichLaeuft() const { return strich_.has_value(); }
+
+  // Ctrl+Z / Ctrl+Y: one painting step back or forward. A step that changed
+  // nothing is not kept; loading and activation forget every step.
+  bool Rueckgaengig();
+  bool Wiederholen();
+  bool KannRueckgaengig() const { return !zurueck_.empty(); }
+  bool KannWiederholen() const { return !vor_.empty(); }
+
+  // --- what is saved ------------------------------------------------------
+  // The drawing differs from what was last loaded or saved (or, before any
+  // of that, from the empty level of activation).
+  // After the drawing's own level is deleted nothing holds it any more: it
+  // counts as a new, unsaved drawing.
+  bool Ungesichert() const { return !gesichert_ || Entwurf != *gesichert_; }
+  // The name of the level the drawing was last loaded from or saved as, as
+  // the designer knows it (without ".lev"); empty for a new drawing.
+  std::string LevelName() const { return LevelNameVon(levelDatei_); }
+  // Saving under this name would replace a different level: its file exists,
+  // it is not the drawing's own level, and it holds other tiles than the
+  // drawing.
+  bool UeberschreibtAnderenLevel(const std::string& name) const;
+
+  // For playing the drawing in place: <ordner>/Level/1.lev holds the drawing
+  // exactly as Sichern would write it. The folder is created if missing;
+  // nothing of the editor's own folders is touched.
+  EditorErgebnis ProbeLevelsatzAnlegen(const std::filesystem::path& ordner) const;
+  // The same in a new folder of its own below the system's folder for
+  // temporary files; *ordner names it. On failure nothing is left behind.
+  EditorErgebnis ProbeLevelsatzAnlegen(std::filesystem::path* ordner) const;
+
  private:
+  void Malen(int Index);  // paints one cell unless it lies on the border
+  void Gesichert(const std::string& datei);  // the drawing as it is now is what Kribbo/<datei> holds
+
   std::filesystem::path basis_;
+  std::optional<LevelCodes> gesichert_;
+  std::string levelDatei_;  // the file of LevelName(), "" for a new drawing
+  struct Strich {
+    LevelCodes vorher;
+    int letzte = 0;  // the cell last passed, 0 when off the board
+  };
+  std::optional<Strich> strich_;
+  std::vector<LevelCodes> zurueck_, vor_;
 };
+
 
 }  // namespace kribbo

@@ -1,20 +1,35 @@
 // The editor window: draws the editor model (board cells, palette, bar with
 // the name box, the two buttons, the file list and the back arrow) and hands
 // every press, key and list choice to it. Failures of the model's file
-// operations are shown in a German message box.
+// operations are shown in a German message box; before anything the designer
+// drew or saved could be lost the window asks.
+//
+// Keys: Ctrl+Z / Ctrl+Y undo and redo painting steps, F5 plays the drawing
+// in a game window, F6 checks off the window's thread whether it can be
+// solved, Escape leaves the name box.
 #pragma once
+#include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <thread>
 
 #include "editor/entwurf.h"
+#include "game/kribbo1.h"
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMessageBox;
 class QPushButton;
 
 namespace kribbo {
+
+class KlangSpieler;
+struct PruefErgebnis;
 
 class Kribbo2 : public QWidget {
   Q_OBJECT
@@ -22,16 +37,49 @@ class Kribbo2 : public QWidget {
  public:
   // basis: the folder that holds "Kribbo/" and "1a/" (the working directory).
   explicit Kribbo2(std::filesystem::path basis = ".", QWidget* parent = nullptr);
+  ~Kribbo2() override;
+
+  // What plays the sounds of a test game (none: it is silent).
+  void KlangFuerProbespiel(KlangSpieler* klang) { klang_ = klang; }
 
   const EditorModell& Modell() const { return modell_; }
 
   // Where board cell img(index) lies in the window.
   static QRect ZellenRechteck(int index);
+  // The board cell under a point of the window (logical pixels), 0 if none.
+  static int ZelleBei(QPoint pos);
+
+  // A question before something is lost: its text and the captions of its
+  // buttons; the last caption is what Escape answers. The asker returns the
+  // caption of the button pressed. The window asks with a message box; tests
+  // put in an asker that answers at once.
+  struct Frage {
+    QString text;
+    QStringList knoepfe;
+  };
+  using Fragesteller = std::function<QString(const Frage&)>;
+  void FragenMit(Fragesteller f) { fragen_ = std::move(f); }
+
+  // F5: plays the drawing as level 1 of a level set in a temporary folder,
+  // in a game window above the editor; closing it comes back here.
+  void Ausprobieren();
+  Kribbo1* Probespiel() const { return probespiel_; }
+  std::filesystem::path ProbeOrdner() const;  // its level set; empty when none is open
+
+  // F6: checks the drawing on a thread of its own; the result appears in a
+  // message box when it is ready.
+  void Pruefen();
+  bool PruefungLaeuft() const { return pruefungLaeuft_; }
+  // The text of the check's box ("" before any check).
+  QString PruefText() const;
 
  protected:
   void showEvent(QShowEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
@@ -43,8 +91,27 @@ class Kribbo2 : public QWidget {
   // Brings every control in line with the model.
   void Anzeigen();
   void Melde(const EditorErgebnis& fehler);
+  QString Frag(const QString& text, const QStringList& knoepfe, const QString& standard);
+  // Before the drawing is replaced or the window closes: true when it may go
+  // on (saved, nothing to save, or the designer lets it go).
+  bool UngesichertesKlaeren(const QString& wasDannGeschieht);
+  void Rueckgaengig();
+  void Wiederholen();
+  void ProbeEnde();        // the test game has gone: clean up, back to the editor
+  void ProbeAufraeumen();  // its level set and its guard go
+  void PruefungFertig(const PruefErgebnis& e, const QString& wer);
 
   EditorModell modell_;
+  KlangSpieler* klang_ = nullptr;
+  Fragesteller fragen_;
+  QPointer<Kribbo1> probespiel_;
+  std::filesystem::path probeOrdner_;
+  std::unique_ptr<QObject> probeWaechter_;  // keeps the test game's "Ende" from ending the program
+  bool pruefungLaeuft_ = false;
+  QPointer<QMessageBox> pruefBox_;
+  struct Postfach;
+  std::shared_ptr<Postfach> postfach_;  // where the check's thread delivers its result
+  std::thread pruefung_;  // joined when the window goes: the program ends only after it
   bool aktiviert_ = false;
   bool listeFuellen_ = false;  // File1 is being refilled: no choice is made by that
   int zeileVorDruck_ = -1;     // File1's entry before a mouse press on it

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -379,6 +380,273 @@ TEST_F(EntwurfTest, MissingFoldersAreReportedAndNothingIsWritten) {
   EXPECT_NE(fehler->text.find((ordner_ / "1a").string()), std::string::npos) << fehler->text;
   EXPECT_FALSE(fs::exists(ordner_ / "1a"));
   EXPECT_EQ(m->File1, std::vector<std::string>{"3.lev"});
+}
+
+constexpr int Zelle(int x, int y) { return 20 * (y - 1) + x; }
+
+TEST_F(EntwurfTest, DragPaintsEveryCellPassedOnceAndKeepsTheBorder) {
+  m->imgBild_MouseDown(Kachel::Mauer);
+  const LevelCodes vorher = m->Entwurf;
+  // From the left border to the right border of row 5: the pointer reports
+  // some cells twice and jumps over others, as a quick hand does.
+  m->StrichAnfang(Zelle(1, 5));
+  std::vector<int> gemalt;
+  for (int x : {1, 2, 2, 3, 7, 7, 12, 19, 20, 20}) {
+    auto neu = m->StrichBis(Zelle(x, 5));
+    gemalt.insert(gemalt.end(), neu.begin(), neu.end());
+  }
+  m->StrichEnde();
+  std::vector<int> erwartet;
+  for (int x = 2; x <= 19; ++x) erwartet.push_back(Zelle(x, 5));
+  EXPECT_EQ(gemalt, erwartet);
+  LevelCodes soll = vorher;
+  for (int x = 2; x <= 19; ++x) soll[x][5] = Kachel::Mauer;
+  EXPECT_EQ(m->Entwurf, soll);
+
+  // A diagonal jump fills the cells between; leaving the board breaks the
+  // line, so coming back elsewhere draws no line across.
+  struct Fall {
+    std::vector<int> weg;            // what the pointer reports after the press at (3,3)
+    std::vector<int> erwarteteZellen;
+  };
+  const Fall faelle[] = {
+      {{Zelle(6, 6)}, {Zelle(4, 4), Zelle(5, 5), Zelle(6, 6)}},
+      {{Zelle(7, 4)}, {Zelle(4, 3), Zelle(5, 4), Zelle(6, 4), Zelle(7, 4)}},  // halfway rounds away from the start
+      {{0, Zelle(10, 10)}, {Zelle(10, 10)}},
+      {{Zelle(3, 2), Zelle(3, 1), 0, Zelle(3, 12)}, {Zelle(3, 2)}},  // the border is skipped and stays wall
+  };
+  for (const Fall& f : faelle) {
+    m->Form_Activate();
+    m->imgBild_MouseDown(Kachel::Apfel);
+    m->StrichAnfang(Zelle(3, 3));
+    std::vector<int> zellen;
+    for (int i : f.weg) {
+      auto neu = m->StrichBis(i);
+      zellen.insert(zellen.end(), neu.begin(), neu.end());
+    }
+    m->StrichEnde();
+    EXPECT_EQ(zellen, f.erwarteteZellen) << "first step to " << f.weg.front();
+    for (int i : zellen) EXPECT_EQ(m->img[static_cast<std::size_t>(i)], Bild::imgApfel) << i;
+    EXPECT_EQ(m->Entwurf[3][1], Kachel::Mauer);
+    EXPECT_EQ(m->Entwurf[3][12], Kachel::Mauer);
+  }
+}
+
+TEST_F(EntwurfTest, UndoAndRedoTakeBackWholeDrags) {
+  const LevelCodes leer = m->Entwurf;
+  EXPECT_FALSE(m->Rueckgaengig());
+  EXPECT_FALSE(m->Wiederholen());
+
+  m->imgBild_MouseDown(Kachel::Kiste);
+  m->StrichAnfang(Zelle(2, 2));
+  m->StrichBis(Zelle(9, 2));
+  m->StrichEnde();
+  const LevelCodes nachStrich = m->Entwurf;
+  Male(Kachel::Stern, Zelle(5, 5));  // a single press is a step of its own
+  const LevelCodes nachKlick = m->Entwurf;
+  // a press that changes nothing is no step
+  Male(Kachel::Stern, Zelle(5, 5));
+  m->StrichAnfang(Zelle(1, 1));
+  m->StrichEnde();
+
+  ASSERT_TRUE(m->Rueckgaengig());
+  EXPECT_EQ(m->Entwurf, nachStrich);
+  ASSERT_TRUE(m->Rueckgaengig());
+  EXPECT_EQ(m->Entwurf, leer);
+  EXPECT_EQ(m->img[Zelle(4, 2)], Bild::imgPlatte);
+  EXPECT_FALSE(m->Rueckgaengig());
+  ASSERT_TRUE(m->Wiederholen());
+  EXPECT_EQ(m->Entwurf, nachStrich);
+  EXPECT_EQ(m->img[Zelle(4, 2)], Bild::imgKiste);
+  ASSERT_TRUE(m->Wiederholen());
+  EXPECT_EQ(m->Entwurf, nachKlick);
+  EXPECT_FALSE(m->Wiederholen());
+
+  // undo during a drag ends the drag first and takes it back whole
+  m->StrichAnfang(Zelle(2, 8));
+  m->StrichBis(Zelle(6, 8));
+  ASSERT_TRUE(m->Rueckgaengig());
+  EXPECT_EQ(m->Entwurf, nachKlick);
+  EXPECT_FALSE(m->StrichLaeuft());
+
+  // a new step after an undo drops what could have been redone
+  ASSERT_TRUE(m->Rueckgaengig());
+  Male(Kachel::Apfel, Zelle(8, 8));
+  EXPECT_FALSE(m->Wiederholen());
+
+  // loading forgets every step
+  Schreib("Kribbo/1.lev", {});
+  ASSERT_FALSE(m->File1_Click("1.lev"));
+  EXPECT_FALSE(m->KannRueckgaengig());
+  EXPECT_FALSE(m->Rueckgaengig());
+}
+
+TEST_F(EntwurfTest, UnsavedMeansDifferentFromTheLastLoadOrSave) {
+  EXPECT_FALSE(m->Ungesichert());  // the empty level of activation
+  EXPECT_EQ(m->LevelName(), "");
+  Male(Kachel::Apfel, Zelle(4, 4));
+  EXPECT_TRUE(m->Ungesichert());
+  ASSERT_FALSE(SichereAls("12"));
+  EXPECT_FALSE(m->Ungesichert());
+  EXPECT_EQ(m->LevelName(), "12");
+  EXPECT_EQ(m->File1Wahl, "12.lev");  // the list shows what was just saved
+
+  Male(Kachel::Kiste, Zelle(5, 5));
+  EXPECT_TRUE(m->Ungesichert());
+  ASSERT_TRUE(m->Rueckgaengig());  // back to the saved state
+  EXPECT_FALSE(m->Ungesichert());
+  ASSERT_TRUE(m->Wiederholen());
+  EXPECT_TRUE(m->Ungesichert());
+  Male(Kachel::Leer, Zelle(5, 5));  // painted back by hand: nothing differs
+  EXPECT_FALSE(m->Ungesichert());
+
+  // a failed save leaves the drawing unsaved
+  Male(Kachel::Kiste, Zelle(6, 6));
+  fs::create_directory(ordner_ / "Kribbo/13.lev");
+  EXPECT_TRUE(SichereAls("13"));
+  EXPECT_TRUE(m->Ungesichert());
+  EXPECT_EQ(m->LevelName(), "12");
+
+  // loading: the loaded level, border walls included, is the saved state
+  LevelCodes codes{};
+  codes[1][1] = Kachel::Apfel;
+  codes[7][7] = Kachel::Ziel;
+  DateiFehler df;
+  ASSERT_TRUE(LevelSchreiben(ordner_ / "Kribbo/007.lev", codes, &df));
+  ASSERT_FALSE(m->File1_Click("007.lev"));
+  EXPECT_FALSE(m->Ungesichert());
+  EXPECT_EQ(m->LevelName(), "007");
+
+  ASSERT_FALSE(m->Form_Activate());
+  EXPECT_FALSE(m->Ungesichert());
+  EXPECT_EQ(m->LevelName(), "");
+}
+
+TEST_F(EntwurfTest, DeletingTheDrawingsOwnLevelLeavesItUnsaved) {
+  Schreib("Kribbo/1.lev", {});
+  Schreib("Kribbo/2.lev", {});
+  ASSERT_FALSE(m->File1Auffrischen());
+  ASSERT_FALSE(m->File1_Click("2.lev"));
+  m->File1Wahl = "1.lev";  // another entry chosen: the drawing keeps its level
+  ASSERT_FALSE(m->cmdLöschen_Click());
+  EXPECT_FALSE(m->Ungesichert());
+  EXPECT_EQ(m->LevelName(), "2");
+  m->File1Wahl = "2.lev";
+  ASSERT_FALSE(m->cmdLöschen_Click());
+  EXPECT_TRUE(m->Ungesichert());
+  EXPECT_EQ(m->LevelName(), "");
+  ASSERT_FALSE(SichereAls("2"));
+  EXPECT_FALSE(m->Ungesichert());
+}
+
+TEST_F(EntwurfTest, OverwriteOfADifferentLevelIsRecognised) {
+  Male(Kachel::Apfel, Zelle(4, 4));
+  ASSERT_FALSE(SichereAls("1"));
+  const LevelCodes eins = m->Entwurf;
+  Male(Kachel::Kiste, Zelle(5, 5));
+  LevelCodes anders = eins;
+  anders[9][9] = Kachel::Stern;
+  DateiFehler df;
+  ASSERT_TRUE(LevelSchreiben(ordner_ / "Kribbo/2.lev", anders, &df));
+  ASSERT_TRUE(LevelSchreiben(ordner_ / "Kribbo/3.lev", m->Entwurf, &df));
+  Schreib("Kribbo/4.lev", {});
+  ASSERT_TRUE(LevelSchreiben(ordner_ / "Kribbo/7.lev", anders, &df));
+  fs::create_directory(ordner_ / "Kribbo/5.lev");
+
+  struct Fall {
+    const char* name;
+    bool fragt;
+  };
+  for (const Fall f : {Fall{"1", false},    // the drawing's own level
+                       Fall{"2", true},     // another level
+                       Fall{"3", false},    // holds exactly the drawing: nothing is lost
+                       Fall{"4", true},     // an empty file is another (empty) level
+                       Fall{"5", true},     // unreadable: the designer decides
+                       Fall{"6", false},    // no file yet
+                       Fall{"", false}}) {
+    EXPECT_EQ(m->UeberschreibtAnderenLevel(f.name), f.fragt) << f.name;
+  }
+  // loaded from "7.LEV": saving as 7 writes another file, "7.lev"
+  ASSERT_TRUE(LevelSchreiben(ordner_ / "Kribbo/7.LEV", eins, &df));
+  ASSERT_FALSE(m->File1Auffrischen());
+  ASSERT_FALSE(m->File1_Click("7.LEV"));
+  EXPECT_EQ(m->LevelName(), "7");
+  EXPECT_TRUE(m->UeberschreibtAnderenLevel("7"));
+  bool gesichert = true;
+  EXPECT_FALSE(m->UnterEigenemNamenSichern(&gesichert));
+  EXPECT_FALSE(gesichert);
+}
+
+TEST_F(EntwurfTest, SavingUnderItsOwnNameNeedsANumber) {
+  bool gesichert = true;
+  Male(Kachel::Apfel, Zelle(4, 4));
+  EXPECT_FALSE(m->UnterEigenemNamenSichern(&gesichert));
+  EXPECT_FALSE(gesichert);
+  EXPECT_TRUE(LevelDateien().empty());
+
+  Schreib("Kribbo/alt.lev", {});
+  ASSERT_FALSE(m->File1_Click("alt.lev"));
+  Male(Kachel::Apfel, Zelle(4, 4));
+  EXPECT_FALSE(m->UnterEigenemNamenSichern(&gesichert));
+  EXPECT_FALSE(gesichert);
+  EXPECT_EQ(Lies(ordner_ / "Kribbo/alt.lev").size(), 0u);
+
+  ASSERT_FALSE(SichereAls("8"));
+  Male(Kachel::Kiste, Zelle(5, 5));
+  m->cmdSichern_Click();  // name entry in progress keeps its state and text
+  m->Text1 = "99";
+  EXPECT_FALSE(m->UnterEigenemNamenSichern(&gesichert));
+  EXPECT_TRUE(gesichert);
+  EXPECT_EQ(Lies(ordner_ / "Kribbo/8.lev"), LevelBytes(m->Entwurf));
+  EXPECT_EQ(m->zustand, EditorModell::Zustand::NamenEingabe);
+  EXPECT_EQ(m->Text1, "99");
+  EXPECT_FALSE(fs::exists(ordner_ / "Kribbo/99.lev"));
+}
+
+TEST_F(EntwurfTest, EscapeLeavesNameEntryWithoutSaving) {
+  m->cmdSichern_Click();
+  m->Text1 = "4";
+  m->NamenEingabeAbbrechen();
+  EXPECT_EQ(m->zustand, EditorModell::Zustand::Malen);
+  EXPECT_TRUE(m->Text1.empty());
+  EXPECT_TRUE(LevelDateien().empty());
+  EXPECT_TRUE(fs::is_empty(ordner_ / "1a"));
+}
+
+TEST_F(EntwurfTest, TestPlaySetHoldsTheDrawingAsSavedAndTouchesNothingElse) {
+  Male(Kachel::Start, Zelle(2, 2));
+  Male(Kachel::Ziel, Zelle(5, 2));
+  Male(Kachel::Kiste, Zelle(3, 3));
+  fs::path probe;
+  ASSERT_FALSE(m->ProbeLevelsatzAnlegen(&probe));
+  ASSERT_FALSE(probe.empty());
+  EXPECT_NE(probe.string().find("kribbo-probe-"), std::string::npos);
+  EXPECT_TRUE(LevelDateien().empty());
+  EXPECT_TRUE(fs::is_empty(ordner_ / "1a"));
+  ASSERT_FALSE(SichereAls("5"));
+  EXPECT_EQ(Lies(probe / "Level/1.lev"), Lies(ordner_ / "Kribbo/5.lev"));
+  std::vector<std::string> inhalt;
+  for (const auto& e : fs::recursive_directory_iterator(probe)) inhalt.push_back(fs::relative(e.path(), probe).string());
+  std::sort(inhalt.begin(), inhalt.end());
+  EXPECT_EQ(inhalt, (std::vector<std::string>{"Level", "Level/1.lev"}));
+  fs::remove_all(probe);
+
+  // a folder that cannot hold the set: a German message, nothing left behind
+  Schreib("kein-ordner", {1});
+  auto fehler = m->ProbeLevelsatzAnlegen(ordner_ / "kein-ordner");
+  ASSERT_TRUE(fehler);
+  EXPECT_NE(fehler->text.find("kann nicht ausprobiert werden"), std::string::npos) << fehler->text;
+  EXPECT_NE(fehler->text.find("kein Ordner"), std::string::npos) << fehler->text;
+}
+
+TEST(KachelBeschreibung, EveryPaletteCodeIsNamedAndExplained) {
+  for (int code = 0; code <= Kachel::HoechsterEditorCode; ++code) {
+    const std::string t = KachelBeschreibung(code);
+    const auto doppelpunkt = t.find(": ");
+    ASSERT_NE(doppelpunkt, std::string::npos) << code;
+    EXPECT_GT(t.size(), doppelpunkt + 10) << code;
+  }
+  for (int code : {-1, 22, 24, 99}) EXPECT_EQ(KachelBeschreibung(code), "") << code;
 }
 
 }  // namespace

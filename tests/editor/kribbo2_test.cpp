@@ -8,9 +8,13 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <deque>
+#include <map>
 
+#include "board/leveldatei.h"
 #include "editor/kribbo2.h"
 #include "editor_ordner.h"
 #include "media/bilder.h"
@@ -37,6 +41,18 @@ class Kribbo2Test : public EditorOrdner {
 
   Kribbo2& Fenster() {
     w = std::make_unique<Kribbo2>(ordner_);
+    // Questions are answered from the list antworten; one more is a fault.
+    w->FragenMit([this](const Kribbo2::Frage& f) {
+      fragen.push_back(f);
+      if (antworten.empty()) {
+        ADD_FAILURE() << "unexpected question: " << f.text.toStdString();
+        return f.knoepfe.back();
+      }
+      const QString a = antworten.front();
+      antworten.pop_front();
+      EXPECT_TRUE(f.knoepfe.contains(a)) << a.toStdString() << " is no answer to " << f.text.toStdString();
+      return a;
+    });
     w->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     return *w;
@@ -79,12 +95,42 @@ class Kribbo2Test : public EditorOrdner {
       if (b->isVisible()) boxen << b;
     return boxen;
   }
+  // Saves the drawing through the name box, as the designer does.
+  void SichereAls(const char* name) {
+    Klick("cmdSichern");
+    QTest::keyClicks(Teil<QLineEdit>("Text1"), name);
+    QTest::keyClick(Teil<QLineEdit>("Text1"), Qt::Key_Return);
+  }
+  void Male(int code, int x, int y) {
+    Klick(("imgBild(" + std::to_string(code) + ")").c_str());
+    ZelleKlicken(20 * (y - 1) + x, Qt::LeftButton);
+  }
+  // A level to play: start, a box for its target, the goal.
+  void MaleKleinenLevel() {
+    Male(Kachel::Start, 2, 2);
+    Male(Kachel::Kiste, 4, 2);
+    Male(Kachel::Parkplatz, 5, 2);
+    Male(Kachel::Ziel, 6, 3);
+  }
+  // Every file below the base folder with its bytes.
+  std::map<std::string, std::vector<std::uint8_t>> Inhalt() const {
+    std::map<std::string, std::vector<std::uint8_t>> inhalt;
+    for (const auto& e : fs::recursive_directory_iterator(ordner_))
+      inhalt[fs::relative(e.path(), ordner_).string()] = e.is_regular_file() ? Lies(e.path()) : std::vector<std::uint8_t>{};
+    return inhalt;
+  }
+  QString Gewaehlt() {
+    const auto gewaehlt = Teil<QListWidget>("File1")->selectedItems();
+    return gewaehlt.isEmpty() ? QString() : gewaehlt.front()->text();
+  }
   void MeldungenSchliessen() {
     for (auto* b : Meldungen()) b->close();
     QApplication::processEvents();
   }
 
   std::unique_ptr<Kribbo2> w;
+  std::deque<QString> antworten;
+  std::vector<Kribbo2::Frage> fragen;
 };
 
 TEST_F(Kribbo2Test, EveryControlSitsWhereTheLayoutSays) {
@@ -211,10 +257,12 @@ TEST_F(Kribbo2Test, ListLoadsSortedEntriesAndDeletesTheChosenOne) {
   // a second click on the chosen entry loads it again over the painting
   Klick("imgBild(9)");
   ZelleKlicken(20 * 2 + 3, Qt::LeftButton);
+  antworten = {"Verwerfen"};
   ListeKlicken("10.lev");
   EXPECT_EQ(w->Modell().Entwurf[3][3], Kachel::Apfel);
   EXPECT_EQ(w->Modell().Auswahl, Kachel::Kiste);
 
+  antworten = {"Ja"};
   Klick("cmdLöschen");
   EXPECT_TRUE(Meldungen().isEmpty());
   EXPECT_EQ(LevelDateien(), (std::vector<std::string>{"9.lev", "alt.lev"}));
@@ -254,6 +302,246 @@ TEST_F(Kribbo2Test, MissingFoldersGiveAMessageAndNoCrash) {
   EXPECT_TRUE(boxen.front()->text().contains(QString::fromStdString((ordner_ / "1a").string())));
   EXPECT_EQ(Liste(), QStringList{"5.lev"});
   MeldungenSchliessen();
+}
+
+TEST_F(Kribbo2Test, DeleteAsksNamingTheLevelJustSavedAndNeinKeepsIt) {
+  Fenster();
+  SichereAls("3");
+  Male(Kachel::Kiste, 2, 2);
+  SichereAls("4");
+  EXPECT_EQ(Gewaehlt(), "4.lev");
+  ASSERT_TRUE(fragen.empty());
+
+  antworten = {"Nein"};
+  Klick("cmdLöschen");
+  ASSERT_EQ(fragen.size(), 1u);
+  EXPECT_TRUE(fragen[0].text.startsWith("Level 4 ")) << fragen[0].text.toStdString();
+  EXPECT_EQ(fragen[0].knoepfe, (QStringList{"Ja", "Nein"}));
+  EXPECT_EQ(LevelDateien(), (std::vector<std::string>{"3.lev", "4.lev"}));
+
+  antworten = {"Ja"};
+  Klick("cmdLöschen");
+  EXPECT_EQ(LevelDateien(), std::vector<std::string>{"3.lev"});
+  EXPECT_EQ(w->Modell().Entwurf[2][2], Kachel::Kiste);
+}
+
+TEST_F(Kribbo2Test, LoadingOverAnUnsavedDrawingAsks) {
+  LevelCodes apfel{};
+  apfel[3][3] = Kachel::Apfel;
+  DateiFehler df;
+  ASSERT_TRUE(LevelSchreiben(ordner_ / "Kribbo/1.lev", apfel, &df));
+  struct Fall {
+    const char* antwort;
+    bool benannt;   // the drawing was loaded from 2.lev before
+    bool geladen;   // 1.lev is in the editor afterwards
+    bool gesichert; // 2.lev holds the painted box afterwards
+  };
+  for (const Fall f : {Fall{"Abbrechen", true, false, false}, Fall{"Verwerfen", true, true, false},
+                       Fall{"Sichern", true, true, true}, Fall{"Abbrechen", false, false, false},
+                       Fall{"Sichern", false, false, false}}) {
+    SCOPED_TRACE(std::string(f.antwort) + (f.benannt ? " (level 2)" : " (new drawing)"));
+    Schreib("Kribbo/2.lev", {});
+    fragen.clear();
+    Fenster();
+    if (f.benannt) ListeKlicken("2.lev");  // unchanged drawing: no question
+    ASSERT_TRUE(fragen.empty());
+    Male(Kachel::Kiste, 5, 5);
+
+    antworten = {f.antwort};
+    ListeKlicken("1.lev");
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_EQ(fragen[0].knoepfe, (QStringList{"Sichern", "Verwerfen", "Abbrechen"}));
+    EXPECT_TRUE(fragen[0].text.contains("Level 1")) << fragen[0].text.toStdString();
+    if (f.benannt) {
+      EXPECT_TRUE(fragen[0].text.contains("Level 2")) << fragen[0].text.toStdString();
+    }
+    EXPECT_EQ(w->Modell().Entwurf[3][3], f.geladen ? Kachel::Apfel : Kachel::Leer);
+    EXPECT_EQ(w->Modell().Entwurf[5][5], f.geladen ? Kachel::Leer : Kachel::Kiste);
+    EXPECT_EQ(Gewaehlt(), f.geladen ? "1.lev" : f.benannt ? "2.lev" : "");
+    EXPECT_EQ(Lies(ordner_ / "Kribbo/2.lev").size(), f.gesichert ? 30720u : 0u);
+    // "Sichern" for a drawing without a number opens the name box instead
+    EXPECT_EQ(Teil<QLineEdit>("Text1")->isVisible(), !f.benannt && std::string(f.antwort) == "Sichern");
+    EXPECT_TRUE(Meldungen().isEmpty());
+  }
+}
+
+TEST_F(Kribbo2Test, SavingOverADifferentLevelAsks) {
+  LevelCodes apfel{};
+  apfel[3][3] = Kachel::Apfel;
+  DateiFehler df;
+  ASSERT_TRUE(LevelSchreiben(ordner_ / "Kribbo/5.lev", apfel, &df));
+  const auto alt = Lies(ordner_ / "Kribbo/5.lev");
+  Fenster();
+  Male(Kachel::Kiste, 2, 2);
+
+  antworten = {"Nein"};
+  SichereAls("5");
+  ASSERT_EQ(fragen.size(), 1u);
+  EXPECT_TRUE(fragen[0].text.contains("5")) << fragen[0].text.toStdString();
+  EXPECT_EQ(fragen[0].knoepfe, (QStringList{"Ja", "Nein"}));
+  EXPECT_EQ(Lies(ordner_ / "Kribbo/5.lev"), alt);
+  EXPECT_FALSE(fs::exists(ordner_ / "1a/Kribbo._"));
+  auto* text = Teil<QLineEdit>("Text1");
+  EXPECT_TRUE(text->isVisible());  // another number can be typed over the old one
+  EXPECT_EQ(text->selectedText(), "5");
+
+  antworten = {"Ja"};
+  QTest::keyClick(text, Qt::Key_Return);
+  EXPECT_EQ(fragen.size(), 2u);
+  EXPECT_FALSE(text->isVisible());
+  EXPECT_EQ(Lies(ordner_ / "Kribbo/5.lev")[(12 * 1 + 2 - 1) * 128 + 2], Kachel::Kiste);  // (2, 2)
+
+  // its own level again: no question
+  Male(Kachel::Apfel, 3, 3);
+  SichereAls("5");
+  EXPECT_EQ(fragen.size(), 2u);
+  EXPECT_EQ(Lies(ordner_ / "Kribbo/5.lev")[(12 * 2 + 3 - 1) * 128 + 2], Kachel::Apfel);
+}
+
+TEST_F(Kribbo2Test, ClosingWithAnUnsavedDrawingAsks) {
+  Fenster();
+  EXPECT_TRUE(w->close());  // nothing drawn: no question
+  Fenster();
+  Male(Kachel::Kiste, 2, 2);
+  antworten = {"Abbrechen", "Sichern", "Verwerfen"};
+  EXPECT_FALSE(w->close());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(w->close());  // no number yet: the name box opens
+  EXPECT_TRUE(Teil<QLineEdit>("Text1")->isVisible());
+  EXPECT_TRUE(w->close());
+  EXPECT_EQ(fragen.size(), 3u);
+  EXPECT_TRUE(LevelDateien().empty());
+}
+
+TEST_F(Kribbo2Test, EscapeHidesTheNameBoxThatHintsWhatToType) {
+  Fenster();
+  Klick("cmdSichern");
+  auto* text = Teil<QLineEdit>("Text1");
+  EXPECT_FALSE(text->placeholderText().isEmpty());
+  EXPECT_EQ(text->palette().color(QPalette::PlaceholderText), QColor(128, 128, 128));
+  QTest::keyClicks(text, "12");
+  QTest::keyClick(text, Qt::Key_Escape);
+  EXPECT_FALSE(text->isVisible());
+  EXPECT_TRUE(Teil<QPushButton>("cmdSichern")->isVisible());
+  EXPECT_TRUE(Teil<QPushButton>("cmdLöschen")->isVisible());
+  EXPECT_TRUE(LevelDateien().empty());
+  Klick("cmdSichern");
+  EXPECT_TRUE(text->text().isEmpty());
+}
+
+TEST_F(Kribbo2Test, DraggingPaintsTheWayAndCtrlZTakesItBack) {
+  Fenster();
+  Klick("imgBild(12)");
+  auto mitte = [](int x, int y) { return Kribbo2::ZellenRechteck(20 * (y - 1) + x).center(); };
+  QTest::mousePress(w.get(), Qt::LeftButton, {}, mitte(2, 4));
+  QTest::mouseMove(w.get(), mitte(10, 4));  // a quick hand: one report for eight cells
+  QTest::mouseMove(w.get(), mitte(10, 8));
+  QTest::mouseRelease(w.get(), Qt::LeftButton, {}, mitte(10, 8));
+  QTest::mouseMove(w.get(), mitte(15, 9));  // no button held: nothing
+  auto gemalt = [](int x, int y) { return (y == 4 && x >= 2 && x <= 10) || (x == 10 && y >= 4 && y <= 8); };
+  auto pruefe = [&](bool strichDa) {
+    for (int x = 2; x <= 19; ++x)
+      for (int y = 2; y <= 11; ++y) {
+        const bool mauer = strichDa && gemalt(x, y);
+        ASSERT_EQ(w->Modell().Entwurf[x][y], mauer ? Kachel::Mauer : Kachel::Leer) << x << "," << y;
+        ASSERT_TRUE(ZeigtBild(20 * (y - 1) + x, mauer ? Bild::imgMauer : Bild::imgPlatte)) << x << "," << y;
+      }
+  };
+  pruefe(true);
+  QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+  pruefe(false);
+  QTest::keyClick(w.get(), Qt::Key_Y, Qt::ControlModifier);
+  pruefe(true);
+}
+
+TEST_F(Kribbo2Test, PalettePicturesAndTheBarExplainThemselves) {
+  Fenster();
+  QSet<QString> tipps;
+  for (int code = 0; code <= Kachel::HoechsterEditorCode; ++code) {
+    const QString tipp = Teil<QLabel>(("imgBild(" + std::to_string(code) + ")").c_str())->toolTip();
+    EXPECT_FALSE(tipp.isEmpty()) << code;
+    tipps.insert(tipp);
+  }
+  EXPECT_EQ(tipps.size(), Kachel::HoechsterEditorCode + 1);  // no two tiles share a text
+  EXPECT_TRUE(Teil<QLabel>("imgBild(9)")->toolTip().startsWith("Kiste:"));
+  EXPECT_TRUE(Teil<QLabel>("imgBild(10)")->toolTip().startsWith("Startfeld:"));
+  const QString leiste = Teil<QLabel>("LblLeiste")->toolTip();
+  for (const char* taste : {"F5", "F6", "Strg+Z", "Strg+Y"}) EXPECT_TRUE(leiste.contains(taste)) << taste;
+}
+
+TEST_F(Kribbo2Test, F5PlaysTheDrawingAndEndeComesBackToTheEditor) {
+  fs::create_directories(ordner_ / "Level");
+  Schreib("Level/1.lev", {2, 0, 12, 0});
+  Fenster();
+  MaleKleinenLevel();
+  const LevelCodes zeichnung = w->Modell().Entwurf;
+  const auto vorher = Inhalt();
+
+  QTest::keyClick(w.get(), Qt::Key_F5);
+  QPointer<Kribbo1> spiel = w->Probespiel();
+  ASSERT_TRUE(spiel);
+  EXPECT_TRUE(spiel->isVisible());
+  const fs::path probe = w->ProbeOrdner();
+  const fs::path vergleich = ordner_.string() + "-vergleich.lev";
+  DateiFehler df;
+  ASSERT_TRUE(LevelSchreiben(vergleich, zeichnung, &df));
+  EXPECT_EQ(Lies(probe / "Level/1.lev"), Lies(vergleich));
+  fs::remove(vergleich);
+  EXPECT_EQ(spiel->spiel().Feld[4][2], Kachel::Kiste);
+  EXPECT_EQ(spiel->spiel().SpielerX, 2);
+  EXPECT_EQ(spiel->spiel().SpielerY, 2);
+  EXPECT_EQ(spiel->LblPuzzle->text(), "Level 1");
+
+  // the arrow keys play; F5 in the game starts nothing
+  QTest::keyClick(spiel.data(), Qt::Key_Right);
+  EXPECT_EQ(spiel->spiel().SpielerX, 3);
+  QTest::keyClick(spiel.data(), Qt::Key_F5);
+  EXPECT_EQ(w->Probespiel(), spiel.data());
+  int spielFenster = 0;
+  for (QWidget* t : QApplication::topLevelWidgets()) spielFenster += qobject_cast<Kribbo1*>(t) && t->isVisible();
+  EXPECT_EQ(spielFenster, 1);
+
+  // "Ende" closes the game inside the running program, which goes on
+  QTimer::singleShot(0, [&] { QTest::mouseClick(spiel->lblEnd, Qt::LeftButton); });
+  auto* warten = new QTimer(w.get());
+  QObject::connect(warten, &QTimer::timeout, [&] {
+    if (!spiel) qApp->exit(7);
+  });
+  warten->start(20);
+  QTimer::singleShot(10000, [] { qApp->exit(1); });
+  EXPECT_EQ(qApp->exec(), 7);
+  delete warten;
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->Probespiel(), nullptr);
+  EXPECT_FALSE(fs::exists(probe));
+  EXPECT_EQ(Inhalt(), vorher);
+  EXPECT_EQ(w->Modell().Entwurf, zeichnung);
+}
+
+TEST_F(Kribbo2Test, F6ChecksTheDrawingAndShowsTheResultInGerman) {
+  struct Fall {
+    const char* wie;
+    std::function<void()> zeichnen;
+    std::vector<QString> erwartet;
+  };
+  const Fall faelle[] = {
+      {"playable", [&] { MaleKleinenLevel(); }, {"Die Zeichnung ist spielbar.", "Kürzeste Lösung: 5 Züge"}},
+      {"saved as 4", [&] { MaleKleinenLevel(); SichereAls("4"); }, {"Level 4 ist spielbar."}},
+      {"empty", [] {}, {"Die Zeichnung ist so nicht spielbar:", "Kein Startfeld", "Kein Ziel"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.wie);
+    Fenster();
+    f.zeichnen();
+    QTest::keyClick(w.get(), Qt::Key_F6);
+    // the editor goes on meanwhile
+    Male(Kachel::Apfel, 19, 11);
+    EXPECT_EQ(w->Modell().Entwurf[19][11], Kachel::Apfel);
+    for (int i = 0; i < 3000 && w->PruefungLaeuft(); ++i) QTest::qWait(10);
+    ASSERT_FALSE(w->PruefungLaeuft());
+    const QString text = w->PruefText();
+    for (const QString& teil : f.erwartet) EXPECT_TRUE(text.contains(teil)) << text.toStdString();
+  }
 }
 
 TEST_F(Kribbo2Test, BackArrowEndsTheProgram) {
