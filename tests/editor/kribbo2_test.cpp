@@ -487,14 +487,14 @@ TEST_F(Kribbo2Test, F5PlaysTheDrawingAndEndeComesBackToTheEditor) {
   ASSERT_TRUE(LevelSchreiben(vergleich, zeichnung, &df));
   EXPECT_EQ(Lies(probe / "Level/1.lev"), Lies(vergleich));
   fs::remove(vergleich);
-  EXPECT_EQ(spiel->spiel().Feld[4][2], Kachel::Kiste);
-  EXPECT_EQ(spiel->spiel().SpielerX, 2);
-  EXPECT_EQ(spiel->spiel().SpielerY, 2);
+  EXPECT_EQ(spiel->spiel().stand().Feld[4][2], Kachel::Kiste);
+  EXPECT_EQ(spiel->spiel().stand().SpielerX, 2);
+  EXPECT_EQ(spiel->spiel().stand().SpielerY, 2);
   EXPECT_EQ(spiel->LblPuzzle->text(), "Level 1");
 
   // the arrow keys play; F5 in the game starts nothing
   QTest::keyClick(spiel.data(), Qt::Key_Right);
-  EXPECT_EQ(spiel->spiel().SpielerX, 3);
+  EXPECT_EQ(spiel->spiel().stand().SpielerX, 3);
   QTest::keyClick(spiel.data(), Qt::Key_F5);
   EXPECT_EQ(w->Probespiel(), spiel.data());
   int spielFenster = 0;
