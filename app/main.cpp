@@ -41,7 +41,9 @@ constexpr const char* kHilfe =
     "  --text-to-level DATEI.txt DATEI.lev   Text in eine Level-Datei umwandeln\n"
     "  --build-levels QUELLORDNER ZIELORDNER   Levelsatz und puzzle.pas bauen\n"
     "  --solve DATEI.lev [--max-seconds S]     kürzeste Lösung suchen\n"
-    "  --check DATEI.lev [--max-seconds S]     prüfen, ob der Level spielbar ist\n";
+    "  --check DATEI.lev [--max-seconds S]     prüfen, ob der Level spielbar ist\n"
+    "  --version                     Versionsnummer ausgeben\n"
+    "  -h, --help                    diese Übersicht\n";
 
 int Fehler(const std::string& text, int code = 2) {
   std::fprintf(stderr, "kribbo: %s\n", text.c_str());
@@ -90,6 +92,7 @@ std::optional<LevelCodes> LevelOderMeldung(const std::string& pfad) {
 
 // Makes sure a window can be shown: a clear message instead of Qt's abort.
 bool BildschirmDa(bool offscreen) {
+  QGuiApplication::setDesktopFileName(QStringLiteral(KRIBBO_APP_ID));  // the menu entry's icon and name
   if (offscreen) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   } else if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
@@ -165,6 +168,10 @@ int main(int argc, char** argv) {
 
   if (was == "--help" || was == "-h") {
     std::fputs(kHilfe, stdout);
+    return 0;
+  }
+  if (was == "--version" && a.size() == 1) {
+    std::printf("kribbo %s\n", KRIBBO_VERSION);
     return 0;
   }
   if (was == "--einstellungen" && a.size() == 1) return SpielStarten(argc, argv, true);
