@@ -65,9 +65,9 @@ TEST(Handbuch, VersionUeberallGleich) {
     std::string pfad;
     std::regex muster;
   } dateien[] = {
-      {KRIBBO_QUELLEN "/data/kribbo.6", std::regex(R"(\.TH KRIBBO 6 "[^"]*" "kribbo ([^"]+)")")},
-      {KRIBBO_QUELLEN "/data/changelog", std::regex(R"(^kribbo \(([^)]+)\))")},
-      {KRIBBO_METAINFO, std::regex(R"(<release version="([^"]+)")")},  // the newest release comes first
+      {KRIBBO_QUELLEN "/data/kribbo.6", std::regex(R"x(\.TH KRIBBO 6 "[^"]*" "kribbo ([^"]+)")x")},
+      {KRIBBO_QUELLEN "/data/changelog", std::regex(R"x(^kribbo \(([^)]+)\))x")},
+      {KRIBBO_METAINFO, std::regex(R"x(<release version="([^"]+)")x")},  // the newest release comes first
   };
   for (const auto& d : dateien) {
     const std::string text = Datei(d.pfad);
