@@ -8,8 +8,7 @@ set(CPACK_PACKAGE_VENDOR "Kribbo-Team")
 set(CPACK_PACKAGE_CONTACT "${KRIBBO_BETREUER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tile puzzle game in German, with a level editor")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "tile puzzle game in German, with a level editor
-A green figure walks a board of 20 by 12 tiles: it pushes boxes onto their
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A green figure walks a board of 20 by 12 tiles: it pushes boxes onto their
 targets, rolls coloured balls into holes of their colour, opens trapdoors
 with a button, jumps between teleporters, visits flags in pairs and makes
 stars vanish. When nothing is left to clear, it walks home, and the next
