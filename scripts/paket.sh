@@ -18,7 +18,10 @@ fi
 fehler() { echo "paket: $*" >&2; exit 1; }
 
 echo "-- build without tests (build-paket/) and package"
-cmake -S . -B build-paket -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+# The test libraries are hidden from this build: it must not look for them.
+cmake -S . -B build-paket -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON >/dev/null
 cmake --build build-paket -j"$jobs" >/dev/null
 rm -f build-paket/kribbo_*.deb
 (cd build-paket && cpack -G DEB >/dev/null)
