@@ -56,6 +56,16 @@ TEST(Handbuch, NenntGenauDieOptionenDerHilfe) {
   for (const auto& o : handbuch) EXPECT_TRUE(hilfe.count(o)) << o << " steht im Handbuch, aber nicht in --help";
 }
 
+TEST(Handbuch, MenueeintragStartetNurBekannteOptionen) {
+  const std::set<std::string> hilfe = Optionen(Ausgabe("--help"));
+  const std::string eintrag = Datei(KRIBBO_QUELLEN "/data/kribbo.desktop");
+  const std::regex exec("^Exec=kribbo-start( .*)?$", std::regex::multiline);
+  int befehle = 0;
+  for (std::sregex_iterator i(eintrag.begin(), eintrag.end(), exec), ende; i != ende; ++i, ++befehle)
+    for (const auto& o : Optionen((*i)[1].str())) EXPECT_TRUE(hilfe.count(o)) << i->str();
+  EXPECT_EQ(befehle, 3) << "the game, the editor and the settings window";
+}
+
 TEST(Handbuch, VersionUeberallGleich) {
   std::smatch m;
   const std::string ausgabe = Ausgabe("--version");
