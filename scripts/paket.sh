@@ -19,9 +19,13 @@ fehler() { echo "paket: $*" >&2; exit 1; }
 
 echo "-- build without tests (build-paket/) and package"
 # The test libraries are hidden from this build: it must not look for them.
-cmake -S . -B build-paket -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+# Compiler and linker flags are Debian's hardened ones, as for any package.
+eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+cmake -S . -B build-paket --no-warn-unused-cli -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
-  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON >/dev/null
+  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON \
+  -DCMAKE_C_FLAGS="$CPPFLAGS $CFLAGS" -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" \
+  -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" >/dev/null
 cmake --build build-paket -j"$jobs" >/dev/null
 rm -f build-paket/kribbo_*.deb
 (cd build-paket && cpack -G DEB >/dev/null)
