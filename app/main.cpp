@@ -47,7 +47,9 @@ constexpr const char* kHilfe =
     "  --solve DATEI.lev [--shortest] [GRENZEN]   eine Lösung suchen (schnell; mit --shortest die kürzeste)\n"
     "  --check DATEI.lev [GRENZEN]     prüfen, ob der Level spielbar ist\n"
     "        GRENZEN: --max-seconds S (bis 86400), --max-memory MB (ab 16; Vorgabe: die Hälfte\n"
-    "        des freien Speichers)\n";
+    "        des freien Speichers)\n"
+    "  --version                     Versionsnummer ausgeben\n"
+    "  -h, --help                    diese Übersicht\n";
 
 int Fehler(const std::string& text, int code = 2) {
   std::fprintf(stderr, "kribbo: %s\n", text.c_str());
@@ -119,6 +121,7 @@ std::optional<LevelCodes> LevelOderMeldung(const std::string& pfad) {
 
 // Makes sure a window can be shown: a clear message instead of Qt's abort.
 bool BildschirmDa(bool offscreen) {
+  QGuiApplication::setDesktopFileName(QStringLiteral(KRIBBO_APP_ID));  // the menu entry's icon and name
   if (offscreen) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   } else if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
@@ -196,6 +199,10 @@ int main(int argc, char** argv) {
 
   if (was == "--help" || was == "-h") {
     std::fputs(kHilfe, stdout);
+    return 0;
+  }
+  if (was == "--version" && a.size() == 1) {
+    std::printf("kribbo %s\n", KRIBBO_VERSION);
     return 0;
   }
   if (was == "--einstellungen" && a.size() == 1) return SpielStarten(argc, argv, true);

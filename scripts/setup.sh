@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
   xvfb xauth imagemagick
+  desktop-file-utils appstream man-db lintian dpkg-dev file
 )
 
 missing=()
