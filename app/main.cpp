@@ -1,6 +1,8 @@
 // Kribbo: the game window, the level editor and the designer tools.
 #include <QApplication>
+#include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QStyle>
 #include <algorithm>
 #include <cstdio>
@@ -13,12 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "app/datenordner.h"
 #include "board/leveldatei.h"
 #include "board/leveltext.h"
 #include "editor/kribbo2.h"
 #include "game/einstellungen.h"
 #include "game/kribbo1.h"
 #include "media/klang.h"
+#include "media/massstab.h"
 #include "tools/levelsatz.h"
 #include "tools/loeser.h"
 #include "tools/pruefung.h"
@@ -33,6 +37,7 @@ constexpr const char* kHilfe =
     "  (ohne Option)                 das Spiel, im aktuellen Ordner (Level/, wav/)\n"
     "  --einstellungen               das Spiel und daneben das Fenster Einstellungen (Sound an/aus)\n"
     "  --editor                      der Level-Editor (Ordner Kribbo/ und 1a/)\n"
+    "  --zoom N                      dazu: Fenster N-fach vergrößert (1 bis 10)\n"
     "  --screenshot DATEI.png [--level N]   das Spielfenster nach dem Aufbau von Level N als Bild\n"
     "  --replay N TASTEN [--sound-off]      Level N spielen, Ergebnis als JSON\n"
     "        TASTEN: U R D L Pfeiltasten, x andere Taste, N \"Neu\", t Timer, O \"OK\",\n"
@@ -104,13 +109,42 @@ bool BildschirmDa(bool offscreen) {
   return true;
 }
 
+// --zoom N, taken out of the arguments wherever it stands; 0 when not given.
+long gZoom = 0;
+
+bool ZoomLesen(std::vector<std::string>& a) {
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != "--zoom") continue;
+    if (i + 1 >= a.size() || !ZahlLesen(a[i + 1].c_str(), 1, 10, &gZoom)) return false;
+    a.erase(a.begin() + static_cast<std::ptrdiff_t>(i), a.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+    return true;
+  }
+  return true;
+}
+
+// The game window's factor: --zoom, else the one the player chose last time
+// (as far as the screen allows), else the largest that fits the screen.
+void FaktorEinrichten(Kribbo1& fenster) {
+  fenster.faktorGewaehlt = [](int k) { QSettings("Kribbo", "Kribbo").setValue("fenster/faktor", k); };
+  if (gZoom > 0) {
+    fenster.FaktorSetzen(static_cast<int>(gZoom));
+    return;
+  }
+  const int gemerkt = QSettings("Kribbo", "Kribbo").value("fenster/faktor", 0).toInt();
+  const int groesste = fenster.GroessterFaktor();
+  fenster.FaktorSetzen(gemerkt > 0 ? std::min(gemerkt, groesste) : groesste);
+}
+
 int SpielStarten(int argc, char** argv, bool einstellungen) {
   if (!BildschirmDa(false)) return 2;
   QApplication app(argc, argv);
   if (QGuiApplication::platformName().isEmpty()) return Fehler("das Fenstersystem lässt sich nicht öffnen.");
-  KlangSpieler klang("wav");
-  Kribbo1 fenster(".", &klang);
+  const DatenWahl daten = DatenordnerFuerDiesenStart(false);
+  if (!daten.meldung.empty()) QMessageBox::warning(nullptr, "Kribbo", QString::fromStdString(daten.meldung));
+  KlangSpieler klang(daten.basis / "wav");
+  Kribbo1 fenster(daten.basis, &klang);
   fenster.Aktivieren();
+  FaktorEinrichten(fenster);
   if (QScreen* s = fenster.screen()) {
     const QRect ziel = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fenster.size(), s->availableGeometry());
     fenster.move(ziel.topLeft());
@@ -135,8 +169,14 @@ int SpielStarten(int argc, char** argv, bool einstellungen) {
 int EditorStarten(int argc, char** argv) {
   if (!BildschirmDa(false)) return 2;
   QApplication app(argc, argv);
-  auto* editor = new Kribbo2(".");
+  const DatenWahl daten = DatenordnerFuerDiesenStart(true);
+  if (!daten.meldung.empty()) Fehler(daten.meldung);
+  auto* editor = new Kribbo2(daten.basis);
   editor->setAttribute(Qt::WA_DeleteOnClose);
+  if (gZoom > 0) {
+    editor->massstab().Anpassen(false);
+    editor->massstab().Setzen(static_cast<int>(gZoom));
+  }
   editor->showMaximized();
   return app.exec();
 }
@@ -144,8 +184,11 @@ int EditorStarten(int argc, char** argv) {
 int Screenshot(int argc, char** argv, const std::string& datei, long level) {
   if (!BildschirmDa(true)) return 2;
   QApplication app(argc, argv);
-  Kribbo1 fenster(".", nullptr);
+  const DatenWahl daten = DatenordnerFuerDiesenStart(false);
+  if (!daten.meldung.empty()) Fehler(daten.meldung);
+  Kribbo1 fenster(daten.basis, nullptr);
   fenster.Aktivieren();
+  if (gZoom > 0) fenster.FaktorSetzen(static_cast<int>(gZoom));
   if (level != 1) {
     fenster.spiel().LevelNr = static_cast<Wert>(level);
     fenster.spiel().StartAufstellung();
@@ -160,6 +203,7 @@ int Screenshot(int argc, char** argv, const std::string& datei, long level) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> a(argv + 1, argv + argc);
+  if (!ZoomLesen(a)) return Fehler("--zoom braucht eine ganze Zahl von 1 bis 10");
   if (a.empty()) return SpielStarten(argc, argv, false);
   const std::string& was = a[0];
 

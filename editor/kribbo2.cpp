@@ -12,6 +12,7 @@
 #include <QRegularExpressionValidator>
 
 #include "media/bilder.h"
+#include "media/massstab.h"
 
 namespace kribbo {
 
@@ -133,6 +134,10 @@ Kribbo2::Kribbo2(std::filesystem::path basis, QWidget* parent)
   imgEnde->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   imgEnde->setToolTip(QStringLiteral("Zurück"));
   imgEnde->installEventFilter(this);
+
+  massstab_ = new Massstab(this, QSize(640, 480));
+  massstab_->Erfassen();
+  massstab_->Anpassen(true);
 }
 
 QRect Kribbo2::ZellenRechteck(int index) {
@@ -152,6 +157,7 @@ void Kribbo2::showEvent(QShowEvent* e) {
 
 void Kribbo2::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  massstab_->Einrichten(p);
   const BilderLager& lager = BilderLager::Instanz();
   // In index order, so a cell covers the overlapping pixel of the one before.
   for (int n = 1; n <= 240; ++n) {
@@ -162,13 +168,13 @@ void Kribbo2::paintEvent(QPaintEvent*) {
 }
 
 void Kribbo2::mousePressEvent(QMouseEvent* e) {
-  const QPoint pos = e->position().toPoint();
+  const QPoint pos = massstab_->NachLogisch(e->position().toPoint());
   if (pos.x() < 0 || pos.y() < 0 || pos.x() >= kBrettBreite || pos.y() >= kBrettHoehe) return;
   const int x = std::min(pos.x() / kZelle, 19) + 1;
   const int y = std::min(pos.y() / kZelle, 11) + 1;
   const int index = 20 * (y - 1) + x;
   modell_.img_MouseDown(index);
-  update(ZellenRechteck(index));
+  update(massstab_->NachGeraet(ZellenRechteck(index)));
 }
 
 bool Kribbo2::eventFilter(QObject* o, QEvent* e) {
@@ -273,7 +279,7 @@ void Kribbo2::Anzeigen() {
   }
   listeFuellen_ = false;
 
-  update(0, 0, kBrettBreite, kBrettHoehe);
+  update(massstab_->NachGeraet(QRect(0, 0, kBrettBreite, kBrettHoehe)));
 }
 
 void Kribbo2::Melde(const EditorErgebnis& fehler) {

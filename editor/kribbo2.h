@@ -16,6 +16,8 @@ class QPushButton;
 
 namespace kribbo {
 
+class Massstab;
+
 class Kribbo2 : public QWidget {
   Q_OBJECT
 
@@ -27,6 +29,9 @@ class Kribbo2 : public QWidget {
 
   // Where board cell img(index) lies in the window.
   static QRect ZellenRechteck(int index);
+
+  // The layout scales by the largest whole factor that fits the window.
+  Massstab& massstab() { return *massstab_; }
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -56,6 +61,7 @@ class Kribbo2 : public QWidget {
   QPushButton* cmdLöschen = nullptr;
   QListWidget* File1 = nullptr;
   QLabel* imgEnde = nullptr;
+  Massstab* massstab_ = nullptr;
 };
 
 }  // namespace kribbo
