@@ -163,7 +163,13 @@ int SpielStarten(int argc, char** argv, bool einstellungen) {
     fenster.raise();
     fenster.activateWindow();  // the arrow keys belong to the game
   }
-  return app.exec();
+  const int ergebnis = app.exec();
+  // The window is gone and no file is open: end now. Closing the sound
+  // device properly makes SDL wait for its audio thread and the driver (up
+  // to seconds), and tearing down Qt's globals adds tens of milliseconds.
+  klang.BeimEndeStehenLassen();
+  std::fflush(nullptr);
+  std::_Exit(ergebnis);
 }
 
 int EditorStarten(int argc, char** argv) {

@@ -69,9 +69,8 @@ void Hilfe::paintEvent(QPaintEvent*) {
   const int zeile = 13;
   int x = 12, y = 48;
   const char* bereich = "";
-  int n = 0;
   for (const TastenZeile& t : kTasten) {
-    if (n == 9) {  // second column
+    if (QString::fromUtf8(t.bereich) == "Tastenfeld" && x == 12) {  // the keypad and the window: second column
       x = 326;
       y = 48;
       bereich = "";
@@ -90,7 +89,6 @@ void Hilfe::paintEvent(QPaintEvent*) {
     p.setPen(weiss);
     p.drawText(QRect(x + 140, y, 162, zeile), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(t.wirkung));
     y += zeile;
-    ++n;
   }
 
   // The tiles, in three columns.

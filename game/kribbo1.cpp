@@ -433,8 +433,9 @@ bool Kribbo1::eventFilter(QObject* o, QEvent* e) {
 }
 
 void Kribbo1::closeEvent(QCloseEvent* e) {
-  // Closed by the window system: the same as "Ende".
-  if (!endet_) Handler([this] { spiel_->lblEnd_Click(); });
+  // Closed by the window system: the game ends at once, without the click
+  // sound of "Ende", so the window does not hang on while it plays.
+  if (!endet_) Beenden();
   e->accept();
 }
 
