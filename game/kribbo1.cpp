@@ -309,7 +309,7 @@ bool Kribbo1::FensterTaste(QKeyEvent* e) {
     return true;
   }
   // Escape leaves full screen when no panel wants it.
-  if (k == Qt::Key_Escape && isFullScreen() && !spiel_->Frame1 && !spiel_->frmPasswort) {
+  if (k == Qt::Key_Escape && vollbild_ && !spiel_->Frame1 && !spiel_->frmPasswort) {
     VollbildUmschalten();
     return true;
   }
@@ -361,7 +361,7 @@ int Kribbo1::Faktor() const { return massstab_->Faktor(); }
 
 void Kribbo1::FaktorSetzen(int k) {
   k = std::max(1, k);
-  if (!isFullScreen()) {
+  if (!vollbild_) {
     const QPoint mitte = frameGeometry().center();
     setFixedSize(massstab_->Groesse(k));
     if (isVisible() && screen()) {
@@ -380,7 +380,7 @@ void Kribbo1::FaktorSetzen(int k) {
 int Kribbo1::GroessterFaktor() const {
   const QScreen* s = screen();
   if (!s) return 1;
-  if (isFullScreen()) return Massstab::Passt(kLogisch, s->geometry().size());
+  if (vollbild_) return Massstab::Passt(kLogisch, s->geometry().size());
   constexpr int kRand = 48;  // title bar and a little air
   return Massstab::Passt(kLogisch, s->availableGeometry().size() - QSize(kRand, kRand));
 }
@@ -395,25 +395,27 @@ void Kribbo1::Zoomen(int k) {
     neu = std::max(1, k);
   }
   if (neu != Faktor()) FaktorSetzen(neu);
-  if (faktorGewaehlt && !isFullScreen()) faktorGewaehlt(k == 0 ? 0 : neu);
+  if (faktorGewaehlt && !vollbild_) faktorGewaehlt(k == 0 ? 0 : neu);
 }
 
 void Kribbo1::VollbildUmschalten() {
-  if (!isFullScreen()) {
+  if (!vollbild_) {
     fensterFaktor_ = Faktor();
+    vollbild_ = true;
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    showFullScreen();
     if (QScreen* s = screen()) {
       // Without a window manager the request alone changes nothing.
       setGeometry(s->geometry());
       massstab_->Setzen(Massstab::Passt(kLogisch, s->geometry().size()));
     }
+    showFullScreen();
   } else {
+    vollbild_ = false;
     showNormal();
     FaktorSetzen(fensterFaktor_);
     if (QScreen* s = screen())
-      move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry()).topLeft());
+      setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry()));
   }
   activateWindow();
 }

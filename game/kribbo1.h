@@ -65,6 +65,7 @@ class Kribbo1 : public QWidget, private Effekte {
   // Ctrl+Plus, Ctrl+Minus (k = factor wanted) and Ctrl+0 (k = 0: the largest that fits).
   void Zoomen(int k);
   void VollbildUmschalten();
+  bool Vollbild() const { return vollbild_; }
   const Massstab& massstab() const { return *massstab_; }
   // Told of every factor the player picks with the keys (0: fit the screen),
   // to be remembered for the next start.
@@ -126,6 +127,7 @@ class Kribbo1 : public QWidget, private Effekte {
   QRect figurGemalt_;
   Massstab* massstab_ = nullptr;
   int fensterFaktor_ = 1;  // the factor to go back to when full screen ends
+  bool vollbild_ = false;
 };
 
 }  // namespace kribbo

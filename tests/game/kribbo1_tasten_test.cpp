@@ -228,6 +228,26 @@ TEST_F(Bedienung, SizeKeysChangeTheFactorWithinTheScreenAndReportTheChoice) {
   EXPECT_EQ(f_->Faktor(), 1);
 }
 
+TEST_F(Bedienung, F11FillsTheScreenWithTheLayoutCentredAndBringsTheWindowBack) {
+  f_->FaktorSetzen(1);
+  Taste(Qt::Key_F11);
+  ASSERT_TRUE(f_->Vollbild());
+  const QRect bildschirm = f_->screen()->geometry();
+  EXPECT_EQ(f_->size(), bildschirm.size());
+  const int k = f_->Faktor();
+  const QPoint rand((bildschirm.width() - 639 * k) / 2, (bildschirm.height() - 444 * k) / 2);
+  EXPECT_EQ(f_->massstab().Ursprung(), rand);
+  EXPECT_EQ(f_->lblEnd->geometry(), QRect(rand + QPoint(539, 385) * k, QSize(99, 57) * k));
+  KlickLogisch({112 + 67, 385 + 28});  // clicks still land on the controls
+  EXPECT_TRUE(S().frmPasswort);
+  Taste(Qt::Key_Escape);  // closes the keypad first ...
+  EXPECT_TRUE(f_->Vollbild());
+  Taste(Qt::Key_Escape);  // ... then leaves full screen
+  EXPECT_FALSE(f_->Vollbild());
+  EXPECT_EQ(f_->size(), QSize(639, 444));
+  EXPECT_EQ(f_->massstab().Ursprung(), QPoint(0, 0));
+}
+
 TEST(Drehung, ASpinFrameLastsLongEnoughToBeSeenOtherPausesStayAsAsked) {
   const std::pair<double, double> faelle[] = {{0.001, 0.04}, {0.01, 0.01}, {0.2, 0.2}};
   for (auto [verlangt, dauer] : faelle) EXPECT_DOUBLE_EQ(Kribbo1::PauseDauer(verlangt), dauer) << verlangt;
