@@ -183,6 +183,9 @@ int EditorStarten(int argc, char** argv) {
     editor->massstab().Anpassen(false);
     editor->massstab().Setzen(static_cast<int>(gZoom));
   }
+  // The screen's free area first: without a window manager the request to
+  // maximise alone changes nothing.
+  if (QScreen* s = editor->screen()) editor->setGeometry(s->availableGeometry());
   editor->showMaximized();
   return app.exec();
 }

@@ -301,7 +301,7 @@ bool Kribbo1::FensterTaste(QKeyEvent* e) {
     return true;
   }
   if (strg && k == Qt::Key_Minus) {
-    Zoomen(Faktor() - 1);
+    if (Faktor() > 1) Zoomen(Faktor() - 1);
     return true;
   }
   if (strg && k == Qt::Key_0) {

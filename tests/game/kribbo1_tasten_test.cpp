@@ -223,9 +223,11 @@ TEST_F(Bedienung, SizeKeysChangeTheFactorWithinTheScreenAndReportTheChoice) {
   EXPECT_FALSE(S().frmPasswort);
   EXPECT_EQ(gewaehlt, (std::vector<int>{groesste, 0}));
   f_->FaktorSetzen(2);
+  gewaehlt.clear();
   Taste(Qt::Key_Minus, Qt::ControlModifier);
-  Taste(Qt::Key_Minus, Qt::ControlModifier);  // not below 1
+  Taste(Qt::Key_Minus, Qt::ControlModifier);  // not below 1, and nothing to remember
   EXPECT_EQ(f_->Faktor(), 1);
+  EXPECT_EQ(gewaehlt, std::vector<int>{1});
 }
 
 TEST_F(Bedienung, F11FillsTheScreenWithTheLayoutCentredAndBringsTheWindowBack) {
