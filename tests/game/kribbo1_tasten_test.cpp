@@ -207,6 +207,22 @@ TEST_F(Bedienung, HelpShowsOverTheGameAndAnyKeyOrClickClosesIt) {
   EXPECT_EQ(Wo(), std::make_pair(2, 3));
 }
 
+TEST_F(Bedienung, TheTurningFlagStandsStillWhileTheHelpIsShown) {
+  Level(1, Raum({"@f.f"}));
+  S().StartAufstellung();
+  Taste(Qt::Key_Right);
+  Taste(Qt::Key_Right);  // leaving the flag sets it turning
+  QTest::qWait(250);  // two ticks of the timer
+  const int gedreht = S().DrehBild;
+  ASSERT_NE(gedreht, 0);
+  Taste(Qt::Key_F1);
+  QTest::qWait(350);
+  EXPECT_EQ(S().DrehBild, gedreht);
+  Taste(Qt::Key_Space);
+  QTest::qWait(250);  // two ticks of the timer
+  EXPECT_NE(S().DrehBild, gedreht);
+}
+
 TEST_F(Bedienung, SizeKeysChangeTheFactorWithinTheScreenAndReportTheChoice) {
   std::vector<int> gewaehlt;
   f_->faktorGewaehlt = [&](int k) { gewaehlt.push_back(k); };
