@@ -46,7 +46,8 @@ constexpr const char* kHilfe =
     "  --text-to-level DATEI.txt DATEI.lev   Text in eine Level-Datei umwandeln\n"
     "  --build-levels QUELLORDNER ZIELORDNER   Levelsatz und puzzle.pas bauen\n"
     "  --solve DATEI.lev [--max-seconds S]     kürzeste Lösung suchen\n"
-    "  --check DATEI.lev [--max-seconds S]     prüfen, ob der Level spielbar ist\n";
+    "  --check DATEI.lev [--max-seconds S]     prüfen, ob der Level spielbar ist\n"
+    "Im Spiel zeigt F1 alle Tasten.\n";
 
 int Fehler(const std::string& text, int code = 2) {
   std::fprintf(stderr, "kribbo: %s\n", text.c_str());
