@@ -16,12 +16,12 @@
 namespace kribbo {
 namespace {
 
-QApplication& App() {
+// One application object for the whole test program, whichever file makes it.
+void App() {
   static int argc = 1;
   static char name[] = "kribbo1_tasten_test";
   static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
+  if (!qApp) new QApplication(argc, argv);
 }
 
 // Level 1: the figure at (2, 2), the goal to its right; level 2 and level 3
