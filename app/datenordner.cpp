@@ -63,7 +63,7 @@ DatenWahl DatenordnerFinden(const fs::path& arbeitsordner, const std::vector<fs:
   }
 
   std::string text = "Kribbo hat keine Level gefunden.\n\nGesucht in:\n";
-  text += "  " + (fs::absolute(arbeitsordner) / "Level").string() + "\n";
+  text += "  " + (fs::absolute(arbeitsordner) / "Level").lexically_normal().string() + "\n";
   if (!benutzerordner.empty()) text += "  " + (benutzerordner / "Level").string() + "\n";
   for (const fs::path& q : quellen) text += "  " + (q / "Level").string() + "\n";
   text += "\nDas Spiel beginnt mit einem leeren Spielfeld.";
