@@ -1,6 +1,8 @@
 // Kribbo: the game window, the level editor and the designer tools.
 #include <QApplication>
+#include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QStyle>
 #include <algorithm>
 #include <cstdio>
@@ -16,12 +18,14 @@
 #include <string>
 #include <vector>
 
+#include "app/datenordner.h"
 #include "board/leveldatei.h"
 #include "board/leveltext.h"
 #include "editor/kribbo2.h"
 #include "game/einstellungen.h"
 #include "game/kribbo1.h"
 #include "media/klang.h"
+#include "media/massstab.h"
 #include "tools/levelsatz.h"
 #include "tools/loeser.h"
 #include "tools/pruefung.h"
@@ -36,6 +40,7 @@ constexpr const char* kHilfe =
     "  (ohne Option)                 das Spiel, im aktuellen Ordner (Level/, wav/)\n"
     "  --einstellungen               das Spiel und daneben das Fenster Einstellungen (Sound an/aus)\n"
     "  --editor                      der Level-Editor (Ordner Kribbo/ und 1a/)\n"
+    "  --zoom N                      dazu: Fenster N-fach vergrößert (1 bis 10)\n"
     "  --screenshot DATEI.png [--level N]   das Spielfenster nach dem Aufbau von Level N als Bild\n"
     "  --replay N TASTEN [--sound-off]      Level N spielen, Ergebnis als JSON\n"
     "        TASTEN: U R D L Pfeiltasten, x andere Taste, N \"Neu\", t Timer, O \"OK\",\n"
@@ -49,7 +54,8 @@ constexpr const char* kHilfe =
     "        GRENZEN: --max-seconds S (bis 86400), --max-memory MB (ab 16; Vorgabe: die Hälfte\n"
     "        des freien Speichers)\n"
     "  --version                     Versionsnummer ausgeben\n"
-    "  -h, --help                    diese Übersicht\n";
+    "  -h, --help                    diese Übersicht\n"
+    "Im Spiel zeigt F1 alle Tasten.\n";
 
 int Fehler(const std::string& text, int code = 2) {
   std::fprintf(stderr, "kribbo: %s\n", text.c_str());
@@ -136,13 +142,42 @@ bool BildschirmDa(bool offscreen) {
   return true;
 }
 
+// --zoom N, taken out of the arguments wherever it stands; 0 when not given.
+long gZoom = 0;
+
+bool ZoomLesen(std::vector<std::string>& a) {
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != "--zoom") continue;
+    if (i + 1 >= a.size() || !ZahlLesen(a[i + 1].c_str(), 1, 10, &gZoom)) return false;
+    a.erase(a.begin() + static_cast<std::ptrdiff_t>(i), a.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+    return true;
+  }
+  return true;
+}
+
+// The game window's factor: --zoom, else the one the player chose last time
+// (as far as the screen allows), else the largest that fits the screen.
+void FaktorEinrichten(Kribbo1& fenster) {
+  fenster.faktorGewaehlt = [](int k) { QSettings("Kribbo", "Kribbo").setValue("fenster/faktor", k); };
+  if (gZoom > 0) {
+    fenster.FaktorSetzen(static_cast<int>(gZoom));
+    return;
+  }
+  const int gemerkt = QSettings("Kribbo", "Kribbo").value("fenster/faktor", 0).toInt();
+  const int groesste = fenster.GroessterFaktor();
+  fenster.FaktorSetzen(gemerkt > 0 ? std::min(gemerkt, groesste) : groesste);
+}
+
 int SpielStarten(int argc, char** argv, bool einstellungen) {
   if (!BildschirmDa(false)) return 2;
   QApplication app(argc, argv);
   if (QGuiApplication::platformName().isEmpty()) return Fehler("das Fenstersystem lässt sich nicht öffnen.");
-  KlangSpieler klang("wav");
-  Kribbo1 fenster(".", &klang);
+  const DatenWahl daten = DatenordnerFuerDiesenStart(false);
+  if (!daten.meldung.empty()) QMessageBox::warning(nullptr, "Kribbo", QString::fromStdString(daten.meldung));
+  KlangSpieler klang(daten.basis / "wav");
+  Kribbo1 fenster(daten.basis, &klang);
   fenster.Aktivieren();
+  FaktorEinrichten(fenster);
   if (QScreen* s = fenster.screen()) {
     const QRect ziel = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fenster.size(), s->availableGeometry());
     fenster.move(ziel.topLeft());
@@ -161,16 +196,31 @@ int SpielStarten(int argc, char** argv, bool einstellungen) {
     fenster.raise();
     fenster.activateWindow();  // the arrow keys belong to the game
   }
-  return app.exec();
+  const int ergebnis = app.exec();
+  // The window is gone and no file is open: end now. Closing the sound
+  // device properly makes SDL wait for its audio thread and the driver (up
+  // to seconds), and tearing down Qt's globals adds tens of milliseconds.
+  klang.BeimEndeStehenLassen();
+  std::fflush(nullptr);
+  std::_Exit(ergebnis);
 }
 
 int EditorStarten(int argc, char** argv) {
   if (!BildschirmDa(false)) return 2;
   QApplication app(argc, argv);
-  KlangSpieler klang("wav");  // for the game window of a test-play (F5)
-  auto* editor = new Kribbo2(".");
+  const DatenWahl daten = DatenordnerFuerDiesenStart(true);
+  if (!daten.meldung.empty()) Fehler(daten.meldung);
+  KlangSpieler klang(daten.basis / "wav");  // for the game window of a test-play (F5)
+  auto* editor = new Kribbo2(daten.basis);
   editor->KlangFuerProbespiel(&klang);
   editor->setAttribute(Qt::WA_DeleteOnClose);
+  if (gZoom > 0) {
+    editor->massstab().Anpassen(false);
+    editor->massstab().Setzen(static_cast<int>(gZoom));
+  }
+  // The screen's free area first: without a window manager the request to
+  // maximise alone changes nothing.
+  if (QScreen* s = editor->screen()) editor->setGeometry(s->availableGeometry());
   editor->showMaximized();
   editor->activateWindow();  // its keys (F5, F6, Ctrl+Z) work at once
   return app.exec();
@@ -179,8 +229,11 @@ int EditorStarten(int argc, char** argv) {
 int Screenshot(int argc, char** argv, const std::string& datei, long level) {
   if (!BildschirmDa(true)) return 2;
   QApplication app(argc, argv);
-  Kribbo1 fenster(".", nullptr);
+  const DatenWahl daten = DatenordnerFuerDiesenStart(false);
+  if (!daten.meldung.empty()) Fehler(daten.meldung);
+  Kribbo1 fenster(daten.basis, nullptr);
   fenster.Aktivieren();
+  if (gZoom > 0) fenster.FaktorSetzen(static_cast<int>(gZoom));
   if (level != 1) {
     fenster.spiel().LevelStarten(static_cast<int>(level));
     fenster.Abgleichen();
@@ -194,6 +247,7 @@ int Screenshot(int argc, char** argv, const std::string& datei, long level) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> a(argv + 1, argv + argc);
+  if (!ZoomLesen(a)) return Fehler("--zoom braucht eine ganze Zahl von 1 bis 10");
   if (a.empty()) return SpielStarten(argc, argv, false);
   const std::string& was = a[0];
 

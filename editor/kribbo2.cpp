@@ -20,6 +20,7 @@
 #include "game/kribbo1.h"
 #include "media/bilder.h"
 #include "tools/pruefung.h"
+#include "media/massstab.h"
 
 namespace kribbo {
 
@@ -249,6 +250,9 @@ Kribbo2::Kribbo2(std::filesystem::path basis, QWidget* parent)
   taste(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &Kribbo2::Wiederholen);
   taste(QKeySequence(Qt::Key_F5), &Kribbo2::Ausprobieren);
   taste(QKeySequence(Qt::Key_F6), &Kribbo2::Pruefen);
+  massstab_ = new Massstab(this, QSize(640, 480));
+  massstab_->Erfassen();
+  massstab_->Anpassen(true);
 }
 
 Kribbo2::~Kribbo2() {
@@ -283,6 +287,7 @@ void Kribbo2::showEvent(QShowEvent* e) {
 
 void Kribbo2::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  massstab_->Einrichten(p);
   const BilderLager& lager = BilderLager::Instanz();
   // In index order, so a cell covers the overlapping pixel of the one before.
   for (int n = 1; n <= 240; ++n) {
@@ -301,15 +306,16 @@ int Kribbo2::ZelleBei(QPoint pos) {
 
 void Kribbo2::mousePressEvent(QMouseEvent* e) {
   if (modell_.StrichLaeuft()) return;  // another button while one is held: the same step
-  const int index = ZelleBei(e->position().toPoint());
+  const int index = ZelleBei(massstab_->NachLogisch(e->position().toPoint()));
   if (index == 0) return;
   modell_.StrichAnfang(index);
-  update(ZellenRechteck(index));
+  update(massstab_->NachGeraet(ZellenRechteck(index)));
 }
 
 void Kribbo2::mouseMoveEvent(QMouseEvent* e) {
   if (!modell_.StrichLaeuft()) return;
-  for (int index : modell_.StrichBis(ZelleBei(e->position().toPoint()))) update(ZellenRechteck(index));
+  for (int index : modell_.StrichBis(ZelleBei(massstab_->NachLogisch(e->position().toPoint()))))
+    update(massstab_->NachGeraet(ZellenRechteck(index)));
 }
 
 void Kribbo2::mouseReleaseEvent(QMouseEvent* e) {
@@ -456,7 +462,7 @@ void Kribbo2::Anzeigen() {
   }
   listeFuellen_ = false;
 
-  update(0, 0, kBrettBreite, kBrettHoehe);
+  update(massstab_->NachGeraet(QRect(0, 0, kBrettBreite, kBrettHoehe)));
 }
 
 void Kribbo2::Melde(const EditorErgebnis& fehler) {

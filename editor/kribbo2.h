@@ -30,6 +30,7 @@ namespace kribbo {
 
 class KlangSpieler;
 struct PruefErgebnis;
+class Massstab;
 
 class Kribbo2 : public QWidget {
   Q_OBJECT
@@ -72,6 +73,9 @@ class Kribbo2 : public QWidget {
   bool PruefungLaeuft() const { return pruefungLaeuft_; }
   // The text of the check's box ("" before any check).
   QString PruefText() const;
+
+  // The layout scales by the largest whole factor that fits the window.
+  Massstab& massstab() { return *massstab_; }
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -123,6 +127,7 @@ class Kribbo2 : public QWidget {
   QPushButton* cmdLöschen = nullptr;
   QListWidget* File1 = nullptr;
   QLabel* imgEnde = nullptr;
+  Massstab* massstab_ = nullptr;
 };
 
 }  // namespace kribbo

@@ -16,6 +16,8 @@ Einstellungen::Einstellungen(QWidget* parent) : QWidget(parent, Qt::Window) {
     optSound[static_cast<size_t>(i)]->setObjectName(QString("optSound(%1)").arg(i));
     optSound[static_cast<size_t>(i)]->setGeometry(56, oben[i], 92, 36);
     gruppe->addButton(optSound[static_cast<size_t>(i)], i);
+    // Chosen by mouse only: the keys belong to the game window.
+    optSound[static_cast<size_t>(i)]->setFocusPolicy(Qt::NoFocus);
   }
   optSound[1]->setChecked(true);
 }

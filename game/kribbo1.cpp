@@ -4,12 +4,17 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QStyle>
 #include <QTime>
+#include <algorithm>
 #include <cstdio>
 
 #include "game/einstellungen.h"
+#include "game/hilfe.h"
 #include "media/bilder.h"
 #include "media/klang.h"
+#include "media/massstab.h"
 #include "media/pause.h"
 
 namespace kribbo {
@@ -164,14 +169,22 @@ Kribbo1::Kribbo1(std::filesystem::path basis, KlangSpieler* klang, QWidget* pare
   connect(cmdPassOK, &QPushButton::clicked, this, [this] { Handler([this] { spiel_->cmdPassOK_Click(); }); });
   frmPasswort->hide();
 
+  hilfe = new Hilfe(this);  // made last: it lies above everything
+
   // No button ever takes the keyboard from the board.
   for (QWidget* w : findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
   qApp->installEventFilter(this);
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(100);
-  connect(Timer1, &QTimer::timeout, this, [this] { Handler([this] { spiel_->Timer1_Timer(); }); });
+  // The flag stands still while the help is read.
+  connect(Timer1, &QTimer::timeout, this, [this] {
+    if (!hilfe->isVisible()) Handler([this] { spiel_->Timer1_Timer(); });
+  });
   Timer1->start();
+
+  massstab_ = new Massstab(this, kLogisch);
+  massstab_->Erfassen();
 }
 
 Kribbo1::~Kribbo1() {
@@ -227,11 +240,12 @@ QRect Kribbo1::LinienRechteck() const {
 void Kribbo1::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   p.fillRect(e->rect(), Qt::black);
+  massstab_->Einrichten(p);  // from here on in logical pixels
   const BilderLager& bilder = BilderLager::Instanz();
   const Spielstand& s = spiel_->stand();
   for (int c = 1; c <= Zellen; ++c) {
     const QRect r = ZellRechteck(c);
-    if (!r.intersects(e->rect())) continue;
+    if (!massstab_->NachGeraet(r).intersects(e->rect())) continue;
     const Bild b = s.img[static_cast<size_t>(c)];
     if (b != Bild::Keins) p.drawPixmap(r.topLeft(), bilder.Pixmap(b));
   }
@@ -276,19 +290,162 @@ void Kribbo1::Verlauf(int richtung) {
 }
 
 void Kribbo1::keyPressEvent(QKeyEvent* e) {
-  if (const int r = VerlaufTaste(*e)) {
-    Verlauf(r);
-  } else {
-    Taste(VbTaste(e->key()));
-  }
   e->accept();
+  if (hilfe->isVisible()) {
+    // Any key closes the help and does nothing else; a modifier alone does not count.
+    const int k = e->key();
+    if (k != Qt::Key_Shift && k != Qt::Key_Control && k != Qt::Key_Alt && k != Qt::Key_Meta && k != Qt::Key_AltGr)
+      hilfe->hide();
+    return;
+  }
+  if (FensterTaste(e) || BedienTaste(e)) return;
+  if (const int r = VerlaufTaste(*e)) return Verlauf(r);
+  Taste(VbTaste(e->key()));
+}
+
+bool Kribbo1::FensterTaste(QKeyEvent* e) {
+  const int k = e->key();
+  const bool strg = e->modifiers() & Qt::ControlModifier;
+  if (k == Qt::Key_F1) {
+    hilfe->show();
+    hilfe->raise();
+    return true;
+  }
+  if (k == Qt::Key_F11) {
+    VollbildUmschalten();
+    return true;
+  }
+  if (strg && (k == Qt::Key_Plus || k == Qt::Key_Equal)) {
+    Zoomen(Faktor() + 1);
+    return true;
+  }
+  if (strg && k == Qt::Key_Minus) {
+    if (Faktor() > 1) Zoomen(Faktor() - 1);
+    return true;
+  }
+  if (strg && k == Qt::Key_0) {
+    Zoomen(0);
+    return true;
+  }
+  // Escape leaves full screen when no panel wants it.
+  if (k == Qt::Key_Escape && vollbild_ && !spiel_->stand().erfolg.Frame1 && !spiel_->stand().tastenfeld.frmPasswort) {
+    VollbildUmschalten();
+    return true;
+  }
+  return false;
+}
+
+bool Kribbo1::BedienTaste(QKeyEvent* e) {
+  const int k = e->key();
+  const auto mod = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (mod == Qt::ControlModifier) {
+    switch (k) {
+      case Qt::Key_N: Handler([this] { spiel_->lblNeu_Click(); }); return true;
+      case Qt::Key_Q: Handler([this] { spiel_->lblEnd_Click(); }); return true;
+      case Qt::Key_G:
+        // The label lies under the open keypad and cannot be clicked then.
+        if (!spiel_->stand().tastenfeld.frmPasswort) Handler([this] { spiel_->Label4_Click(); });
+        return true;
+      default: return false;
+    }
+  }
+  if (mod) return false;
+  const bool eingabe = k == Qt::Key_Return || k == Qt::Key_Enter;
+  if (spiel_->stand().erfolg.Frame1 && (eingabe || k == Qt::Key_Space || k == Qt::Key_Escape)) {
+    Handler([this] { spiel_->cmdOK_Click(); });
+    return true;
+  }
+  if (!spiel_->stand().tastenfeld.frmPasswort) return false;
+  if (k >= Qt::Key_0 && k <= Qt::Key_9) {
+    const int ziffer = k - Qt::Key_0;
+    Handler([this, ziffer] { spiel_->cmdPass_Click(ziffer); });
+    return true;
+  }
+  if (k == Qt::Key_Backspace) {
+    Handler([this] { spiel_->ZifferZuruecknehmen(); });
+    return true;
+  }
+  if (eingabe) {
+    Handler([this] { spiel_->cmdPassOK_Click(); });
+    return true;
+  }
+  if (k == Qt::Key_Escape) {
+    Handler([this] { spiel_->TastenfeldSchliessen(); });
+    return true;
+  }
+  return false;
+}
+
+int Kribbo1::Faktor() const { return massstab_->Faktor(); }
+
+void Kribbo1::FaktorSetzen(int k) {
+  k = std::max(1, k);
+  if (!vollbild_) {
+    const QPoint mitte = frameGeometry().center();
+    setFixedSize(massstab_->Groesse(k));
+    if (isVisible() && screen()) {
+      // Keep the window where it was, but on the screen.
+      const QRect platz = screen()->availableGeometry();
+      QRect r = frameGeometry();
+      r.moveCenter(mitte);
+      r.moveLeft(std::clamp(r.left(), platz.left(), std::max(platz.left(), platz.right() - r.width())));
+      r.moveTop(std::clamp(r.top(), platz.top(), std::max(platz.top(), platz.bottom() - r.height())));
+      move(r.topLeft());
+    }
+  }
+  massstab_->Setzen(k);
+}
+
+int Kribbo1::GroessterFaktor() const {
+  const QScreen* s = screen();
+  if (!s) return 1;
+  if (vollbild_) return Massstab::Passt(kLogisch, s->geometry().size());
+  constexpr int kRand = 48;  // title bar and a little air
+  return Massstab::Passt(kLogisch, s->availableGeometry().size() - QSize(kRand, kRand));
+}
+
+void Kribbo1::Zoomen(int k) {
+  const int groesste = GroessterFaktor();
+  int neu;
+  if (k == 0) {
+    neu = groesste;
+  } else {
+    if (k > Faktor() && k > groesste) return;  // no bigger than the screen
+    neu = std::max(1, k);
+  }
+  if (neu != Faktor()) FaktorSetzen(neu);
+  if (faktorGewaehlt && !vollbild_) faktorGewaehlt(k == 0 ? 0 : neu);
+}
+
+void Kribbo1::VollbildUmschalten() {
+  if (!vollbild_) {
+    fensterFaktor_ = Faktor();
+    vollbild_ = true;
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (QScreen* s = screen()) {
+      // Without a window manager the request alone changes nothing.
+      setGeometry(s->geometry());
+      massstab_->Setzen(Massstab::Passt(kLogisch, s->geometry().size()));
+    }
+    showFullScreen();
+  } else {
+    vollbild_ = false;
+    showNormal();
+    FaktorSetzen(fensterFaktor_);
+    if (QScreen* s = screen())
+      setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry()));
+  }
+  activateWindow();
 }
 
 bool Kribbo1::eventFilter(QObject* o, QEvent* e) {
   // Arrow keys for a child of this window (a button of a panel, say) go to the board.
+  // So do all keys for the settings window: its radio buttons never take an
+  // arrow meant for the figure; they change by mouse only.
   if (e->type() == QEvent::KeyPress && o != this && o->isWidgetType()) {
     auto* w = static_cast<QWidget*>(o);
-    if (w->window() == this) {
+    if (w->window() == this || (einstellungen_ && w->window() == einstellungen_)) {
       keyPressEvent(static_cast<QKeyEvent*>(e));
       return true;
     }
@@ -297,8 +454,9 @@ bool Kribbo1::eventFilter(QObject* o, QEvent* e) {
 }
 
 void Kribbo1::closeEvent(QCloseEvent* e) {
-  // Closed by the window system: the same as "Ende".
-  if (!endet_) Handler([this] { spiel_->lblEnd_Click(); });
+  // Closed by the window system: the game ends at once, without the click
+  // sound of "Ende", so the window does not hang on while it plays.
+  if (!endet_) Beenden();
   e->accept();
 }
 
@@ -307,20 +465,20 @@ void Kribbo1::Klang(std::string_view datei, bool gesteuert) {
   if (klang_) klang_->Spielen(datei);
 }
 
-void Kribbo1::Pause(double sekunden) { Warten(sekunden); }
+void Kribbo1::Pause(double sekunden) { Warten(PauseDauer(sekunden)); }
 
-void Kribbo1::ZelleZeigen(int zelle) { repaint(ZellRechteck(zelle)); }
+void Kribbo1::ZelleZeigen(int zelle) { repaint(massstab_->NachGeraet(ZellRechteck(zelle))); }
 
 void Kribbo1::FigurZeigen() {
   // The old place is painted too, so the figure is never seen twice.
   const QRect neu = FigurRechteck();
-  repaint(QRegion(neu) + QRegion(figurGemalt_));
+  repaint(QRegion(massstab_->NachGeraet(neu)) + QRegion(massstab_->NachGeraet(figurGemalt_)));
   figurGemalt_ = neu;
 }
 
-void Kribbo1::AniZeigen() { repaint(ZellRechteck(spiel_->stand().imgAni.zelle)); }
+void Kribbo1::AniZeigen() { repaint(massstab_->NachGeraet(ZellRechteck(spiel_->stand().imgAni.zelle))); }
 
-void Kribbo1::LinieZeigen() { repaint(LinienRechteck()); }
+void Kribbo1::LinieZeigen() { repaint(massstab_->NachGeraet(LinienRechteck())); }
 
 void Kribbo1::PanelZeigen() {
   Abgleichen();

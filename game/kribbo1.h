@@ -18,7 +18,9 @@
 namespace kribbo {
 
 class Einstellungen;
+class Hilfe;
 class KlangSpieler;
+class Massstab;
 
 // A label that reports a click, as the bar's captions do.
 class KlickLabel : public QLabel {
@@ -58,6 +60,28 @@ class Kribbo1 : public QWidget, private Effekte {
   void Verlauf(int richtung);
   static QRect ZellRechteck(int zelle);
 
+  // Whole-number scaling: the window is k times its logical 639 x 444.
+  static constexpr QSize kLogisch{639, 444};
+  int Faktor() const;
+  void FaktorSetzen(int k);
+  // The largest factor that fits the screen's free area (with room for the
+  // title bar), or the whole screen in full screen.
+  int GroessterFaktor() const;
+  // Ctrl+Plus, Ctrl+Minus (k = factor wanted) and Ctrl+0 (k = 0: the largest that fits).
+  void Zoomen(int k);
+  void VollbildUmschalten();
+  bool Vollbild() const { return vollbild_; }
+  const Massstab& massstab() const { return *massstab_; }
+  // Told of every factor the player picks with the keys (0: fit the screen),
+  // to be remembered for the next start.
+  std::function<void(int)> faktorGewaehlt;
+
+  // A spin frame's pause lasts this long, so the spin can be seen.
+  static constexpr double kDrehBildSekunden = 0.04;
+  static double PauseDauer(double verlangt) { return verlangt <= 0.001 ? kDrehBildSekunden : verlangt; }
+
+  Hilfe* hilfe = nullptr;  // F1
+
   // Controls, named as the game names them.
   KlickLabel* lblNeu = nullptr;
   KlickLabel* Label4 = nullptr;
@@ -95,6 +119,8 @@ class Kribbo1 : public QWidget, private Effekte {
   void Beenden() override;
 
   void Handler(const std::function<void()>& f);  // runs one event, then syncs the controls
+  bool FensterTaste(QKeyEvent* e);  // help, full screen, size
+  bool BedienTaste(QKeyEvent* e);   // the bar, the success panel, the keypad
   QRect FigurRechteck() const;
   QRect LinienRechteck() const;
 
@@ -104,6 +130,9 @@ class Kribbo1 : public QWidget, private Effekte {
   bool aktiviert_ = false;
   bool endet_ = false;
   QRect figurGemalt_;
+  Massstab* massstab_ = nullptr;
+  int fensterFaktor_ = 1;  // the factor to go back to when full screen ends
+  bool vollbild_ = false;
 };
 
 }  // namespace kribbo

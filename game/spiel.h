@@ -44,6 +44,10 @@ class Spiel {
   void Label4_Click();
   void cmdPass_Click(int Index);
   void cmdPassOK_Click();
+  // The keypad by keyboard: Backspace takes back the last digit, Escape
+  // closes the keypad and changes nothing else.
+  void ZifferZuruecknehmen();
+  void TastenfeldSchliessen();
 
   // Sets up level s_.LevelNr: reads it, draws the board, places the figure.
   void StartAufstellung();

@@ -101,6 +101,12 @@ void Spiel::cmdPass_Click(int Index) {
   pass += static_cast<char>('0' + Index);
 }
 
+void Spiel::ZifferZuruecknehmen() {
+  if (!s_.tastenfeld.lblPass.empty()) s_.tastenfeld.lblPass.pop_back();
+}
+
+void Spiel::TastenfeldSchliessen() { s_.tastenfeld.frmPasswort = false; }
+
 // Goes to the level whose code was typed; nothing typed is no code. A wrong
 // code starts the current level again, which can be taken back like "Neu".
 void Spiel::cmdPassOK_Click() {

@@ -152,6 +152,7 @@ struct KlangSpieler::Impl {
 
   bool versucht = false;         // the device has been asked for once
   bool sdlGestartet = false;     // we hold a reference on SDL's audio subsystem
+  bool stehenLassen = false;     // the program ends: do not wait for SDL to close
   SDL_AudioDeviceID geraet = 0;  // 0: no device, play nothing
   Uint16 puffer = 512;           // frames the device takes at a time
 
@@ -252,7 +253,11 @@ void KlangSpieler::Impl::Abspielen(const Proben& proben) {
 KlangSpieler::KlangSpieler(std::filesystem::path ordner) : impl_(new Impl) { impl_->ordner = std::move(ordner); }
 
 KlangSpieler::~KlangSpieler() {
-  impl_->Schliessen();
+  if (impl_->stehenLassen) {
+    if (impl_->geraet != 0) SDL_PauseAudioDevice(impl_->geraet, 1);
+  } else {
+    impl_->Schliessen();
+  }
   delete impl_;
 }
 
@@ -263,6 +268,8 @@ void KlangSpieler::Spielen(std::string_view name) {
 }
 
 bool KlangSpieler::HatGeraet() const { return impl_->Oeffnen(); }
+
+void KlangSpieler::BeimEndeStehenLassen() { impl_->stehenLassen = true; }
 
 std::optional<std::filesystem::path> KlangSpieler::Finden(const std::filesystem::path& ordner, std::string_view name) {
   std::error_code fehler;

@@ -21,6 +21,11 @@ class KlangSpieler {
 
   bool HatGeraet() const;
 
+  // For the end of the program: the device is stopped at once and left to
+  // the system instead of being closed, which can take SDL a second or more
+  // (it waits for its audio thread and the driver to drain).
+  void BeimEndeStehenLassen();
+
   // wav/<name>, or the file whose name equals it ignoring case ("linie.wav"
   // finds "Linie.wav"); nothing when neither exists.
   static std::optional<std::filesystem::path> Finden(const std::filesystem::path& ordner, std::string_view name);

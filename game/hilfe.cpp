@@ -1,0 +1,122 @@
+#include "game/hilfe.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "media/bilder.h"
+
+namespace kribbo {
+
+const std::vector<KachelZeile>& KachelLegende() {
+  static const std::vector<KachelZeile> zeilen = {
+      {{Bild::imgBoing1}, "du: bewegst dich mit den Pfeiltasten"},
+      {{Bild::imgZiel}, "Ziel: löst den Level, wenn alles erledigt ist"},
+      {{Bild::imgMauer}, "Mauer: hier geht nichts durch"},
+      {{Bild::imgApfel}, "Apfel: aufessen"},
+      {{Bild::imgKiste, Bild::imgKisteParken}, "Kiste: auf jeden Parkplatz schieben"},
+      {{Bild::imgRoteKugel, Bild::imgBlaueKugel, Bild::imgGelbeKugel}, "Kugel: in ein Loch ihrer Farbe schieben"},
+      {{Bild::imgRotesLoch, Bild::imgBlauesLoch, Bild::imgGelbesLoch}, "Loch: schluckt Kugeln seiner Farbe"},
+      {{Bild::imgOelRot, Bild::imgOelBlau, Bild::imgOelGelb}, "Öl: färbt eine Kugel um"},
+      {{Bild::imgStern}, "Stern: neben andere Sterne schieben, dann verschwinden sie"},
+      {{Bild::imgKnopf, Bild::imgFalltuer, Bild::imgPlatte2}, "Knopf: solange etwas darauf steht, sind die Falltüren offen"},
+      {{Bild::imgBeam}, "Beamer: bringt dich zu einem anderen Beamer"},
+      {{Bild::imgFahne, Bild::Fahne2}, "Fahne: immer zwei nacheinander besuchen"},
+      {{Bild::imgKreis}, "Kreis: danach wird jedes freie Feld zum Kreis"},
+  };
+  return zeilen;
+}
+
+Hilfe::Hilfe(QWidget* eltern) : QWidget(eltern) {
+  setObjectName("Hilfe");
+  setGeometry(QRect(QPoint(0, 0), kGroesse));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::NoFocus);
+  hide();
+}
+
+void Hilfe::mousePressEvent(QMouseEvent* e) {
+  e->accept();
+  hide();
+}
+
+void Hilfe::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::black);
+  // The window places this widget at its factor times the logical size.
+  const int k = std::max(1, width() / kGroesse.width());
+  p.scale(k, k);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+
+  const QColor grund(24, 24, 48), rand(192, 192, 192), gelb(255, 255, 0), weiss(255, 255, 255);
+  p.fillRect(QRect(2, 2, 635, 440), grund);
+  p.setPen(rand);
+  p.drawRect(QRect(2, 2, 634, 439));
+
+  auto schrift = [](double punkte, bool fett) {
+    QFont f("Arial");
+    f.setPointSizeF(punkte);
+    f.setBold(fett);
+    return f;
+  };
+  p.setFont(schrift(13, true));
+  p.setPen(gelb);
+  p.drawText(QRect(10, 6, 619, 24), Qt::AlignCenter, QString::fromUtf8("Kribbo – Hilfe"));
+
+  // Keys, in two columns, grouped by where they act.
+  p.setFont(schrift(9, true));
+  p.drawText(QRect(12, 30, 300, 16), Qt::AlignLeft | Qt::AlignVCenter, "Tasten");
+  const int zeile = 13;
+  int x = 12, y = 48;
+  const char* bereich = "";
+  for (const TastenZeile& t : kTasten) {
+    if (QString::fromUtf8(t.bereich) == "Tastenfeld" && x == 12) {  // the keypad and the window: second column
+      x = 326;
+      y = 48;
+      bereich = "";
+    }
+    if (QString::fromUtf8(t.bereich) != QString::fromUtf8(bereich)) {
+      bereich = t.bereich;
+      p.setFont(schrift(7.5, true));
+      p.setPen(rand);
+      p.drawText(QRect(x, y, 300, zeile), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(t.bereich));
+      y += zeile;
+    }
+    p.setFont(schrift(7.5, true));
+    p.setPen(gelb);
+    p.drawText(QRect(x + 8, y, 130, zeile), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(t.taste));
+    p.setFont(schrift(7.5, false));
+    p.setPen(weiss);
+    p.drawText(QRect(x + 140, y, 162, zeile), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(t.wirkung));
+    y += zeile;
+  }
+
+  // The tiles, in three columns.
+  p.setFont(schrift(9, true));
+  p.setPen(gelb);
+  p.drawText(QRect(12, 196, 300, 16), Qt::AlignLeft | Qt::AlignVCenter, "Kacheln");
+  const BilderLager& bilder = BilderLager::Instanz();
+  const auto& legende = KachelLegende();
+  const int spalten = 3, breite = 205, hoehe = 40, oben = 214;
+  const int proSpalte = (static_cast<int>(legende.size()) + spalten - 1) / spalten;
+  p.setFont(schrift(7.5, false));
+  for (int i = 0; i < static_cast<int>(legende.size()); ++i) {
+    const int sx = 12 + (i / proSpalte) * breite, sy = oben + (i % proSpalte) * hoehe;
+    const KachelZeile& z = legende[static_cast<size_t>(i)];
+    int bx = sx;
+    for (Bild b : z.bilder) {
+      p.drawPixmap(bx, sy, bilder.Pixmap(b));
+      bx += 33;
+    }
+    p.setPen(weiss);
+    p.drawText(QRect(bx + 3, sy - 2, sx + breite - bx - 8, 36), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+               QString::fromUtf8(z.text));
+  }
+
+  p.setFont(schrift(7.5, false));
+  p.setPen(rand);
+  p.drawText(QRect(10, 420, 619, 16), Qt::AlignCenter,
+             QString::fromUtf8("Eine beliebige Taste oder ein Klick schließt die Hilfe."));
+}
+
+}  // namespace kribbo
