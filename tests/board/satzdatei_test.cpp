@@ -108,7 +108,7 @@ TEST_F(TempOrdner, AMissingFolderIsAnErrorThatNamesThePath) {
   auto d = SatzDatei::Oeffnen(ordner_ / "Level" / "1.lev", &f);
   EXPECT_FALSE(d);
   EXPECT_NE(f.Text().find("Level/1.lev"), std::string::npos) << f.Text();
-  EXPECT_NE(f.Text().find("No such file"), std::string::npos) << f.Text();
+  EXPECT_NE(f.Text().find("nicht gefunden"), std::string::npos) << f.Text();
   LevelCodes codes{};
   EXPECT_FALSE(LevelSchreiben(ordner_ / "Kribbo" / "1.lev", codes, &f));
   EXPECT_NE(f.Text().find("Kribbo/1.lev"), std::string::npos);
