@@ -71,18 +71,18 @@ const std::string kLeereVerknuepfung = "Das ist eine Verknüpfung auf eine Datei
 constexpr off_t MaxRestBytes = 16 * 1024 * 1024;
 
 // Opens a regular file for reading without ever blocking (a FIFO would).
+// -1 with errno when open fails; -2 (message given) for anything not a file.
 int LesendOeffnen(const std::filesystem::path& pfad, DateiFehler* fehler) {
   struct stat st {};
   if (::stat(pfad.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
     Melde(fehler, pfad, KeineDatei(st.st_mode));
-    return -1;
+    return -2;
   }
   const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return -1;  // errno for the caller
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     Melde(fehler, pfad, KeineDatei(st.st_mode));
-    errno = 0;
     return -2;
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);

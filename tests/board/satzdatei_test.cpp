@@ -7,6 +7,7 @@
 
 #include "board/leveldatei.h"
 #include "board/satzdatei.h"
+#include "../ohne_root.h"
 
 namespace kribbo {
 namespace {
@@ -183,15 +184,23 @@ TEST_F(TempOrdner, TagThreeOutsideSixteenBitsIsAnUnknownCode) {
 }
 
 TEST_F(TempOrdner, AReadOnlyLevelIsReadButNotReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write anything";
+  // As an ordinary user (nobody, when the tests run as root): root may write anything.
   LevelCodes codes{};
   codes[1][1] = 12;
   const fs::path p = ordner_ / "ro.lev";
   ASSERT_TRUE(LevelSchreiben(p, codes, nullptr));
   ::chmod(p.c_str(), 0444);
-  EXPECT_TRUE(LevelLesen(p, nullptr));
-  DateiFehler f;
-  EXPECT_FALSE(LevelSchreiben(p, LevelCodes{}, &f));
+  testhilfe::GehoertNutzer(ordner_);
+  testhilfe::GehoertNutzer(p);
+  const auto e = testhilfe::AlsNormalerNutzer([&](std::string& text) {
+    if (!LevelLesen(p, nullptr)) return 2;
+    DateiFehler f;
+    if (LevelSchreiben(p, LevelCodes{}, &f)) return 3;
+    text = f.Text();
+    return 0;
+  });
+  EXPECT_EQ(e.code, 0) << e.text;
+  EXPECT_NE(e.text.find("ro.lev"), std::string::npos) << e.text;
   EXPECT_EQ((*LevelLesen(p, nullptr))[1][1], 12);
 }
 
