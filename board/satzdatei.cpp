@@ -322,28 +322,46 @@ bool RestKopieren(const std::filesystem::path& alt, off_t ab, int ziel) {
 
 }  // namespace
 
-bool SicherSchreiben(const std::filesystem::path& pfad, const std::vector<std::uint8_t>& bytes,
-                     DateiFehler* fehler, bool restBehalten) {
-  struct stat st {};
-  bool da = false;
+namespace {
+// The writer rule and the permission checks; the target to write, or nothing.
+std::optional<std::filesystem::path> PruefeZiel(const std::filesystem::path& pfad, struct stat* stp, bool* dap,
+                                                DateiFehler* fehler, bool restBehalten) {
+  struct stat& st = *stp;
+  bool& da = *dap;
   const auto ziel = SchreibZiel(pfad, &st, &da, fehler);
-  if (!ziel) return false;
+  if (!ziel) return std::nullopt;
   if (da) {
     // A file the user made read-only is not replaced behind their back.
     if ((st.st_mode & 0222) == 0) {
       Melde(fehler, pfad, "Die Datei ist schreibgeschützt");
-      return false;
+      return std::nullopt;
     }
     if (::access(ziel->c_str(), W_OK) != 0) {
       Melde(fehler, pfad, errno);
-      return false;
+      return std::nullopt;
     }
     if (restBehalten && st.st_size > MaxRestBytes) {
       Melde(fehler, pfad, "Die vorhandene Datei ist mit " + std::to_string(st.st_size / (1024 * 1024)) +
                               " MiB viel zu groß für eine Kribbo-Datei; sie wird nicht überschrieben");
-      return false;
+      return std::nullopt;
     }
   }
+  return ziel;
+}
+}  // namespace
+
+bool DarfSchreiben(const std::filesystem::path& pfad, DateiFehler* fehler) {
+  struct stat st {};
+  bool da = false;
+  return PruefeZiel(pfad, &st, &da, fehler, false).has_value();
+}
+
+bool SicherSchreiben(const std::filesystem::path& pfad, const std::vector<std::uint8_t>& bytes,
+                     DateiFehler* fehler, bool restBehalten) {
+  struct stat st {};
+  bool da = false;
+  const auto ziel = PruefeZiel(pfad, &st, &da, fehler, restBehalten);
+  if (!ziel) return false;
   const std::filesystem::path ordner = ziel->has_parent_path() ? ziel->parent_path() : std::filesystem::path(".");
   AlteZwischendateienEntfernen(ordner);
   std::string muster = ZwischenMuster(ordner);

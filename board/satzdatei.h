@@ -92,6 +92,10 @@ std::optional<std::string> DateiLesen(const std::filesystem::path& pfad, std::si
 bool SicherSchreiben(const std::filesystem::path& pfad, const std::vector<std::uint8_t>& bytes,
                      DateiFehler* fehler, bool restBehalten = false);
 
+// Whether SicherSchreiben would write to pfad (the writer rule and the
+// permission checks), for a caller that must know before it does the work.
+bool DarfSchreiben(const std::filesystem::path& pfad, DateiFehler* fehler);
+
 // Temporary files and folders are named ".kribbo-tmp-<pid>-XXXXXX", hidden and
 // short whatever the name they stand in for. One whose process no longer runs
 // was left by a kill; this removes those in a folder (files and folders).
