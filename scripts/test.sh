@@ -21,6 +21,11 @@ cmake --build build -j"$jobs"
 echo "== the solver proves every shipped level (figures per level)"
 build/tests/levelsatz/levelsatz_messung
 
+if [ "${KRIBBO_OHNE_FUZZ:-0}" != "1" ]; then
+  echo "== fuzz every target briefly (clang, libFuzzer + ASan + UBSan, build-fuzz/)"
+  bash scripts/fuzz.sh "${KRIBBO_FUZZ_SEKUNDEN:-15}"
+fi
+
 if [ "${KRIBBO_OHNE_SANITIZER:-0}" != "1" ]; then
   echo "== build and test with AddressSanitizer + UBSan (build-asan/)"
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKRIBBO_SANITIZE=ON >/dev/null
