@@ -125,12 +125,13 @@ bool LevelSatzBauen(const std::vector<LevelQuelle>& satz, const fs::path& ziel, 
   // Where the set goes: an existing folder (a link to one counts as that
   // folder) that holds a level set and nothing else, or a new one.
   std::error_code ec;
-  fs::path echt = ziel;
+  fs::path echt = ziel.lexically_normal();  // "Level/" is the folder Level
+  if (!echt.has_filename() && echt.has_parent_path()) echt = echt.parent_path();
   bool da = false;
   struct stat st {};
-  if (::lstat(ziel.c_str(), &st) == 0) {
+  if (::lstat(echt.c_str(), &st) == 0) {
     if (S_ISLNK(st.st_mode)) {
-      echt = fs::canonical(ziel, ec);
+      echt = fs::canonical(echt, ec);
       if (ec || ::stat(echt.c_str(), &st) != 0) return melde(ziel.string() + ": die Verknüpfung führt ins Leere");
     }
     if (!S_ISDIR(st.st_mode)) return melde(ziel.string() + ": das ist kein Ordner");

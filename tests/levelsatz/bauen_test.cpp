@@ -190,7 +190,7 @@ TEST_F(Bauen, ReplacesTheWholeSetAndKeepsALinkedTarget) {
   ASSERT_TRUE(Baue(ordner_ / "quellen", ordner_ / "Level", &fehler)) << fehler;
   fs::remove(ordner_ / "quellen" / "3.txt");
   Schreib("2.txt", Quelle('b'));
-  ASSERT_TRUE(Baue(ordner_ / "quellen", ordner_ / "Level", &fehler)) << fehler;
+  ASSERT_TRUE(Baue(ordner_ / "quellen", (ordner_ / "Level").string() + "/", &fehler)) << fehler;
   EXPECT_TRUE(fs::is_symlink(ordner_ / "Level"));
   const auto neu = Stand(ordner_ / "echt");
   EXPECT_EQ(neu.size(), 3u);
