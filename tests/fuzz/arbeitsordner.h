@@ -17,9 +17,9 @@ inline std::filesystem::path Arbeitsordner() {
   return std::filesystem::temp_directory_path();
 }
 
-// A folder of its own for this process. libFuzzer ends without running exit
-// handlers, so the folders of earlier runs whose process is gone are removed
-// when the next one starts.
+// A folder of its own for this process, removed at exit. libFuzzer ends
+// without running exit handlers, so the folders of earlier runs whose
+// process is gone are removed when the next one starts.
 inline const std::filesystem::path& EigenerOrdner(const std::string& name) {
   static const std::filesystem::path o = [&] {
     std::error_code ec;
@@ -31,6 +31,10 @@ inline const std::filesystem::path& EigenerOrdner(const std::string& name) {
     }
     auto p = Arbeitsordner() / (name + "-" + std::to_string(::getpid()));
     std::filesystem::create_directories(p);
+    std::atexit([] {  // runs after a replay of the corpus, not after libFuzzer
+      std::error_code fehler;
+      std::filesystem::remove_all(EigenerOrdner(""), fehler);
+    });
     return p;
   }();
   return o;
