@@ -31,12 +31,14 @@ inline const std::filesystem::path& EigenerOrdner(const std::string& name) {
     }
     auto p = Arbeitsordner() / (name + "-" + std::to_string(::getpid()));
     std::filesystem::create_directories(p);
-    std::atexit([] {  // runs after a replay of the corpus, not after libFuzzer
-      std::error_code fehler;
-      std::filesystem::remove_all(EigenerOrdner(""), fehler);
-    });
     return p;
   }();
+  // Registered after o exists, so it runs before o is destroyed; it runs
+  // after a replay of the corpus, not after libFuzzer.
+  [[maybe_unused]] static const bool aufraeumen = std::atexit([] {
+    std::error_code fehler;
+    std::filesystem::remove_all(EigenerOrdner(""), fehler);
+  }) == 0;
   return o;
 }
 }  // namespace kribbo::fuzzhilfe
