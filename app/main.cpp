@@ -1,6 +1,7 @@
 // Kribbo: the game window, the level editor and the designer tools.
 #include <QApplication>
 #include <QMessageBox>
+#include <QBuffer>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
@@ -113,14 +114,14 @@ bool GrenzenLesen(const std::vector<std::string>& a, size_t ab, LoeserGrenzen* g
   return true;
 }
 
-std::optional<LevelCodes> LevelOderMeldung(const std::string& pfad) {
+std::optional<LevelCodes> LevelOderMeldung(const std::string& pfad, std::vector<GrosserWert>* zuGross = nullptr) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(pfad, ec)) {
     Fehler(pfad + ": keine Level-Datei");
     return std::nullopt;
   }
   DateiFehler f;
-  auto codes = LevelLesen(pfad, &f);
+  auto codes = LevelLesen(pfad, &f, zuGross);
   if (!codes) Fehler(f.Text());
   return codes;
 }
@@ -174,6 +175,7 @@ int SpielStarten(int argc, char** argv, bool einstellungen) {
   if (QGuiApplication::platformName().isEmpty()) return Fehler("das Fenstersystem lässt sich nicht öffnen.");
   const DatenWahl daten = DatenordnerFuerDiesenStart(false);
   if (!daten.meldung.empty()) QMessageBox::warning(nullptr, "Kribbo", QString::fromStdString(daten.meldung));
+  AlteZwischendateienEntfernen(daten.basis / "Level");  // left by a level-set build that was killed
   KlangSpieler klang(daten.basis / "wav");
   Kribbo1 fenster(daten.basis, &klang);
   fenster.Aktivieren();
@@ -226,7 +228,19 @@ int EditorStarten(int argc, char** argv) {
   return app.exec();
 }
 
-int Screenshot(int argc, char** argv, const std::string& datei, long level) {
+// A level named on the command line must be there: the tools never create one.
+bool LevelDa(long nr) {
+  const std::string pfad = "Level/" + std::to_string(nr) + ".lev";
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(pfad, ec) && ::access(pfad.c_str(), R_OK) == 0) return true;
+  Fehler(pfad + ": Level-Datei fehlt oder ist nicht lesbar");
+  return false;
+}
+
+int Screenshot(int argc, char** argv, const std::string& datei, long level, bool levelGenannt) {
+  if (levelGenannt && !LevelDa(level)) return 2;
+  DateiFehler ausgabe;
+  if (!DarfSchreiben(datei, &ausgabe)) return Fehler(ausgabe.Text());
   if (!BildschirmDa(true)) return 2;
   QApplication app(argc, argv);
   const DatenWahl daten = DatenordnerFuerDiesenStart(false);
@@ -239,7 +253,14 @@ int Screenshot(int argc, char** argv, const std::string& datei, long level) {
     fenster.Abgleichen();
   }
   fenster.show();
-  if (!fenster.grab().save(QString::fromStdString(datei), "PNG")) return Fehler(datei + ": kann nicht geschrieben werden");
+  // Into memory first, then to the file under the same rules as every other
+  // file the program writes (no FIFO, no device, no link out of its folder).
+  QByteArray png;
+  QBuffer puffer(&png);
+  puffer.open(QIODevice::WriteOnly);
+  if (!fenster.grab().save(&puffer, "PNG")) return Fehler(datei + ": das Bild lässt sich nicht erzeugen");
+  DateiFehler f;
+  if (!SicherSchreiben(datei, std::vector<std::uint8_t>(png.begin(), png.end()), &f)) return Fehler(f.Text());
   return 0;
 }
 
@@ -265,7 +286,7 @@ int main(int argc, char** argv) {
   if (was == "--screenshot") {
     long level = 1;
     if (a.size() == 2 || (a.size() == 4 && a[2] == "--level" && ZahlLesen(a[3].c_str(), 1, 32767, &level)))
-      return Screenshot(argc, argv, a[1], level);
+      return Screenshot(argc, argv, a[1], level, a.size() == 4);
     return Fehler("Aufruf: kribbo --screenshot DATEI.png [--level N]");
   }
 
@@ -282,8 +303,26 @@ int main(int argc, char** argv) {
   }
 
   if (was == "--level-to-text" && a.size() == 2) {
-    auto codes = LevelOderMeldung(a[1]);
+    std::vector<GrosserWert> zuGross;
+    auto codes = LevelOderMeldung(a[1], &zuGross);
     if (!codes) return 2;
+    // A code no level text can hold would come out as '?': say which cells.
+    std::string fremd;
+    int anzahl = 0;
+    for (int x = 1; x <= 20; ++x) {
+      for (int y = 1; y <= 12; ++y) {
+        const Code c = (*codes)[x][y];
+        if (c >= 0 && c <= Kachel::HoechsterEditorCode) continue;
+        std::string wert = std::to_string(c);
+        for (const auto& g : zuGross)
+          if (g.x == x && g.y == y) wert = std::to_string(g.wert);
+        if (++anzahl <= 6) fremd += (anzahl > 1 ? ", (" : "(") + std::to_string(x) + "," + std::to_string(y) + ") = " + wert;
+      }
+    }
+    if (anzahl > 0) {
+      return Fehler(a[1] + ": " + std::to_string(anzahl) + " Zellen mit Codes, die kein Level-Text kennt (nur 0..21): " +
+                    fremd + (anzahl > 6 ? ", ..." : ""));
+    }
     std::fputs(LevelZuText(*codes).c_str(), stdout);
     return 0;
   }
@@ -310,7 +349,8 @@ int main(int argc, char** argv) {
     std::string fehler;
     bool kuerzeste = false;
     if (!GrenzenLesen(a, 2, &grenzen, was == "--solve" ? &kuerzeste : nullptr, &fehler)) return Fehler(fehler);
-    auto codes = LevelOderMeldung(a[1]);
+    std::vector<GrosserWert> zuGross;
+    auto codes = LevelOderMeldung(a[1], &zuGross);
     if (!codes) return 2;
     if (was == "--solve") {
       const LoeserErgebnis e = kuerzeste ? Loesen(*codes, grenzen) : SchnellLoesen(*codes, grenzen);
@@ -324,7 +364,7 @@ int main(int argc, char** argv) {
       std::printf("%s\n", EndeText(e.ende).c_str());
       return e.ende == LoeserEnde::Speicher ? 3 : 1;
     }
-    const PruefErgebnis e = LevelPruefen(*codes, grenzen);
+    const PruefErgebnis e = LevelPruefen(*codes, grenzen, true, zuGross);
     for (const auto& h : e.hinweise) std::printf("Hinweis: %s\n", h.c_str());
     for (const auto& f : e.fehler) std::printf("Fehler: %s\n", f.c_str());
     if (e.loesung.geloest) {

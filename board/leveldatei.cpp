@@ -19,21 +19,29 @@ LevelCodes LevelAusSaetzen(const SatzDatei& datei) {
   return codes;
 }
 
-std::optional<LevelCodes> LevelLesen(const std::filesystem::path& pfad, DateiFehler* fehler) {
-  auto datei = SatzDatei::Oeffnen(pfad, fehler);
+std::vector<GrosserWert> ZuGrosseWerte(const SatzDatei& datei) {
+  std::vector<GrosserWert> aus;
+  for (int x = 1; x <= 20; ++x) {
+    for (int y = 1; y <= 12; ++y) {
+      const std::int32_t wert = datei.LiesZahl(SatzNummer(x, y));
+      if (wert < std::numeric_limits<Code>::min() || wert > std::numeric_limits<Code>::max())
+        aus.push_back({x, y, wert});
+    }
+  }
+  return aus;
+}
+
+std::optional<LevelCodes> LevelLesen(const std::filesystem::path& pfad, DateiFehler* fehler,
+                                     std::vector<GrosserWert>* zuGross) {
+  auto datei = SatzDatei::Oeffnen(pfad, fehler, LevelSaetze);
   if (!datei) return std::nullopt;
+  if (zuGross) *zuGross = ZuGrosseWerte(*datei);
   return LevelAusSaetzen(*datei);
 }
 
 bool LevelSchreiben(const std::filesystem::path& pfad, const LevelCodes& codes, DateiFehler* fehler) {
+  // Sichern keeps whatever lies beyond record 240 of a longer file.
   SatzDatei datei;
-  std::error_code ec;
-  if (std::filesystem::exists(pfad, ec)) {
-    // Keep what lies beyond record 240 of a longer file.
-    auto alt = SatzDatei::Oeffnen(pfad, fehler);
-    if (!alt) return false;
-    datei = std::move(*alt);
-  }
   for (int x = 1; x <= 20; ++x)
     for (int y = 1; y <= 12; ++y) datei.SchreibZahl2(SatzNummer(x, y), codes[x][y]);
   return datei.Sichern(pfad, fehler);

@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "kacheln.h"
 #include "satzdatei.h"
@@ -23,8 +24,18 @@ inline constexpr Code UngueltigerCode = -1;
 
 LevelCodes LevelAusSaetzen(const SatzDatei& datei);
 
-// Reads a level; a missing file is created empty and reads as 240 zeros.
-std::optional<LevelCodes> LevelLesen(const std::filesystem::path& pfad, DateiFehler* fehler);
+// A cell whose tag-3 value does not fit 16 bits, with the value the file holds.
+struct GrosserWert {
+  int x = 0, y = 0;
+  std::int32_t wert = 0;
+};
+std::vector<GrosserWert> ZuGrosseWerte(const SatzDatei& datei);
+
+// Reads a level (its 240 records, nothing beyond); a missing file is created
+// empty and reads as 240 zeros. zuGross, when given, gets the cells that
+// read as UngueltigerCode because their value does not fit.
+std::optional<LevelCodes> LevelLesen(const std::filesystem::path& pfad, DateiFehler* fehler,
+                                     std::vector<GrosserWert>* zuGross = nullptr);
 
 // Writes the 240 records over the file, keeping any bytes beyond record 240 of
 // a longer file, through a temporary file and a rename.

@@ -1,6 +1,7 @@
 #include "leveltext.h"
 
 #include <array>
+#include <cstdio>
 
 namespace kribbo {
 
@@ -20,7 +21,18 @@ std::optional<Code> CodeFuerZeichen(char c) {
   return std::nullopt;
 }
 
-std::optional<LevelCodes> TextZuLevel(std::string_view text, std::string* fehler) {
+namespace {
+// A character as a message shows it: printable ASCII in quotes, else its byte.
+std::string Zeige(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  if (u >= 0x21 && u < 0x7f) return std::string("'") + c + "'";
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "0x%02X", u);
+  return std::string("Byte ") + buf + (u == ' ' ? " (Leerzeichen)" : u == '\t' ? " (Tabulator)" : "");
+}
+}  // namespace
+
+std::optional<LevelCodes> TextZuLevel(std::string_view text, std::string* fehler, bool nurDateiCodes) {
   LevelCodes codes{};
   int y = 0;
   int zeilenNr = 0;
@@ -28,6 +40,15 @@ std::optional<LevelCodes> TextZuLevel(std::string_view text, std::string* fehler
     if (fehler) *fehler = "Zeile " + std::to_string(zeilenNr) + ": " + was;
     return std::nullopt;
   };
+  if (text.size() > MaxLevelTextBytes) {
+    if (fehler) *fehler = "Der Text ist größer als " + std::to_string(MaxLevelTextBytes / 1024) + " KiB";
+    return std::nullopt;
+  }
+  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+    if (fehler) *fehler = "Der Text ist in UTF-16 gespeichert; bitte als UTF-8 oder ASCII speichern";
+    return std::nullopt;
+  }
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // UTF-8 byte-order mark
   size_t pos = 0;
   while (pos <= text.size()) {
     size_t ende = text.find('\n', pos);
@@ -36,6 +57,13 @@ std::optional<LevelCodes> TextZuLevel(std::string_view text, std::string* fehler
     pos = ende + 1;
     ++zeilenNr;
     if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+    if (const auto cr = zeile.find('\r'); cr != std::string_view::npos) {
+      return melde("Zeilenende nur mit CR (Byte 0x0D) in Spalte " + std::to_string(cr + 1) +
+                   "; Zeilen enden mit LF oder CR LF");
+    }
+    if (const auto nul = zeile.find('\0'); nul != std::string_view::npos) {
+      return melde("NUL-Byte in Spalte " + std::to_string(nul + 1) + "; das ist keine Textdatei");
+    }
     if (zeile.empty() || zeile.front() == ';') {
       if (ende == text.size()) break;
       continue;
@@ -43,8 +71,13 @@ std::optional<LevelCodes> TextZuLevel(std::string_view text, std::string* fehler
     if (++y > 12) return melde("mehr als 12 Zeilen");
     if (zeile.size() != 20) return melde(std::to_string(zeile.size()) + " Zeichen statt 20");
     for (int x = 1; x <= 20; ++x) {
-      const auto code = CodeFuerZeichen(zeile[static_cast<size_t>(x - 1)]);
-      if (!code) return melde("Spalte " + std::to_string(x) + ": unbekanntes Zeichen '" + zeile[static_cast<size_t>(x - 1)] + "'");
+      const char c = zeile[static_cast<size_t>(x - 1)];
+      const auto code = CodeFuerZeichen(c);
+      if (!code) return melde("Spalte " + std::to_string(x) + ": unbekanntes Zeichen " + Zeige(c));
+      if (nurDateiCodes && *code > Kachel::HoechsterEditorCode) {
+        return melde("Spalte " + std::to_string(x) + ": " + Zeige(c) + " (Code " + std::to_string(*code) +
+                     ") entsteht nur im Spiel und steht in keiner Level-Datei");
+      }
       codes[x][y] = *code;
     }
     if (ende == text.size()) break;

@@ -1,56 +1,167 @@
 #include "satzdatei.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace kribbo {
 
 std::string DateiFehler::Text() const { return pfad.string() + ": " + grund; }
 
-namespace {
-void Melde(DateiFehler* fehler, const std::filesystem::path& pfad, int err) {
-  if (fehler) *fehler = DateiFehler{pfad, std::strerror(err)};
+std::string SystemGrund(int err) {
+  switch (err) {
+    case ENOENT: return "Datei oder Ordner nicht gefunden";
+    case EACCES: return "Zugriff verweigert";
+    case EPERM: return "Vorgang nicht erlaubt";
+    case EROFS: return "Das Dateisystem ist schreibgeschützt";
+    case ENOSPC: return "Kein Platz mehr auf dem Datenträger";
+    case EDQUOT: return "Speicherkontingent überschritten";
+    case EFBIG: return "Die Datei ist zu groß";
+    case EISDIR: return "Das ist ein Ordner, keine Datei";
+    case ENOTDIR: return "Ein Teil des Pfads ist kein Ordner";
+    case ENAMETOOLONG: return "Der Dateiname ist zu lang";
+    case EBUSY:
+    case ETXTBSY: return "Die Datei wird gerade benutzt";
+    case EIO: return "Ein-/Ausgabefehler beim Zugriff auf den Datenträger";
+    case ELOOP: return "Zu viele symbolische Verknüpfungen";
+    case EMFILE:
+    case ENFILE: return "Zu viele offene Dateien";
+    case ENXIO:
+    case ENODEV: return "Das Gerät gibt es nicht";
+    case EEXIST: return "Die Datei gibt es schon";
+    case EXDEV: return "Über Dateisystemgrenzen hinweg nicht möglich";
+    case ENOMEM: return "Nicht genug Speicher";
+    case EINVAL: return "Ungültiges Argument";
+    case ENOTEMPTY: return "Der Ordner ist nicht leer";
+    default: return std::strerror(err);
+  }
 }
+
+namespace {
+
+void Melde(DateiFehler* fehler, const std::filesystem::path& pfad, int err) {
+  if (fehler) *fehler = DateiFehler{pfad, SystemGrund(err)};
+}
+
+void Melde(DateiFehler* fehler, const std::filesystem::path& pfad, const std::string& grund) {
+  if (fehler) *fehler = DateiFehler{pfad, grund};
+}
+
+// Why a file of this kind is neither read nor written.
+std::string KeineDatei(mode_t art) {
+  if (S_ISDIR(art)) return "Das ist ein Ordner, keine Datei";
+  if (S_ISFIFO(art)) return "Das ist eine benannte Pipe (FIFO), keine normale Datei";
+  if (S_ISCHR(art) || S_ISBLK(art)) return "Das ist ein Gerät, keine normale Datei";
+  if (S_ISSOCK(art)) return "Das ist ein Socket, keine normale Datei";
+  return "Das ist keine normale Datei";
+}
+
+const std::string kLeereVerknuepfung = "Das ist eine Verknüpfung auf eine Datei, die es nicht gibt";
+
+// A record file longer than this is not rewritten: its tail would have to be
+// copied on every save.
+constexpr off_t MaxRestBytes = 16 * 1024 * 1024;
+
+// Opens a regular file for reading without ever blocking (a FIFO would).
+// -1 with errno when open fails; -2 (message given) for anything not a file.
+int LesendOeffnen(const std::filesystem::path& pfad, DateiFehler* fehler) {
+  struct stat st {};
+  if (::stat(pfad.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    Melde(fehler, pfad, KeineDatei(st.st_mode));
+    return -2;
+  }
+  const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;  // errno for the caller
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    Melde(fehler, pfad, KeineDatei(st.st_mode));
+    return -2;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+// Reads up to grenze bytes; false with errno on a read error.
+bool LiesHoechstens(int fd, std::size_t grenze, std::vector<std::uint8_t>& bytes) {
+  std::uint8_t puffer[65536];
+  while (bytes.size() < grenze) {
+    const std::size_t will = std::min(sizeof puffer, grenze - bytes.size());
+    const ssize_t n = ::read(fd, puffer, will);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.insert(bytes.end(), puffer, puffer + n);
+  }
+  return true;
+}
+
+std::string ProzessTeil() { return ".kribbo-tmp-" + std::to_string(::getpid()) + "-"; }
+
 }  // namespace
 
-std::optional<SatzDatei> SatzDatei::Oeffnen(const std::filesystem::path& pfad, DateiFehler* fehler) {
-  int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<SatzDatei> SatzDatei::Oeffnen(const std::filesystem::path& pfad, DateiFehler* fehler, int saetze) {
+  int fd = LesendOeffnen(pfad, fehler);
+  if (fd == -2) return std::nullopt;
   if (fd < 0 && errno == ENOENT) {
-    // A missing file is created empty, as the game and the editor always did.
-    fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A missing file is created empty, as the game and the editor always did;
+    // O_EXCL keeps a link that points nowhere from creating its target.
+    fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EEXIST) {
+      struct stat l {};
+      if (::lstat(pfad.c_str(), &l) == 0 && S_ISLNK(l.st_mode)) {
+        Melde(fehler, pfad, kLeereVerknuepfung);
+        return std::nullopt;
+      }
+      fd = LesendOeffnen(pfad, fehler);  // made by someone else just now
+      if (fd == -2) return std::nullopt;
+    }
   }
   if (fd < 0) {
     Melde(fehler, pfad, errno);
     return std::nullopt;
   }
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    Melde(fehler, pfad, EISDIR);
-    return std::nullopt;
-  }
   std::vector<std::uint8_t> bytes;
-  std::uint8_t puffer[8192];
-  for (;;) {
-    const ssize_t n = ::read(fd, puffer, sizeof puffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      Melde(fehler, pfad, err);
-      return std::nullopt;
-    }
-    bytes.insert(bytes.end(), puffer, puffer + n);
+  const std::size_t grenze = static_cast<std::size_t>(std::max(saetze, 0)) * SatzLaenge;
+  if (!LiesHoechstens(fd, grenze, bytes)) {
+    const int err = errno;
+    ::close(fd);
+    Melde(fehler, pfad, err);
+    return std::nullopt;
   }
   ::close(fd);
   return SatzDatei(std::move(bytes));
+}
+
+std::optional<std::string> DateiLesen(const std::filesystem::path& pfad, std::size_t maxBytes, DateiFehler* fehler) {
+  const int fd = LesendOeffnen(pfad, fehler);
+  if (fd == -2) return std::nullopt;
+  if (fd < 0) {
+    Melde(fehler, pfad, errno);
+    return std::nullopt;
+  }
+  std::vector<std::uint8_t> bytes;
+  const bool gut = LiesHoechstens(fd, maxBytes + 1, bytes);
+  const int err = errno;
+  ::close(fd);
+  if (!gut) {
+    Melde(fehler, pfad, err);
+    return std::nullopt;
+  }
+  if (bytes.size() > maxBytes) {
+    Melde(fehler, pfad, "Die Datei ist größer als " + std::to_string(maxBytes / 1024) + " KiB");
+    return std::nullopt;
+  }
+  return std::string(bytes.begin(), bytes.end());
 }
 
 std::int32_t SatzDatei::LiesZahl(int satz) const {
@@ -116,53 +227,210 @@ void SatzDatei::SchreibText(int satz, const std::string& text) {
 }
 
 bool SatzDatei::Sichern(const std::filesystem::path& pfad, DateiFehler* fehler) const {
-  return SicherSchreiben(pfad, bytes_, fehler);
+  return SicherSchreiben(pfad, bytes_, fehler, true);
+}
+
+namespace {
+
+// Where a write to pfad goes under the writer rule: pfad itself when it is
+// missing or a regular file, the target of a link to a regular file in the
+// same folder; nothing (with the reason) for everything else.
+std::optional<std::filesystem::path> SchreibZiel(const std::filesystem::path& pfad, struct stat* st, bool* da,
+                                                 DateiFehler* fehler) {
+  *da = false;
+  if (::lstat(pfad.c_str(), st) != 0) {
+    if (errno == ENOENT) return pfad;
+    Melde(fehler, pfad, errno);
+    return std::nullopt;
+  }
+  if (S_ISREG(st->st_mode)) {
+    *da = true;
+    return pfad;
+  }
+  if (!S_ISLNK(st->st_mode)) {
+    Melde(fehler, pfad, KeineDatei(st->st_mode));
+    return std::nullopt;
+  }
+  char echt[PATH_MAX];
+  if (!::realpath(pfad.c_str(), echt)) {
+    if (errno == ENOENT) {
+      Melde(fehler, pfad, kLeereVerknuepfung);
+    } else {
+      Melde(fehler, pfad, errno);
+    }
+    return std::nullopt;
+  }
+  const std::filesystem::path ziel(echt);
+  char ordner[PATH_MAX];
+  const std::filesystem::path eltern = pfad.has_parent_path() ? pfad.parent_path() : std::filesystem::path(".");
+  if (!::realpath(eltern.c_str(), ordner) || std::filesystem::path(ordner) != ziel.parent_path()) {
+    Melde(fehler, pfad, "Das ist eine Verknüpfung auf " + ziel.string() +
+                            " in einem anderen Ordner; Kribbo schreibt nur Dateien im selben Ordner");
+    return std::nullopt;
+  }
+  if (::stat(echt, st) != 0) {
+    Melde(fehler, pfad, errno);
+    return std::nullopt;
+  }
+  if (!S_ISREG(st->st_mode)) {
+    Melde(fehler, pfad, KeineDatei(st->st_mode));
+    return std::nullopt;
+  }
+  *da = true;
+  return ziel;
+}
+
+bool AllesSchreiben(int fd, const std::uint8_t* p, std::size_t n) {
+  while (n > 0) {
+    const ssize_t k = ::write(fd, p, n);
+    if (k < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += k;
+    n -= static_cast<std::size_t>(k);
+  }
+  return true;
+}
+
+// Copies what the old file holds from offset ab on; false with errno.
+bool RestKopieren(const std::filesystem::path& alt, off_t ab, int ziel) {
+  const int fd = ::open(alt.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::uint8_t puffer[65536];
+  for (;;) {
+    const ssize_t n = ::pread(fd, puffer, sizeof puffer, ab);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      errno = err;
+      return false;
+    }
+    if (!AllesSchreiben(ziel, puffer, static_cast<std::size_t>(n))) {
+      const int err = errno;
+      ::close(fd);
+      errno = err;
+      return false;
+    }
+    ab += n;
+  }
+  ::close(fd);
+  return true;
+}
+
+}  // namespace
+
+namespace {
+// The writer rule and the permission checks; the target to write, or nothing.
+std::optional<std::filesystem::path> PruefeZiel(const std::filesystem::path& pfad, struct stat* stp, bool* dap,
+                                                DateiFehler* fehler, bool restBehalten) {
+  struct stat& st = *stp;
+  bool& da = *dap;
+  const auto ziel = SchreibZiel(pfad, &st, &da, fehler);
+  if (!ziel) return std::nullopt;
+  if (da) {
+    // A file the user made read-only is not replaced behind their back.
+    if ((st.st_mode & 0222) == 0) {
+      Melde(fehler, pfad, "Die Datei ist schreibgeschützt");
+      return std::nullopt;
+    }
+    if (::access(ziel->c_str(), W_OK) != 0) {
+      Melde(fehler, pfad, errno);
+      return std::nullopt;
+    }
+    if (restBehalten && st.st_size > MaxRestBytes) {
+      Melde(fehler, pfad, "Die vorhandene Datei ist mit " + std::to_string(st.st_size / (1024 * 1024)) +
+                              " MiB viel zu groß für eine Kribbo-Datei; sie wird nicht überschrieben");
+      return std::nullopt;
+    }
+  }
+  return ziel;
+}
+}  // namespace
+
+bool DarfSchreiben(const std::filesystem::path& pfad, DateiFehler* fehler) {
+  struct stat st {};
+  bool da = false;
+  return PruefeZiel(pfad, &st, &da, fehler, false).has_value();
 }
 
 bool SicherSchreiben(const std::filesystem::path& pfad, const std::vector<std::uint8_t>& bytes,
-                     DateiFehler* fehler) {
-  // A file the user made read-only is not replaced behind their back.
-  if (::access(pfad.c_str(), F_OK) == 0 && ::access(pfad.c_str(), W_OK) != 0) {
-    Melde(fehler, pfad, errno);
-    return false;
-  }
-  std::filesystem::path tmp = pfad;
-  tmp += ".tmp-XXXXXX";
-  std::string muster = tmp.string();
-  const int fd = ::mkstemp(muster.data());
+                     DateiFehler* fehler, bool restBehalten) {
+  struct stat st {};
+  bool da = false;
+  const auto ziel = PruefeZiel(pfad, &st, &da, fehler, restBehalten);
+  if (!ziel) return false;
+  const std::filesystem::path ordner = ziel->has_parent_path() ? ziel->parent_path() : std::filesystem::path(".");
+  AlteZwischendateienEntfernen(ordner);
+  std::string muster = ZwischenMuster(ordner);
+  const int fd = ::mkostemp(muster.data(), O_CLOEXEC);
   if (fd < 0) {
     Melde(fehler, pfad, errno);
     return false;
   }
   // Keep the permissions of the file we replace; a new file gets 0644.
-  struct stat st {};
-  ::fchmod(fd, ::stat(pfad.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
-  std::size_t geschrieben = 0;
-  while (geschrieben < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + geschrieben, bytes.size() - geschrieben);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      ::unlink(muster.c_str());
-      Melde(fehler, pfad, err);
-      return false;
-    }
-    geschrieben += static_cast<std::size_t>(n);
+  ::fchmod(fd, da ? (st.st_mode & 07777) : 0644);
+  auto scheitern = [&](int err) {
+    ::close(fd);
+    ::unlink(muster.c_str());
+    Melde(fehler, pfad, err);
+    return false;
+  };
+  if (!AllesSchreiben(fd, bytes.data(), bytes.size())) return scheitern(errno);
+  if (restBehalten && da && st.st_size > static_cast<off_t>(bytes.size()) &&
+      !RestKopieren(*ziel, static_cast<off_t>(bytes.size()), fd)) {
+    return scheitern(errno);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+  if (::fsync(fd) != 0) return scheitern(errno);
+  if (::close(fd) != 0) {
     const int err = errno;
     ::unlink(muster.c_str());
     Melde(fehler, pfad, err);
     return false;
   }
-  if (::rename(muster.c_str(), pfad.c_str()) != 0) {
+  if (::rename(muster.c_str(), ziel->c_str()) != 0) {
     const int err = errno;
     ::unlink(muster.c_str());
     Melde(fehler, pfad, err);
     return false;
   }
   return true;
+}
+
+bool IstZwischenName(const std::string& name) {
+  static const std::string kAnfang = ".kribbo-tmp-";
+  if (name.rfind(kAnfang, 0) != 0) return false;
+  std::size_t i = kAnfang.size();
+  const std::size_t ziffern = i;
+  while (i < name.size() && name[i] >= '0' && name[i] <= '9') ++i;
+  if (i == ziffern || i >= name.size() || name[i] != '-') return false;
+  return name.size() - i - 1 == 6;
+}
+
+std::string ZwischenMuster(const std::filesystem::path& ordner) {
+  return (ordner / (ProzessTeil() + "XXXXXX")).string();
+}
+
+void AlteZwischendateienEntfernen(const std::filesystem::path& ordner) {
+  DIR* d = ::opendir(ordner.empty() ? "." : ordner.c_str());
+  if (!d) return;
+  std::vector<std::string> weg;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    if (!IstZwischenName(name)) continue;
+    const long pid = std::strtol(name.c_str() + 12, nullptr, 10);
+    if (pid <= 0 || pid > INT_MAX) continue;
+    // A process that still runs (ours, or another Kribbo) keeps its files.
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    weg.push_back(name);
+  }
+  ::closedir(d);
+  for (const auto& name : weg) {
+    std::error_code ec;
+    std::filesystem::remove_all(ordner / name, ec);  // a link is removed, never followed
+  }
 }
 
 }  // namespace kribbo

@@ -174,6 +174,9 @@ std::optional<std::int32_t> NameAlsZahl(const std::string& name) {
 EditorModell::EditorModell(fs::path basis) : basis_(std::move(basis)) {}
 
 EditorErgebnis EditorModell::Form_Activate() {
+  // Temporary files of saves that were killed half-way.
+  AlteZwischendateienEntfernen(LevelOrdner());
+  AlteZwischendateienEntfernen(NebenDatei().parent_path());
   zustand = Zustand::Malen;
   EditorErgebnis fehler = File1Auffrischen();
   Auswahl = Kachel::Leer;

@@ -13,9 +13,11 @@ std::filesystem::path OrdnerQuelle::CodePfad() const { return basis_ / "Level" /
 
 std::optional<LevelCodes> OrdnerQuelle::Level(int nr, DateiFehler* fehler) { return LevelLesen(LevelPfad(nr), fehler); }
 
+// Anything under the level's name counts, also what cannot be read: reading
+// it then says what is wrong.
 bool OrdnerQuelle::LevelDa(int nr) {
   std::error_code ec;
-  return std::filesystem::is_regular_file(LevelPfad(nr), ec);
+  return std::filesystem::exists(std::filesystem::symlink_status(LevelPfad(nr), ec));
 }
 
 std::optional<SatzDatei> OrdnerQuelle::Codes(DateiFehler* fehler) { return SatzDatei::Oeffnen(CodePfad(), fehler); }

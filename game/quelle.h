@@ -16,7 +16,7 @@ class DatenQuelle {
   virtual ~DatenQuelle() = default;
   // The codes of level nr; nothing, with the reason in fehler, when it cannot be read.
   virtual std::optional<LevelCodes> Level(int nr, DateiFehler* fehler) = 0;
-  // Whether level nr is there at all, without making it.
+  // Whether anything stands under level nr's name, without making it.
   virtual bool LevelDa(int nr) = 0;
   // The code file (record n holds the code of level n); nothing, with the
   // reason in fehler, when it cannot be read.

@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-liberation2 fontconfig
   xvfb xauth imagemagick
   desktop-file-utils appstream man-db lintian dpkg-dev file
+  clang libclang-rt-dev
 )
 
 missing=()
@@ -28,5 +29,8 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# Another install may hold the package manager's lock: wait for it (up to
+# 10 minutes) rather than fail at once.
+APT_WARTEN=(-o DPkg::Lock::Timeout=600)
+$SUDO apt-get "${APT_WARTEN[@]}" update -qq
+$SUDO apt-get "${APT_WARTEN[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -26,6 +26,11 @@ if [ "${KRIBBO_OHNE_PAKET:-0}" != "1" ]; then
   bash scripts/paket.sh
 fi
 
+if [ "${KRIBBO_OHNE_FUZZ:-0}" != "1" ]; then
+  echo "== fuzz every target briefly (clang, libFuzzer + ASan + UBSan, build-fuzz/)"
+  bash scripts/fuzz.sh "${KRIBBO_FUZZ_SEKUNDEN:-15}"
+fi
+
 if [ "${KRIBBO_OHNE_SANITIZER:-0}" != "1" ]; then
   echo "== build and test with AddressSanitizer + UBSan (build-asan/)"
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKRIBBO_SANITIZE=ON >/dev/null

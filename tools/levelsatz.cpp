@@ -1,12 +1,19 @@
 #include "tools/levelsatz.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <map>
 #include <sstream>
 
 #include "board/leveltext.h"
 
 namespace kribbo {
+
+namespace fs = std::filesystem;
 
 namespace {
 std::string Wert(const std::string& zeile, const std::string& schluessel) {
@@ -17,32 +24,45 @@ std::string Wert(const std::string& zeile, const std::string& schluessel) {
   const auto b = w.find_last_not_of(" \t\r");
   return a == std::string::npos ? std::string() : w.substr(a, b - a + 1);
 }
+
+bool NurZiffern(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A name that belongs to a built level set.
+bool GehoertZumSatz(const std::string& name) {
+  if (name == "puzzle.pas" || IstZwischenName(name)) return true;
+  return name.size() > 4 && name.ends_with(".lev") && NurZiffern(name.substr(0, name.size() - 4));
+}
 }  // namespace
 
-std::optional<LevelQuelle> QuelleLesen(const std::filesystem::path& pfad, std::string* fehler) {
-  std::ifstream in(pfad, std::ios::binary);
-  if (!in) {
-    if (fehler) *fehler = pfad.string() + ": kann nicht gelesen werden";
+std::optional<int> NummerAusName(const std::string& stamm) {
+  if (!NurZiffern(stamm)) return std::nullopt;
+  const auto i = stamm.find_first_not_of('0');
+  if (i == std::string::npos || stamm.size() - i > 5) return std::nullopt;
+  const int n = std::stoi(stamm.substr(i));
+  if (n > HoechsteLevelNummer) return std::nullopt;
+  return n;
+}
+
+std::optional<LevelQuelle> QuelleLesen(const fs::path& pfad, std::string* fehler) {
+  DateiFehler df;
+  const auto text = DateiLesen(pfad, MaxLevelTextBytes, &df);
+  if (!text) {
+    if (fehler) *fehler = df.Text();
     return std::nullopt;
   }
-  std::stringstream puffer;
-  puffer << in.rdbuf();
-  const std::string text = puffer.str();
   LevelQuelle q;
   q.pfad = pfad;
-  try {
-    q.nummer = std::stoi(pfad.stem().string());
-  } catch (...) {
-    q.nummer = 0;
-  }
-  std::istringstream zeilen(text);
+  q.nummer = NummerAusName(pfad.stem().string()).value_or(0);
+  std::istringstream zeilen(*text);
   for (std::string z; std::getline(zeilen, z);) {
     if (auto w = Wert(z, "Name"); !w.empty()) q.name = w;
     if (auto w = Wert(z, "Code"); !w.empty()) q.code = w;
     if (auto w = Wert(z, "Loesung"); !w.empty()) q.loesung = w;
   }
   std::string f;
-  auto codes = TextZuLevel(text, &f);
+  auto codes = TextZuLevel(*text, &f, true);
   if (!codes) {
     if (fehler) *fehler = pfad.string() + ": " + f;
     return std::nullopt;
@@ -51,44 +71,117 @@ std::optional<LevelQuelle> QuelleLesen(const std::filesystem::path& pfad, std::s
   return q;
 }
 
-std::optional<std::vector<LevelQuelle>> LevelSatzLesen(const std::filesystem::path& ordner, std::string* fehler) {
+std::optional<std::vector<LevelQuelle>> LevelSatzLesen(const fs::path& ordner, std::string* fehler) {
+  auto melde = [&](const std::string& text) {
+    if (fehler) *fehler = text;
+    return std::nullopt;
+  };
   std::vector<LevelQuelle> satz;
   std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(ordner, ec)) {
-    if (e.path().extension() != ".txt") continue;
-    auto q = QuelleLesen(e.path(), fehler);
-    if (!q) return std::nullopt;
-    if (q->nummer < 1) {
-      if (fehler) *fehler = e.path().string() + ": der Dateiname muss die Levelnummer sein (z. B. 07.txt)";
-      return std::nullopt;
+  for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
+    const fs::path& p = it->path();
+    if (p.extension() != ".txt") continue;
+    const std::string stamm = p.stem().string();
+    if (!NurZiffern(stamm)) {
+      return melde(p.string() + ": der Dateiname muss die Levelnummer sein, nur Ziffern (z. B. 07.txt)");
     }
+    if (!NummerAusName(stamm)) {
+      return melde(p.string() + ": Levelnummern gehen von 1 bis " + std::to_string(HoechsteLevelNummer));
+    }
+    auto q = QuelleLesen(p, fehler);
+    if (!q) return std::nullopt;
     satz.push_back(std::move(*q));
   }
-  if (ec) {
-    if (fehler) *fehler = ordner.string() + ": " + ec.message();
-    return std::nullopt;
+  if (ec) return melde(ordner.string() + ": " + SystemGrund(ec.value()));
+  if (satz.empty()) return melde(ordner.string() + ": keine Level-Quellen (N.txt) gefunden; es wird nichts gebaut");
+  std::sort(satz.begin(), satz.end(), [](const LevelQuelle& a, const LevelQuelle& b) {
+    return a.nummer != b.nummer ? a.nummer < b.nummer : a.pfad < b.pfad;
+  });
+  for (size_t i = 1; i < satz.size(); ++i) {
+    if (satz[i].nummer == satz[i - 1].nummer) {
+      return melde(satz[i - 1].pfad.string() + " und " + satz[i].pfad.string() + " sind beide Level " +
+                   std::to_string(satz[i].nummer) + "; jede Nummer darf nur eine Quelle haben");
+    }
   }
-  std::sort(satz.begin(), satz.end(), [](const LevelQuelle& a, const LevelQuelle& b) { return a.nummer < b.nummer; });
   return satz;
 }
 
-bool LevelSatzBauen(const std::vector<LevelQuelle>& satz, const std::filesystem::path& ziel, std::string* fehler) {
+bool LevelSatzBauen(const std::vector<LevelQuelle>& satz, const fs::path& ziel, std::string* fehler) {
+  auto melde = [&](const std::string& text) {
+    if (fehler) *fehler = text;
+    return false;
+  };
+  if (satz.empty()) return melde(ziel.string() + ": ein leerer Levelsatz wird nicht gebaut");
+  std::map<int, const LevelQuelle*> nummern;
+  for (const auto& q : satz) {
+    if (q.nummer < 1 || q.nummer > HoechsteLevelNummer) {
+      return melde(q.pfad.string() + ": Levelnummern gehen von 1 bis " + std::to_string(HoechsteLevelNummer));
+    }
+    if (!nummern.emplace(q.nummer, &q).second) {
+      return melde("Level " + std::to_string(q.nummer) + " kommt zweimal vor");
+    }
+  }
+
+  // Where the set goes: an existing folder (a link to one counts as that
+  // folder) that holds a level set and nothing else, or a new one.
   std::error_code ec;
-  std::filesystem::create_directories(ziel, ec);
+  fs::path echt = ziel.lexically_normal();  // "Level/" is the folder Level
+  if (!echt.has_filename() && echt.has_parent_path()) echt = echt.parent_path();
+  bool da = false;
+  struct stat st {};
+  if (::lstat(echt.c_str(), &st) == 0) {
+    if (S_ISLNK(st.st_mode)) {
+      echt = fs::canonical(echt, ec);
+      if (ec || ::stat(echt.c_str(), &st) != 0) return melde(ziel.string() + ": die Verknüpfung führt ins Leere");
+    }
+    if (!S_ISDIR(st.st_mode)) return melde(ziel.string() + ": das ist kein Ordner");
+    for (fs::directory_iterator it(echt, ec), ende; !ec && it != ende; it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      if (!GehoertZumSatz(name) || !it->is_regular_file(ec)) {
+        return melde(ziel.string() + " enthält \"" + name +
+                     "\", das zu keinem Levelsatz gehört; gebaut wird nur in einen neuen Ordner oder einen, "
+                     "der nur Level-Dateien (N.lev) und puzzle.pas enthält");
+      }
+    }
+    if (ec) return melde(ziel.string() + ": " + SystemGrund(ec.value()));
+    da = true;
+  } else if (errno != ENOENT) {
+    return melde(ziel.string() + ": " + SystemGrund(errno));
+  }
+  const fs::path eltern = echt.has_parent_path() ? echt.parent_path() : fs::path(".");
+  if (!da) {
+    fs::create_directories(eltern, ec);
+    if (ec) return melde(eltern.string() + ": " + SystemGrund(ec.value()));
+  }
+
+  // Everything into a new folder beside it first.
+  AlteZwischendateienEntfernen(eltern);
+  std::string neu = ZwischenMuster(eltern);
+  if (!::mkdtemp(neu.data())) return melde(eltern.string() + ": " + SystemGrund(errno));
+  ::chmod(neu.c_str(), da ? (st.st_mode & 07777) : 0755);
+  auto aufgeben = [&](const std::string& text) {
+    fs::remove_all(neu, ec);
+    return melde(text);
+  };
   SatzDatei codes;
   for (const auto& q : satz) {
     DateiFehler f;
-    if (!LevelSchreiben(ziel / (std::to_string(q.nummer) + ".lev"), q.codes, &f)) {
-      if (fehler) *fehler = f.Text();
-      return false;
-    }
+    if (!LevelSchreiben(fs::path(neu) / (std::to_string(q.nummer) + ".lev"), q.codes, &f)) return aufgeben(f.Text());
     codes.SchreibText(q.nummer, q.code);
   }
   DateiFehler f;
-  if (!codes.Sichern(ziel / "puzzle.pas", &f)) {
-    if (fehler) *fehler = f.Text();
-    return false;
+  if (!codes.Sichern(fs::path(neu) / "puzzle.pas", &f)) return aufgeben(f.Text());
+
+  // Then the swap, in one step.
+  if (!da) {
+    if (::rename(neu.c_str(), echt.c_str()) != 0) return aufgeben(ziel.string() + ": " + SystemGrund(errno));
+    return true;
   }
+  if (::renameat2(AT_FDCWD, neu.c_str(), AT_FDCWD, echt.c_str(), RENAME_EXCHANGE) != 0) {
+    return aufgeben(ziel.string() + ": der alte Levelsatz lässt sich nicht in einem Schritt austauschen (" +
+                    SystemGrund(errno) + "); er bleibt, wie er war");
+  }
+  fs::remove_all(neu, ec);  // now the old set; if this fails, the next build clears it
   return true;
 }
 

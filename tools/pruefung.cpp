@@ -8,7 +8,14 @@ namespace {
 std::string Zelle(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
 }  // namespace
 
-PruefErgebnis LevelPruefen(const LevelCodes& codes, const LoeserGrenzen& grenzen, bool loesen) {
+PruefErgebnis LevelPruefen(const LevelCodes& codes, const LoeserGrenzen& grenzen, bool loesen,
+                           const std::vector<GrosserWert>& zuGross) {
+  auto wert = [&](int x, int y, Code c) {
+    for (const auto& g : zuGross) {
+      if (g.x == x && g.y == y) return std::to_string(g.wert) + " (passt nicht in 16 Bit, das Spiel liest " + std::to_string(c) + ")";
+    }
+    return std::to_string(c);
+  };
   PruefErgebnis e;
   int starts = 0, ziele = 0, fahnen = 0;
   std::vector<std::string> rand, fremd;
@@ -18,7 +25,7 @@ PruefErgebnis LevelPruefen(const LevelCodes& codes, const LoeserGrenzen& grenzen
       if (c == Kachel::Start) ++starts;
       if (c == Kachel::Ziel) ++ziele;
       if (c == Kachel::Fahne) ++fahnen;
-      if (c < 0 || c > Kachel::HoechsterEditorCode) fremd.push_back(Zelle(x, y) + " = " + std::to_string(c));
+      if (c < 0 || c > Kachel::HoechsterEditorCode) fremd.push_back(Zelle(x, y) + " = " + wert(x, y, c));
       if ((x == 1 || x == 20 || y == 1 || y == 12) && c != Kachel::Mauer) rand.push_back(Zelle(x, y));
     }
   }

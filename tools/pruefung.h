@@ -15,6 +15,9 @@ struct PruefErgebnis {
   bool Spielbar() const { return fehler.empty(); }
 };
 
-PruefErgebnis LevelPruefen(const LevelCodes& codes, const LoeserGrenzen& grenzen, bool loesen = true);
+// zuGross: cells whose file value does not fit 16 bits (they read as
+// UngueltigerCode); the check then names the value the file holds.
+PruefErgebnis LevelPruefen(const LevelCodes& codes, const LoeserGrenzen& grenzen, bool loesen = true,
+                           const std::vector<GrosserWert>& zuGross = {});
 
 }  // namespace kribbo

@@ -139,6 +139,15 @@ std::optional<std::string> Replay(const std::filesystem::path& basis, int nr, co
   }
   fx.Leeren();
   if (!TastenFuettern(spiel, tasten, fehler)) return std::nullopt;
+  // A later level or the code file that could not be read: the game would
+  // have said so; the replay fails rather than print a board built without it.
+  if (!fx.meldungen.empty()) {
+    if (fehler) {
+      *fehler = fx.meldungen.front();
+      for (size_t i = 1; i < fx.meldungen.size(); ++i) *fehler += "\nkribbo: " + fx.meldungen[i];
+    }
+    return std::nullopt;
+  }
   return ZustandAlsJson(spiel, fx);
 }
 

@@ -22,7 +22,8 @@ bool TastenFuettern(Spiel& spiel, const std::string& tasten, std::string* fehler
 std::string ZustandAlsJson(const Spiel& spiel, const Aufnahme& fx);
 
 // Sets up level nr in basis (which holds Level/), plays tasten, returns the
-// JSON, or nothing with a message when the level file cannot be read.
+// JSON, or nothing with a message when the level file cannot be read, or
+// when a level or the code file the keys lead to cannot be read.
 std::optional<std::string> Replay(const std::filesystem::path& basis, int nr, const std::string& tasten,
                                   bool soundAus, std::string* fehler);
 

@@ -7,6 +7,7 @@
 
 #include "board/leveldatei.h"
 #include "board/satzdatei.h"
+#include "../ohne_root.h"
 
 namespace kribbo {
 namespace {
@@ -108,7 +109,7 @@ TEST_F(TempOrdner, AMissingFolderIsAnErrorThatNamesThePath) {
   auto d = SatzDatei::Oeffnen(ordner_ / "Level" / "1.lev", &f);
   EXPECT_FALSE(d);
   EXPECT_NE(f.Text().find("Level/1.lev"), std::string::npos) << f.Text();
-  EXPECT_NE(f.Text().find("No such file"), std::string::npos) << f.Text();
+  EXPECT_NE(f.Text().find("nicht gefunden"), std::string::npos) << f.Text();
   LevelCodes codes{};
   EXPECT_FALSE(LevelSchreiben(ordner_ / "Kribbo" / "1.lev", codes, &f));
   EXPECT_NE(f.Text().find("Kribbo/1.lev"), std::string::npos);
@@ -183,15 +184,23 @@ TEST_F(TempOrdner, TagThreeOutsideSixteenBitsIsAnUnknownCode) {
 }
 
 TEST_F(TempOrdner, AReadOnlyLevelIsReadButNotReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write anything";
+  // As an ordinary user (nobody, when the tests run as root): root may write anything.
   LevelCodes codes{};
   codes[1][1] = 12;
   const fs::path p = ordner_ / "ro.lev";
   ASSERT_TRUE(LevelSchreiben(p, codes, nullptr));
   ::chmod(p.c_str(), 0444);
-  EXPECT_TRUE(LevelLesen(p, nullptr));
-  DateiFehler f;
-  EXPECT_FALSE(LevelSchreiben(p, LevelCodes{}, &f));
+  testhilfe::GehoertNutzer(ordner_);
+  testhilfe::GehoertNutzer(p);
+  const auto e = testhilfe::AlsNormalerNutzer([&](std::string& text) {
+    if (!LevelLesen(p, nullptr)) return 2;
+    DateiFehler f;
+    if (LevelSchreiben(p, LevelCodes{}, &f)) return 3;
+    text = f.Text();
+    return 0;
+  });
+  EXPECT_EQ(e.code, 0) << e.text;
+  EXPECT_NE(e.text.find("ro.lev"), std::string::npos) << e.text;
   EXPECT_EQ((*LevelLesen(p, nullptr))[1][1], 12);
 }
 

@@ -1,0 +1,29 @@
+// Fuzz target: the level text parser. Whatever it accepts prints back to a
+// text that reads as the same level.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "board/leveltext.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n) {
+  using namespace kribbo;
+  const std::string_view text(reinterpret_cast<const char*>(daten), n);
+  for (bool nurDatei : {false, true}) {
+    std::string fehler;
+    const auto codes = TextZuLevel(text, &fehler, nurDatei);
+    if (!codes) {
+      if (fehler.empty()) std::abort();  // a refusal always says why
+      continue;
+    }
+    for (int x = 1; x <= 20; ++x)
+      for (int y = 1; y <= 12; ++y) {
+        const int c = (*codes)[x][y];
+        if (c < 0 || c > (nurDatei ? 21 : 24)) std::abort();
+      }
+    const auto nochmal = TextZuLevel(LevelZuText(*codes), nullptr, nurDatei);
+    if (!nochmal || *nochmal != *codes) std::abort();
+  }
+  return 0;
+}

@@ -1,0 +1,263 @@
+// The level-set builder on broken, hostile and clashing sources, and on the
+// target it replaces: it checks everything first, refuses what it cannot
+// build with a message, and swaps the whole set or leaves the old one.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <random>
+#include <thread>
+
+#include "board/leveltext.h"
+#include "tools/levelsatz.h"
+
+namespace kribbo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A playable little level whose top row says which one it is.
+std::string Quelle(char kennung, const std::string& kopf = "") {
+  std::string t = kopf + "; Code: " + std::string(1, kennung) + "42\n";
+  for (int y = 1; y <= 12; ++y) {
+    std::string z(20, '.');
+    if (y == 1 || y == 12) z = std::string(20, '#');
+    z[0] = z[19] = '#';
+    if (y == 2) {
+      z[1] = '@';
+      z[2] = 'Z';
+      z[3] = kennung;
+    }
+    t += z + "\n";
+  }
+  return t;
+}
+
+class Bauen : public testing::Test {
+ protected:
+  void SetUp() override {
+    ordner_ = fs::temp_directory_path() /
+              ("kribbo-bauen-" + std::to_string(::getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(ordner_);
+    fs::create_directories(ordner_ / "quellen");
+    ::alarm(120);
+  }
+  void TearDown() override {
+    ::alarm(0);
+    fs::remove_all(ordner_);
+  }
+  void Schreib(const std::string& name, const std::string& text) {
+    std::ofstream(ordner_ / "quellen" / name, std::ios::binary) << text;
+  }
+  // Every file of a folder with its content.
+  static std::map<std::string, std::string> Stand(const fs::path& o) {
+    std::map<std::string, std::string> s;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(o, ec)) {
+      std::string& w = s[e.path().filename().string()];
+      if (e.is_symlink()) {
+        w = "link:" + fs::read_symlink(e.path()).string();
+      } else if (e.is_regular_file()) {
+        std::ifstream in(e.path(), std::ios::binary);
+        w = std::string(std::istreambuf_iterator<char>(in), {});
+      } else {
+        w = "art:" + std::to_string(static_cast<int>(e.symlink_status().type()));
+      }
+    }
+    return s;
+  }
+  bool Baue(const fs::path& quellen, const fs::path& ziel, std::string* fehler) {
+    auto satz = LevelSatzLesen(quellen, fehler);
+    return satz && LevelSatzBauen(*satz, ziel, fehler);
+  }
+  fs::path ordner_;
+};
+
+TEST(LevelNummer, OnlyPlainNumbersInRangeAreLevels) {
+  const std::vector<std::pair<std::string, int>> faelle = {
+      {"7", 7}, {"07", 7}, {"0007", 7}, {"1", 1}, {"32767", 32767},
+      {"0", 0}, {"00", 0}, {"32768", 0}, {"1000000", 0}, {"2147483647", 0}, {"99999999999999999999", 0},
+      {"7abc", 0}, {"1e5", 0}, {"+7", 0}, {"-7", 0}, {" 7", 0}, {"7 ", 0}, {"", 0}, {"0x10", 0},
+  };
+  for (const auto& [name, nummer] : faelle) EXPECT_EQ(NummerAusName(name).value_or(0), nummer) << name;
+}
+
+TEST_F(Bauen, RefusesBrokenSourcesWithAMessageAndLeavesTheTarget) {
+  // The target holds a built set that must survive every refusal.
+  Schreib("1.txt", Quelle('a'));
+  std::string fehler;
+  ASSERT_TRUE(Baue(ordner_ / "quellen", ordner_ / "Level", &fehler)) << fehler;
+  const auto alt = Stand(ordner_ / "Level");
+  ASSERT_EQ(alt.size(), 2u);
+
+  struct Fall {
+    const char* was;
+    std::function<void()> quellen;  // into an emptied source folder
+    const char* meldung;
+  };
+  const std::vector<Fall> faelle = {
+      {"empty folder", [] {}, "keine Level-Quellen"},
+      {"only other files", [&] { Schreib("liesmich.md", "x"); }, "keine Level-Quellen"},
+      {"clashing numbers", [&] { Schreib("7.txt", Quelle('a')); Schreib("07.txt", Quelle('b')); }, "sind beide Level 7"},
+      {"letters after the number", [&] { Schreib("7abc.txt", Quelle('a')); }, "nur Ziffern"},
+      {"exponent", [&] { Schreib("1e5.txt", Quelle('a')); }, "nur Ziffern"},
+      {"number zero", [&] { Schreib("0.txt", Quelle('a')); }, "von 1 bis 32767"},
+      {"number too large", [&] { Schreib("2147483647.txt", Quelle('a')); }, "von 1 bis 32767"},
+      {"a million", [&] { Schreib("1000000.txt", Quelle('a')); }, "von 1 bis 32767"},
+      {"FIFO as source", [&] { ::mkfifo((ordner_ / "quellen" / "3.txt").c_str(), 0644); }, "FIFO"},
+      {"folder as source", [&] { fs::create_directory(ordner_ / "quellen" / "3.txt"); }, "Ordner"},
+      {"huge source", [&] { Schreib("3.txt", std::string(MaxLevelTextBytes + 1, ';')); }, "größer als 64 KiB"},
+      {"play-only code", [&] { auto q = Quelle('a'); q[q.find('a', 10)] = 'D'; Schreib("3.txt", q); }, "entsteht nur im Spiel"},
+      {"CR-only line ends",
+       [&] {
+         auto q = Quelle('a');
+         std::replace(q.begin(), q.end(), '\n', '\r');
+         Schreib("3.txt", q);
+       },
+       "nur mit CR"},
+      {"NUL byte", [&] { auto q = Quelle('a'); q[q.size() - 5] = '\0'; Schreib("3.txt", q); }, "NUL-Byte"},
+      {"UTF-16", [&] { Schreib("3.txt", "\xFF\xFE;\0 \0"); }, "UTF-16"},
+      {"one good, one broken", [&] { Schreib("1.txt", Quelle('b')); Schreib("2.txt", "kaputt\n"); }, "2.txt"},
+  };
+  for (const auto& f : faelle) {
+    fs::remove_all(ordner_ / "quellen");
+    fs::create_directory(ordner_ / "quellen");
+    f.quellen();
+    EXPECT_FALSE(Baue(ordner_ / "quellen", ordner_ / "Level", &fehler)) << f.was;
+    EXPECT_NE(fehler.find(f.meldung), std::string::npos) << f.was << ": " << fehler;
+    EXPECT_EQ(Stand(ordner_ / "Level"), alt) << f.was;
+  }
+  EXPECT_FALSE(Baue(ordner_ / "fehlt", ordner_ / "Level", &fehler));
+  EXPECT_NE(fehler.find("nicht gefunden"), std::string::npos) << fehler;
+  EXPECT_EQ(Stand(ordner_ / "Level"), alt);
+}
+
+TEST_F(Bauen, AByteOrderMarkIsNoFault) {
+  Schreib("1.txt", "\xEF\xBB\xBF" + Quelle('a'));
+  std::string fehler;
+  auto satz = LevelSatzLesen(ordner_ / "quellen", &fehler);
+  ASSERT_TRUE(satz) << fehler;
+  EXPECT_EQ((*satz)[0].codes[4][2], *CodeFuerZeichen('a'));
+}
+
+TEST_F(Bauen, RefusesATargetThatIsNoLevelSet) {
+  Schreib("1.txt", Quelle('a'));
+  auto satz = LevelSatzLesen(ordner_ / "quellen", nullptr);
+  ASSERT_TRUE(satz);
+  struct Fall {
+    const char* was;
+    std::function<fs::path()> ziel;
+    const char* meldung;
+  };
+  const std::vector<Fall> faelle = {
+      {"a file", [&] { std::ofstream(ordner_ / "datei") << "x"; return ordner_ / "datei"; }, "kein Ordner"},
+      {"a folder with other files",
+       [&] {
+         fs::create_directory(ordner_ / "Level");
+         std::ofstream(ordner_ / "Level" / "notizen.txt") << "meins";
+         return ordner_ / "Level";
+       },
+       "notizen.txt"},
+      {"a link into nothing", [&] { fs::create_symlink("fehlt", ordner_ / "Level"); return ordner_ / "Level"; }, "ins Leere"},
+  };
+  for (const auto& f : faelle) {
+    fs::remove_all(ordner_ / "Level");
+    const fs::path ziel = f.ziel();
+    const auto vorher = Stand(ordner_);
+    std::string fehler;
+    EXPECT_FALSE(LevelSatzBauen(*satz, ziel, &fehler)) << f.was;
+    EXPECT_NE(fehler.find(f.meldung), std::string::npos) << f.was << ": " << fehler;
+    EXPECT_EQ(Stand(ordner_), vorher) << f.was;
+  }
+  EXPECT_FALSE(LevelSatzBauen({}, ordner_ / "neu", nullptr)) << "an empty set";
+  EXPECT_FALSE(fs::exists(ordner_ / "neu"));
+}
+
+TEST_F(Bauen, ReplacesTheWholeSetAndKeepsALinkedTarget) {
+  // Old set: levels 1 to 3; new set: levels 1 and 2. Level 3 must go.
+  for (const char* n : {"1.txt", "2.txt", "3.txt"}) Schreib(n, Quelle('a'));
+  fs::create_directory(ordner_ / "echt");
+  fs::create_symlink("echt", ordner_ / "Level");
+  std::string fehler;
+  ASSERT_TRUE(Baue(ordner_ / "quellen", ordner_ / "Level", &fehler)) << fehler;
+  fs::remove(ordner_ / "quellen" / "3.txt");
+  Schreib("2.txt", Quelle('b'));
+  ASSERT_TRUE(Baue(ordner_ / "quellen", (ordner_ / "Level").string() + "/", &fehler)) << fehler;
+  EXPECT_TRUE(fs::is_symlink(ordner_ / "Level"));
+  const auto neu = Stand(ordner_ / "echt");
+  EXPECT_EQ(neu.size(), 3u);
+  EXPECT_TRUE(neu.count("2.lev") && !neu.count("3.lev"));
+  EXPECT_EQ((*LevelLesen(ordner_ / "Level" / "2.lev", nullptr))[4][2], *CodeFuerZeichen('b'));
+  for (const auto& e : fs::directory_iterator(ordner_))
+    EXPECT_FALSE(IstZwischenName(e.path().filename().string())) << e.path();
+}
+
+TEST_F(Bauen, AFailureHalfWayLeavesTheOldSet) {
+  Schreib("1.txt", Quelle('a'));
+  std::string fehler;
+  ASSERT_TRUE(Baue(ordner_ / "quellen", ordner_ / "Level", &fehler)) << fehler;
+  const auto alt = Stand(ordner_ / "Level");
+  // Level 300 makes puzzle.pas 38,400 bytes: more than this process may write.
+  Schreib("1.txt", Quelle('b'));
+  Schreib("300.txt", Quelle('b'));
+  const pid_t kind = ::fork();
+  if (kind == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit grenze{35000, 35000};
+    ::setrlimit(RLIMIT_FSIZE, &grenze);
+    std::string f;
+    const bool gut = Baue(ordner_ / "quellen", ordner_ / "Level", &f);
+    ::_exit(gut ? 0 : f.find("Die Datei ist zu groß") != std::string::npos ? 1 : 2);
+  }
+  int status = 0;
+  ::waitpid(kind, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(Stand(ordner_ / "Level"), alt);
+  for (const auto& e : fs::directory_iterator(ordner_))
+    EXPECT_FALSE(IstZwischenName(e.path().filename().string())) << e.path();
+}
+
+TEST_F(Bauen, AKillAtAnyMomentLeavesTheOldSetOrTheNew) {
+  for (const char* n : {"1.txt", "2.txt", "3.txt", "4.txt"}) Schreib(n, Quelle('a'));
+  auto a = LevelSatzLesen(ordner_ / "quellen", nullptr);
+  fs::remove(ordner_ / "quellen" / "4.txt");
+  Schreib("1.txt", Quelle('b'));
+  auto b = LevelSatzLesen(ordner_ / "quellen", nullptr);
+  ASSERT_TRUE(a && b);
+  const fs::path ziel = ordner_ / "Level";
+  ASSERT_TRUE(LevelSatzBauen(*b, ziel, nullptr));
+  const auto standB = Stand(ziel);
+  ASSERT_TRUE(LevelSatzBauen(*a, ziel, nullptr));
+  const auto standA = Stand(ziel);
+  std::mt19937 zufall(5);
+  int mitte = 0;
+  for (int runde = 0; runde < 30; ++runde) {
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+      for (int i = 0;; ++i) LevelSatzBauen(i % 2 ? *a : *b, ziel, nullptr);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(zufall() % 20000));
+    ::kill(kind, SIGKILL);
+    ::waitpid(kind, nullptr, 0);
+    const auto stand = Stand(ziel);
+    ASSERT_TRUE(stand == standA || stand == standB) << "round " << runde << ": " << stand.size() << " files";
+    mitte += stand == standB;
+  }
+  // The next build clears what the killed builders left beside the target.
+  ASSERT_TRUE(LevelSatzBauen(*a, ziel, nullptr));
+  for (const auto& e : fs::directory_iterator(ordner_))
+    EXPECT_FALSE(IstZwischenName(e.path().filename().string())) << e.path();
+  RecordProperty("rounds_with_new_set", mitte);
+}
+
+}  // namespace
+}  // namespace kribbo
