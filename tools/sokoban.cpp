@@ -311,7 +311,8 @@ SokobanDatei SokobanLesen(std::string_view text) {
   return datei;
 }
 
-SokobanErgebnis SokobanUmwandeln(const SokobanLevel& level) {
+namespace {
+SokobanErgebnis Umwandeln(const SokobanLevel& level) {
   SokobanErgebnis erg;
   erg.quelle = level;
   const int h = static_cast<int>(level.zeilen.size());
@@ -363,7 +364,14 @@ SokobanErgebnis SokobanUmwandeln(const SokobanLevel& level) {
     for (int x = 0; x < w; ++x) {
       const char c = at(x, y);
       if (!drin(x, y)) {
-        if (c == '$' || c == '*' || c == '.') {
+        if (c == '*') {
+          // Walled in on a target: it never moves, a wall is the same.
+          at(x, y) = '#';
+          erg.aenderungen.push_back("die Kiste auf dem Zielfeld bei " + Ort(x, y) +
+                                    " ist eingemauert: dort steht eine Mauer");
+          continue;
+        }
+        if (c == '$' || c == '.') {
           erg.grund = std::string(c == '.' ? "Zielfeld" : "Kiste") + " außerhalb der Mauern bei " + Ort(x, y);
           return erg;
         }
@@ -468,6 +476,13 @@ SokobanErgebnis SokobanUmwandeln(const SokobanLevel& level) {
   }
   codes[goal->x][goal->y] = Kachel::Ziel;
   erg.codes = codes;
+  return erg;
+}
+}  // namespace
+
+SokobanErgebnis SokobanUmwandeln(const SokobanLevel& level) {
+  SokobanErgebnis erg = Umwandeln(level);
+  if (!erg.codes) erg.aenderungen.clear();  // a skipped level lists only why
   return erg;
 }
 
