@@ -142,13 +142,16 @@ std::array<std::array<bool, kHoehe + 2>, kBreite + 2> KistenFelder(const LevelCo
 }
 
 // Where the goal goes. The goal is a cell the figure may step on (the level
-// ends there once every target holds a box) and no box may enter; from it the
-// figure pushes like from any other cell. Two kinds of cells keep the puzzle
-// exactly as it was:
-//   1. A wall cell G with exactly one neighbour F inside the walls (so G is no
-//      new way between two places), where F is no box target (a box on it at
-//      the end would shut the goal off) and a push from G changes nothing:
-//      the cell beyond F is wall, or no box can ever stand on F.
+// ends there once every target holds a box, and nothing happens before) and
+// no box may enter. Two kinds of cells keep the puzzle exactly as it was:
+//   1. A wall cell G with exactly one neighbour F inside the walls, F no box
+//      target (a box on it at the end would shut the goal off). G is then no
+//      new way between two places, and no box is ever pushed from G: the
+//      figure gets onto G only by stepping from F, so F is empty then, and
+//      while the figure stands on G nothing moves; its only way is back onto
+//      the empty F. (A wall cell with two neighbours inside would let the
+//      figure come in from one and push a box standing on the other, e.g. off
+//      a wall, so such cells are never taken.)
 //   2. A floor cell inside that no box can ever reach, no target and not the
 //      start: the figure walks over it as before, and boxes never came there.
 // Of the first kind, the cell whose F lies in the largest stretch of floor
@@ -204,10 +207,8 @@ std::optional<Feld2> GoalPlatz(const LevelCodes& codes) {
           richtung = r;
         }
       if (nachbarn != 1) continue;
-      const int dx = kDx[static_cast<size_t>(richtung)], dy = kDy[static_cast<size_t>(richtung)];
-      const int fx = x + dx, fy = y + dy;
+      const int fx = x + kDx[static_cast<size_t>(richtung)], fy = y + kDy[static_cast<size_t>(richtung)];
       if (codes[fx][fy] == Kachel::Parkplatz) continue;
-      if (innen(fx + dx, fy + dy) && kiste[fx][fy]) continue;
       const int g = groesse[static_cast<size_t>(teil[fx][fy])];
       if (g > besteGroesse) {
         besteGroesse = g;

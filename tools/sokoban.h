@@ -12,8 +12,8 @@
 // Kribbo's board is 20 x 12 and every level needs the goal house. A level is
 // placed in the middle of the board (turned by 90 degrees when only that
 // fits), every cell that is not inside its walls becomes wall, and the goal
-// replaces one wall cell: see GoalPlatz in sokoban.cpp for the rule that keeps
-// the puzzle as it was.
+// replaces one wall cell (or, failing that, a floor cell no box can reach):
+// see GoalPlatz in sokoban.cpp for the rule that keeps the puzzle as it was.
 #pragma once
 #include <cstdint>
 #include <filesystem>

@@ -78,9 +78,6 @@ const Fall kFaelle[] = {
     {"offen", "#####\n#@$. \n#####\n", nullptr, "nicht ganz von Mauern umschlossen"},
     {"Kiste draussen", "#####\n#@$.#\n#####  $\n", nullptr, "Kiste außerhalb der Mauern bei Spalte 8, Zeile 3"},
     {"nur feste Kisten", "####\n#*@#\n####\n", nullptr, "keine Kiste zu schieben"},
-    // Every wall cell beside the room would let the figure push a box off a
-    // wall, and every floor cell can hold a box: no goal fits.
-    {"kein Platz fuer das Ziel", "######\n#    #\n# $  #\n#@  .#\n######\n", nullptr, "kein Platz für das Ziel"},
 };
 
 TEST(SokobanFormat, EveryCaseGivesItsBoardOrItsReason) {
@@ -163,14 +160,14 @@ std::string GoalZeile(const LevelCodes& codes) {
   return {};
 }
 
-TEST(SokobanGoal, NeverWhereAPushFromItChangesThePuzzle) {
-  // The box can only move up and down along the left wall, so the level has
-  // no solution. A goal in the left wall would let the figure push the box
-  // off the wall and solve it; the goal goes elsewhere, and the level stays
-  // without a solution.
-  const SokobanErgebnis e = Einzeln("#######\n#  .  #\n#$    #\n#@    #\n#######\n");
+TEST(SokobanGoal, APushFromTheGoalNeverChangesThePuzzle) {
+  // The box stands in a corner and can never move, so the level has no
+  // solution. The goal goes into the wall beside the box; a push from there
+  // would take the box out of the corner and solve the level, but the figure
+  // gets onto the goal only across the cell beside it, which is then empty.
+  const SokobanErgebnis e = Einzeln("#######\n#$    #\n#  .  #\n#@    #\n#######\n");
   ASSERT_TRUE(e.codes) << e.grund;
-  for (int y = 1; y <= 12; ++y) EXPECT_NE((*e.codes)[7][y], Kachel::Ziel) << "goal in the left wall, row " << y;
+  EXPECT_EQ(GoalZeile(*e.codes), "######Z$....########") << LevelZuText(*e.codes);
   LoeserGrenzen grenzen;
   grenzen.sekunden = 20;
   const LoeserErgebnis l = Loesen(*e.codes, grenzen);
@@ -359,12 +356,12 @@ TEST(SokobanMicroban, ImportedChangedAndSkipped) {
     else if (g.rfind("kein Platz für das Ziel", 0) == 0) ziel += n;
     else ADD_FAILURE() << "unexpected reason: " << g;
   }
-  EXPECT_EQ(imp.Uebernommen(), 91);
+  EXPECT_EQ(imp.Uebernommen(), 121);
   EXPECT_EQ(imp.Geaendert(), 4);
-  EXPECT_EQ(imp.Uebersprungen(), 64);
+  EXPECT_EQ(imp.Uebersprungen(), 34);
   EXPECT_EQ(kiste, 28);
   EXPECT_EQ(figur, 2);
-  EXPECT_EQ(ziel, 30);
+  EXPECT_EQ(ziel, 0);
   EXPECT_EQ(ganzGross, 4);
 }
 
