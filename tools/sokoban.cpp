@@ -10,6 +10,7 @@
 
 #include "board/kacheln.h"
 #include "board/satzdatei.h"
+#include "tools/loeser.h"
 
 namespace kribbo {
 
@@ -154,11 +155,15 @@ std::array<std::array<bool, kHoehe + 2>, kBreite + 2> KistenFelder(const LevelCo
 //      a wall, so such cells are never taken.)
 //   2. A floor cell inside that no box can ever reach, no target and not the
 //      start: the figure walks over it as before, and boxes never came there.
-// Of the first kind, the cell whose F lies in the largest stretch of floor
-// without targets wins (that is where the figure most likely stands when the
-// last box is home); only without one of the first kind, the second kind by
-// the same measure. Ties go to the first in scan order.
-std::optional<Feld2> GoalPlatz(const LevelCodes& codes) {
+// The figure must get to the goal once every box is home, over floor without
+// targets; within one stretch of such floor every goal place is as good as
+// another. So there is one place per stretch (of the first kind if the
+// stretch has one, the first in scan order), and the stretches come in the
+// order of how likely the figure ends in them: first those with the most
+// cells from which a last push can have come (the figure stands there
+// afterwards), then the larger. With more than one, the solver decides
+// (Umwandeln).
+std::vector<Feld2> GoalPlaetze(const LevelCodes& codes) {
   auto innen = [&](int x, int y) {
     return x >= 1 && x <= kBreite && y >= 1 && y <= kHoehe && Begehbar(codes[x][y]);
   };
@@ -187,16 +192,28 @@ std::optional<Feld2> GoalPlatz(const LevelCodes& codes) {
         }
       }
     }
-  std::optional<Feld2> beste, innenBeste;
-  int besteGroesse = 0, innenGroesse = 0;
+  // Where the figure can stand after the last push: on the cell a box left
+  // for a target, having pushed it from the cell behind. Stretches with more
+  // such cells count first, then the larger stretch.
+  std::vector<int> wert(groesse.size(), 0);
+  for (size_t i = 0; i < groesse.size(); ++i) wert[i] = groesse[i];
+  for (int x = 1; x <= kBreite; ++x)
+    for (int y = 1; y <= kHoehe; ++y) {
+      if (codes[x][y] != Kachel::Parkplatz) continue;
+      for (int r = 0; r < 4; ++r) {
+        const int vx = x - kDx[static_cast<size_t>(r)], vy = y - kDy[static_cast<size_t>(r)];
+        if (innen(vx, vy) && teil[vx][vy] && kiste[vx][vy] &&
+            innen(vx - kDx[static_cast<size_t>(r)], vy - kDy[static_cast<size_t>(r)]))
+          wert[static_cast<size_t>(teil[vx][vy])] += 1000;
+      }
+    }
+  // The first cell of each kind in scan order, per stretch.
+  std::vector<std::optional<Feld2>> wand(groesse.size()), boden(groesse.size());
   for (int x = 1; x <= kBreite; ++x)
     for (int y = 1; y <= kHoehe; ++y) {
       if (codes[x][y] == Kachel::Leer && !kiste[x][y]) {
-        const int g = groesse[static_cast<size_t>(teil[x][y])];
-        if (g > innenGroesse) {
-          innenGroesse = g;
-          innenBeste = Feld2{x, y};
-        }
+        auto& b = boden[static_cast<size_t>(teil[x][y])];
+        if (!b) b = Feld2{x, y};
         continue;
       }
       if (codes[x][y] != Kachel::Mauer) continue;
@@ -209,13 +226,18 @@ std::optional<Feld2> GoalPlatz(const LevelCodes& codes) {
       if (nachbarn != 1) continue;
       const int fx = x + kDx[static_cast<size_t>(richtung)], fy = y + kDy[static_cast<size_t>(richtung)];
       if (codes[fx][fy] == Kachel::Parkplatz) continue;
-      const int g = groesse[static_cast<size_t>(teil[fx][fy])];
-      if (g > besteGroesse) {
-        besteGroesse = g;
-        beste = Feld2{x, y};
-      }
+      auto& w = wand[static_cast<size_t>(teil[fx][fy])];
+      if (!w) w = Feld2{x, y};
     }
-  return beste ? beste : innenBeste;
+  std::vector<std::pair<int, Feld2>> liste;  // (rank, cell)
+  for (size_t i = 1; i < groesse.size(); ++i) {
+    if (wand[i]) liste.push_back({wert[i] + 1'000'000, *wand[i]});
+    else if (boden[i]) liste.push_back({wert[i], *boden[i]});
+  }
+  std::stable_sort(liste.begin(), liste.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<Feld2> plaetze;
+  for (const auto& [rang, feld] : liste) plaetze.push_back(feld);
+  return plaetze;
 }
 
 std::uint64_t Fnv(std::string_view s) {
@@ -313,7 +335,7 @@ SokobanDatei SokobanLesen(std::string_view text) {
 }
 
 namespace {
-SokobanErgebnis Umwandeln(const SokobanLevel& level) {
+SokobanErgebnis Umwandeln(const SokobanLevel& level, const LoeserGrenzen& grenzen) {
   SokobanErgebnis erg;
   erg.quelle = level;
   const int h = static_cast<int>(level.zeilen.size());
@@ -469,20 +491,43 @@ SokobanErgebnis Umwandeln(const SokobanLevel& level) {
       }
       codes[ox + nx][oy + ny] = c;
     }
-  const auto goal = GoalPlatz(codes);
-  if (!goal) {
+  const auto plaetze = GoalPlaetze(codes);
+  if (plaetze.empty()) {
     erg.grund = "kein Platz für das Ziel, der das Rätsel unverändert lässt";
-    erg.aenderungen.clear();
     return erg;
   }
-  codes[goal->x][goal->y] = Kachel::Ziel;
-  erg.codes = codes;
+  // Where the figure stands when the last box is home decides which stretch
+  // of floor the goal must be in; with more than one stretch to choose from,
+  // the solver tries them in order. The first proved solvable wins; without
+  // one, the first it could not decide; if it proves every one without a
+  // solution, the level is skipped.
+  std::optional<LevelCodes> unentschieden;
+  for (const Feld2& platz : plaetze) {
+    LevelCodes mitZiel = codes;
+    mitZiel[platz.x][platz.y] = Kachel::Ziel;
+    if (plaetze.size() == 1) {
+      erg.codes = mitZiel;
+      return erg;
+    }
+    const LoeserErgebnis l = Loesen(mitZiel, grenzen);
+    if (l.geloest) {
+      erg.codes = mitZiel;
+      return erg;
+    }
+    if (l.begrenzt && !unentschieden) unentschieden = mitZiel;
+  }
+  if (unentschieden) {
+    erg.codes = unentschieden;
+    return erg;
+  }
+  erg.grund = "an keinem der " + std::to_string(plaetze.size()) +
+              " möglichen Plätze für das Ziel lösbar (der Löser hat jeden geprüft)";
   return erg;
 }
 }  // namespace
 
-SokobanErgebnis SokobanUmwandeln(const SokobanLevel& level) {
-  SokobanErgebnis erg = Umwandeln(level);
+SokobanErgebnis SokobanUmwandeln(const SokobanLevel& level, const LoeserGrenzen& grenzen) {
+  SokobanErgebnis erg = Umwandeln(level, grenzen);
   if (!erg.codes) erg.aenderungen.clear();  // a skipped level lists only why
   return erg;
 }
@@ -513,12 +558,12 @@ int SokobanImport::Geaendert() const {
 }
 int SokobanImport::Uebersprungen() const { return static_cast<int>(ergebnisse.size()) - Uebernommen(); }
 
-SokobanImport SokobanEinlesen(std::string_view text, std::string quellName) {
+SokobanImport SokobanEinlesen(std::string_view text, std::string quellName, const LoeserGrenzen& grenzen) {
   SokobanImport imp;
   imp.quellName = std::move(quellName);
   SokobanDatei datei = SokobanLesen(text);
   imp.kopf = std::move(datei.kopf);
-  for (const auto& l : datei.levels) imp.ergebnisse.push_back(SokobanUmwandeln(l));
+  for (const auto& l : datei.levels) imp.ergebnisse.push_back(SokobanUmwandeln(l, grenzen));
   imp.codes = SokobanCodes(text, static_cast<size_t>(imp.Uebernommen()));
   return imp;
 }

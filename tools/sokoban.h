@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "board/leveldatei.h"
+#include "tools/loeser.h"
 
 namespace kribbo {
 
@@ -52,7 +53,15 @@ struct SokobanErgebnis {
   std::string grund;                    // why it was skipped, in German
 };
 
-SokobanErgebnis SokobanUmwandeln(const SokobanLevel& level);
+// Limits of the solver when it has to choose where the goal goes.
+inline LoeserGrenzen SokobanGrenzen() {
+  LoeserGrenzen g;
+  g.sekunden = 2;
+  g.zustaende = 3'000'000;
+  return g;
+}
+
+SokobanErgebnis SokobanUmwandeln(const SokobanLevel& level, const LoeserGrenzen& grenzen = SokobanGrenzen());
 
 // Deterministic level codes of six digits, unique within the set: the same
 // text gives the same codes.
@@ -69,7 +78,8 @@ struct SokobanImport {
   int Uebersprungen() const;
 };
 
-SokobanImport SokobanEinlesen(std::string_view text, std::string quellName);
+SokobanImport SokobanEinlesen(std::string_view text, std::string quellName,
+                              const LoeserGrenzen& grenzen = SokobanGrenzen());
 
 // The index file of an imported set, and the name it has in the set's folder.
 inline constexpr const char* kInhaltDatei = "Inhalt.txt";

@@ -188,6 +188,13 @@ TEST(SokobanGoal, PlacedWhereTheFigureGetsToItAtTheEnd) {
       // off): in this corridor the first cell in scan order beside no target
       // is the one above the box.
       {"######\n#.$@ #\n######\n", "#########Z##########"},
+      // The room at the top is reached only across the upper target, and the
+      // last box always comes down from it onto that target, so the figure
+      // ends in the room: the solver sends the goal there, not to the larger
+      // floor below, where the figure never gets back to.
+      {"     #####\n     #   ##\n     #    #\n ######   #\n##     #. #\n# $ $ @  ##\n# ######.#\n"
+       "#        #\n##########\n",
+       "#########Z...#######"},
   };
   for (const G& f : faelle) {
     SCOPED_TRACE(f.text);
