@@ -21,6 +21,9 @@ cmake --build build -j"$jobs"
 echo "== the solver proves every shipped level (figures per level)"
 build/tests/levelsatz/levelsatz_messung
 
+echo "== the solver over every level taken from Microban (figures per level)"
+build/tests/werkzeuge/microban_messung
+
 if [ "${KRIBBO_OHNE_SANITIZER:-0}" != "1" ]; then
   echo "== build and test with AddressSanitizer + UBSan (build-asan/)"
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKRIBBO_SANITIZE=ON >/dev/null

@@ -53,11 +53,13 @@ struct SokobanErgebnis {
   std::string grund;                    // why it was skipped, in German
 };
 
-// Limits of the solver when it has to choose where the goal goes.
+// Limits of the solver when it has to choose where the goal goes: a number
+// of positions, not seconds, so that the same text gives the same levels on
+// every machine.
 inline LoeserGrenzen SokobanGrenzen() {
   LoeserGrenzen g;
-  g.sekunden = 2;
-  g.zustaende = 3'000'000;
+  g.sekunden = 1e9;
+  g.zustaende = 250'000;
   return g;
 }
 

@@ -319,11 +319,31 @@ TEST_F(SokobanSatz, ExportListsWhatItCannotWrite) {
   EXPECT_NE(grund.find("3 Startfelder"), std::string::npos) << grund;
 }
 
-// The shipped Microban: import, then export and import again gives the same
-// levels, titles and texts.
-TEST_F(SokobanSatz, MicrobanRoundTrip) {
+// The shipped Microban: what becomes of its 155 levels and why; then export
+// and import again gives the same levels, titles and text.
+TEST_F(SokobanSatz, MicrobanImportedChangedSkippedAndRoundTrip) {
   const std::string quelle = Datei(fs::path(KRIBBO_QUELLEN) / "data/sokoban/Microban.txt");
   const SokobanImport imp = SokobanEinlesen(quelle, "Microban.txt");
+  ASSERT_EQ(imp.ergebnisse.size(), 155u);
+  EXPECT_NE(std::find(imp.kopf.begin(), imp.kopf.end(), "155 levels by David W. Skinner."), imp.kopf.end());
+  EXPECT_EQ(imp.ergebnisse[43].quelle.titel, "Duh!");
+  std::map<std::string, int> gruende;
+  for (const auto& e : imp.ergebnisse)
+    if (!e.codes) ++gruende[e.grund.substr(0, e.grund.find(" ("))];
+  int ganzGross = 0, kiste = 0, figur = 0;
+  for (const auto& [g, n] : gruende) {
+    if (g.rfind("zu groß", 0) == 0) ganzGross += n;
+    else if (g == "eine Kiste steht am Start auf einem Zielfeld") kiste += n;
+    else if (g == "die Figur steht am Start auf einem Zielfeld") figur += n;
+    else ADD_FAILURE() << "unexpected reason: " << g;
+  }
+  EXPECT_EQ(imp.Uebernommen(), 121);
+  EXPECT_EQ(imp.Geaendert(), 4);
+  EXPECT_EQ(imp.Uebersprungen(), 34);
+  EXPECT_EQ(kiste, 28);
+  EXPECT_EQ(figur, 2);
+  EXPECT_EQ(ganzGross, 4);
+
   std::string fehler;
   ASSERT_TRUE(SatzSchreiben(imp, ordner_ / "mb", &fehler)) << fehler;
   std::vector<std::string> weg;
@@ -343,33 +363,6 @@ TEST_F(SokobanSatz, MicrobanRoundTrip) {
   }
   ASSERT_TRUE(SatzSchreiben(wieder, ordner_ / "wieder/mb", &fehler)) << fehler;
   EXPECT_EQ(SatzAlsSokoban(ordner_ / "wieder/mb", &weg, &fehler), text);
-}
-
-// What becomes of the 155 levels of Microban, and why.
-TEST(SokobanMicroban, ImportedChangedAndSkipped) {
-  const SokobanImport imp =
-      SokobanEinlesen(Datei(fs::path(KRIBBO_QUELLEN) / "data/sokoban/Microban.txt"), "Microban.txt");
-  ASSERT_EQ(imp.ergebnisse.size(), 155u);
-  EXPECT_NE(std::find(imp.kopf.begin(), imp.kopf.end(), "155 levels by David W. Skinner."), imp.kopf.end());
-  EXPECT_EQ(imp.ergebnisse[43].quelle.titel, "Duh!");
-  std::map<std::string, int> gruende;
-  for (const auto& e : imp.ergebnisse)
-    if (!e.codes) ++gruende[e.grund.substr(0, e.grund.find(" ("))];
-  int ganzGross = 0, kiste = 0, figur = 0, ziel = 0;
-  for (const auto& [g, n] : gruende) {
-    if (g.rfind("zu groß", 0) == 0) ganzGross += n;
-    else if (g == "eine Kiste steht am Start auf einem Zielfeld") kiste += n;
-    else if (g == "die Figur steht am Start auf einem Zielfeld") figur += n;
-    else if (g.rfind("kein Platz für das Ziel", 0) == 0) ziel += n;
-    else ADD_FAILURE() << "unexpected reason: " << g;
-  }
-  EXPECT_EQ(imp.Uebernommen(), 121);
-  EXPECT_EQ(imp.Geaendert(), 4);
-  EXPECT_EQ(imp.Uebersprungen(), 34);
-  EXPECT_EQ(kiste, 28);
-  EXPECT_EQ(figur, 2);
-  EXPECT_EQ(ziel, 0);
-  EXPECT_EQ(ganzGross, 4);
 }
 
 }  // namespace
