@@ -202,8 +202,10 @@ std::vector<Feld2> GoalPlaetze(const LevelCodes& codes) {
       if (codes[x][y] != Kachel::Parkplatz) continue;
       for (int r = 0; r < 4; ++r) {
         const int vx = x - kDx[static_cast<size_t>(r)], vy = y - kDy[static_cast<size_t>(r)];
-        if (innen(vx, vy) && teil[vx][vy] && kiste[vx][vy] &&
-            innen(vx - kDx[static_cast<size_t>(r)], vy - kDy[static_cast<size_t>(r)]))
+        // The figure pushed from the cell behind, which must be free of
+        // targets: every other target holds its box by then.
+        const int hx = vx - kDx[static_cast<size_t>(r)], hy = vy - kDy[static_cast<size_t>(r)];
+        if (innen(vx, vy) && teil[vx][vy] && kiste[vx][vy] && innen(hx, hy) && codes[hx][hy] != Kachel::Parkplatz)
           wert[static_cast<size_t>(teil[vx][vy])] += 1000;
       }
     }
