@@ -215,6 +215,8 @@ int SokobanImportieren(const std::vector<std::string>& a) {
     if (!e.codes) std::printf("Nr. %d (Zeile %d) übersprungen: %s\n", e.quelle.nummer, e.quelle.zeile, e.grund.c_str());
     for (const auto& g : e.codes ? e.aenderungen : std::vector<std::string>{})
       std::printf("Nr. %d (Zeile %d) geändert: %s\n", e.quelle.nummer, e.quelle.zeile, g.c_str());
+    if (e.codes && !e.hinweis.empty())
+      std::printf("Nr. %d (Zeile %d) Hinweis: %s\n", e.quelle.nummer, e.quelle.zeile, e.hinweis.c_str());
   }
   if (imp.Uebernommen() > 0 && !SatzSchreiben(imp, a[2], &fehler)) return Fehler(fehler);
   std::printf("%zu Level gelesen: %d übernommen (davon %d geändert), %d übersprungen%s%s\n", imp.ergebnisse.size(),

@@ -520,6 +520,8 @@ SokobanErgebnis Umwandeln(const SokobanLevel& level, const LoeserGrenzen& grenze
   }
   if (unentschieden) {
     erg.codes = unentschieden;
+    erg.hinweis = "das Ziel steht im ersten von " + std::to_string(plaetze.size()) +
+                  " Teilen des Bodens, für die der Löser innerhalb seiner Grenze nicht entschieden hat";
     return erg;
   }
   erg.grund = "an keinem der " + std::to_string(plaetze.size()) +
@@ -588,6 +590,7 @@ std::string InhaltText(const SokobanImport& imp) {
     if (!e.quelle.titel.empty()) o << "  Titel: " << e.quelle.titel << "\n";
     if (!e.quelle.autor.empty()) o << "  Autor: " << e.quelle.autor << "\n";
     for (const auto& a : e.aenderungen) o << "  geändert: " << a << "\n";
+    if (!e.hinweis.empty()) o << "  Hinweis: " << e.hinweis << "\n";
     ++n;
   }
   if (imp.Uebersprungen() > 0) {

@@ -51,6 +51,7 @@ struct SokobanErgebnis {
   std::optional<LevelCodes> codes;      // the Kribbo level, when it was taken
   std::vector<std::string> aenderungen;  // what differs from the text, in German
   std::string grund;                    // why it was skipped, in German
+  std::string hinweis;                  // worth knowing, e.g. a goal the solver could not confirm
 };
 
 // Limits of the solver when it has to choose where the goal goes: a number

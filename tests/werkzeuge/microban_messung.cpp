@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     if (!e.codes) std::printf("- Nr. %d übersprungen: %s\n", e.quelle.nummer, e.grund.c_str());
     else
       for (const auto& a : e.aenderungen) std::printf("- Nr. %d geändert: %s\n", e.quelle.nummer, a.c_str());
+    if (e.codes && !e.hinweis.empty()) std::printf("- Nr. %d Hinweis: %s\n", e.quelle.nummer, e.hinweis.c_str());
   }
   std::printf("\n| Level | Nr. | Züge | Stellungen | Sekunden |\n|---:|---:|---:|---:|---:|\n");
   std::vector<std::string> offen, unloesbar;
