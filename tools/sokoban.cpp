@@ -499,33 +499,41 @@ SokobanErgebnis Umwandeln(const SokobanLevel& level, const LoeserGrenzen& grenze
     return erg;
   }
   // Where the figure stands when the last box is home decides which stretch
-  // of floor the goal must be in; with more than one stretch to choose from,
-  // the solver tries them in order. The first proved solvable wins; without
-  // one, the first it could not decide; if it proves every one without a
-  // solution, the level is skipped.
-  std::optional<LevelCodes> unentschieden;
-  for (const Feld2& platz : plaetze) {
-    LevelCodes mitZiel = codes;
-    mitZiel[platz.x][platz.y] = Kachel::Ziel;
-    if (plaetze.size() == 1) {
-      erg.codes = mitZiel;
-      return erg;
-    }
-    const LoeserErgebnis l = Loesen(mitZiel, grenzen);
-    if (l.geloest) {
-      erg.codes = mitZiel;
-      return erg;
-    }
-    if (l.begrenzt && !unentschieden) unentschieden = mitZiel;
-  }
-  if (unentschieden) {
-    erg.codes = unentschieden;
-    erg.hinweis = "das Ziel steht im ersten von " + std::to_string(plaetze.size()) +
-                  " Teilen des Bodens, für die der Löser innerhalb seiner Grenze nicht entschieden hat";
+  // of floor the goal must be in. With more than one stretch, the solver
+  // gets the level with a goal in every stretch at once: a shortest solution
+  // never steps onto a goal before its last key (that would be a step there
+  // and back for nothing), so the goal it ends on is the one that works
+  // alone. Proved without a solution, the level is skipped; undecided
+  // within the limit, the first stretch in order is taken.
+  if (plaetze.size() == 1) {
+    codes[plaetze[0].x][plaetze[0].y] = Kachel::Ziel;
+    erg.codes = codes;
     return erg;
   }
-  erg.grund = "an keinem der " + std::to_string(plaetze.size()) +
-              " möglichen Plätze für das Ziel lösbar (der Löser hat jeden geprüft)";
+  LevelCodes alle = codes;
+  for (const Feld2& p : plaetze) alle[p.x][p.y] = Kachel::Ziel;
+  const LoeserErgebnis l = Loesen(alle, grenzen);
+  Feld2 wahl = plaetze[0];
+  if (l.geloest) {
+    int x = 0, y = 0;
+    for (int x0 = 1; x0 <= kBreite; ++x0)
+      for (int y0 = 1; y0 <= kHoehe; ++y0)
+        if (codes[x0][y0] == Kachel::Start) x = x0, y = y0;
+    for (char t : l.tasten) {
+      const int nx = x + (t == 'R') - (t == 'L'), ny = y + (t == 'D') - (t == 'U');
+      if (alle[nx][ny] != Kachel::Mauer) x = nx, y = ny;  // the last key steps onto the goal
+    }
+    wahl = Feld2{x, y};
+  } else if (l.begrenzt) {
+    erg.hinweis = "das Ziel steht im ersten von " + std::to_string(plaetze.size()) +
+                  " Teilen des Bodens; welcher der richtige ist, hat der Löser innerhalb seiner Grenze nicht entschieden";
+  } else {
+    erg.grund = "an keinem der " + std::to_string(plaetze.size()) +
+                " möglichen Plätze für das Ziel lösbar (der Löser hat alle geprüft)";
+    return erg;
+  }
+  codes[wahl.x][wahl.y] = Kachel::Ziel;
+  erg.codes = codes;
   return erg;
 }
 }  // namespace

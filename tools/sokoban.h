@@ -60,7 +60,7 @@ struct SokobanErgebnis {
 inline LoeserGrenzen SokobanGrenzen() {
   LoeserGrenzen g;
   g.sekunden = 1e9;
-  g.zustaende = 250'000;
+  g.zustaende = 400'000;
   return g;
 }
 
