@@ -161,8 +161,8 @@ std::array<std::array<bool, kHoehe + 2>, kBreite + 2> KistenFelder(const LevelCo
 // stretch has one, the first in scan order), and the stretches come in the
 // order of how likely the figure ends in them: first those with the most
 // cells from which a last push can have come (the figure stands there
-// afterwards), then the larger. With more than one, the solver decides
-// (Umwandeln).
+// afterwards), then the one the figure starts in, then the larger. With more
+// than one, the solver decides (Umwandeln).
 std::vector<Feld2> GoalPlaetze(const LevelCodes& codes) {
   auto innen = [&](int x, int y) {
     return x >= 1 && x <= kBreite && y >= 1 && y <= kHoehe && Begehbar(codes[x][y]);
@@ -197,6 +197,9 @@ std::vector<Feld2> GoalPlaetze(const LevelCodes& codes) {
   // such cells count first, then the larger stretch.
   std::vector<int> wert(groesse.size(), 0);
   for (size_t i = 0; i < groesse.size(); ++i) wert[i] = groesse[i];
+  for (int x = 1; x <= kBreite; ++x)
+    for (int y = 1; y <= kHoehe; ++y)
+      if (codes[x][y] == Kachel::Start) wert[static_cast<size_t>(teil[x][y])] += 500;
   for (int x = 1; x <= kBreite; ++x)
     for (int y = 1; y <= kHoehe; ++y) {
       if (codes[x][y] != Kachel::Parkplatz) continue;
