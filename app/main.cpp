@@ -31,10 +31,14 @@
 #include "tools/loeser.h"
 #include "tools/pruefung.h"
 #include "tools/replay.h"
+#include "tools/sokoban.h"
 
 namespace {
 
 using namespace kribbo;
+
+// The folder that holds Level/ for the game window; --levels changes it.
+std::filesystem::path gSatz;  // --levels: the set to play; empty for the usual one
 
 constexpr const char* kHilfe =
     "Aufruf: kribbo [OPTION]\n"
@@ -54,6 +58,10 @@ constexpr const char* kHilfe =
     "  --check DATEI.lev [GRENZEN]     prüfen, ob der Level spielbar ist\n"
     "        GRENZEN: --max-seconds S (bis 86400), --max-memory MB (ab 16; Vorgabe: die Hälfte\n"
     "        des freien Speichers)\n"
+    "  --levels SATZ [OPTION]        mit einem anderen Levelsatz spielen: ein Ordner mit Level/\n"
+    "        oder der Name eines Satzes in Levelsaetze/ (hier oder im Datenordner des Spielers)\n"
+    "  --import-sokoban DATEI.txt ORDNER   Kisten-Level im üblichen Textformat als Levelsatz einlesen\n"
+    "  --export-sokoban SATZ DATEI.txt     Levelsatz ins Textformat schreiben (- für die Ausgabe)\n"
     "  --version                     Versionsnummer ausgeben\n"
     "  -h, --help                    diese Übersicht\n"
     "Im Spiel zeigt F1 alle Tasten.\n";
@@ -174,10 +182,11 @@ int SpielStarten(int argc, char** argv, bool einstellungen) {
   QApplication app(argc, argv);
   if (QGuiApplication::platformName().isEmpty()) return Fehler("das Fenstersystem lässt sich nicht öffnen.");
   const DatenWahl daten = DatenordnerFuerDiesenStart(false);
-  if (!daten.meldung.empty()) QMessageBox::warning(nullptr, "Kribbo", QString::fromStdString(daten.meldung));
-  AlteZwischendateienEntfernen(daten.basis / "Level");  // left by a level-set build that was killed
-  KlangSpieler klang(daten.basis / "wav");
-  Kribbo1 fenster(daten.basis, &klang);
+  if (gSatz.empty() && !daten.meldung.empty()) QMessageBox::warning(nullptr, "Kribbo", QString::fromStdString(daten.meldung));
+  const std::filesystem::path basis = gSatz.empty() ? daten.basis : gSatz;
+  AlteZwischendateienEntfernen(basis / "Level");  // left by a level-set build that was killed
+  KlangSpieler klang(daten.basis / "wav");  // the sounds of every set
+  Kribbo1 fenster(basis, &klang);
   fenster.Aktivieren();
   FaktorEinrichten(fenster);
   if (QScreen* s = fenster.screen()) {
@@ -244,8 +253,8 @@ int Screenshot(int argc, char** argv, const std::string& datei, long level, bool
   if (!BildschirmDa(true)) return 2;
   QApplication app(argc, argv);
   const DatenWahl daten = DatenordnerFuerDiesenStart(false);
-  if (!daten.meldung.empty()) Fehler(daten.meldung);
-  Kribbo1 fenster(daten.basis, nullptr);
+  if (gSatz.empty() && !daten.meldung.empty()) Fehler(daten.meldung);
+  Kribbo1 fenster(gSatz.empty() ? daten.basis : gSatz, nullptr);
   fenster.Aktivieren();
   if (gZoom > 0) fenster.FaktorSetzen(static_cast<int>(gZoom));
   if (level != 1) {
@@ -264,13 +273,111 @@ int Screenshot(int argc, char** argv, const std::string& datei, long level, bool
   return 0;
 }
 
+// A level set by folder (one holding Level/) or by name: Levelsaetze/NAME
+// in the working folder, then in the player's data folder.
+std::optional<std::filesystem::path> SatzFinden(const std::string& satz, std::string* fehler) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::vector<fs::path> orte{satz};
+  if (satz.find('/') == std::string::npos && satz != "." && satz != "..") {
+    orte.push_back(fs::path("Levelsaetze") / satz);
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (xdg && *xdg) orte.push_back(fs::path(xdg) / "kribbo" / "Levelsaetze" / satz);
+    else if (home && *home) orte.push_back(fs::path(home) / ".local/share/kribbo/Levelsaetze" / satz);
+  }
+  for (const auto& o : orte)
+    if (fs::is_directory(o / "Level", ec)) return o;
+  *fehler = satz + ": kein Levelsatz gefunden (gesucht:";
+  for (const auto& o : orte) *fehler += " " + (o / "Level").string();
+  *fehler += ")";
+  return std::nullopt;
+}
+
+std::optional<std::string> DateiLesen(const std::string& pfad, std::string* fehler) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(pfad, ec)) {
+    *fehler = pfad + ": keine lesbare Datei";
+    return std::nullopt;
+  }
+  std::FILE* f = std::fopen(pfad.c_str(), "rb");
+  if (!f) {
+    *fehler = pfad + ": " + std::strerror(errno);
+    return std::nullopt;
+  }
+  std::string text;
+  char puffer[65536];
+  for (size_t n; (n = std::fread(puffer, 1, sizeof puffer, f)) > 0;) text.append(puffer, n);
+  std::fclose(f);
+  return text;
+}
+
+// --import-sokoban DATEI ORDNER: every level of the text into a new set.
+int SokobanImportieren(const std::vector<std::string>& a) {
+  if (a.size() != 3) return Fehler("Aufruf: kribbo --import-sokoban DATEI.txt ORDNER");
+  std::string fehler;
+  const auto text = DateiLesen(a[1], &fehler);
+  if (!text) return Fehler(fehler);
+  const SokobanImport imp = SokobanEinlesen(*text, std::filesystem::path(a[1]).filename().string());
+  if (imp.ergebnisse.empty()) return Fehler(a[1] + ": keine Level gefunden");
+  for (const auto& e : imp.ergebnisse) {
+    if (!e.codes) std::printf("Nr. %d (Zeile %d) übersprungen: %s\n", e.quelle.nummer, e.quelle.zeile, e.grund.c_str());
+    for (const auto& g : e.codes ? e.aenderungen : std::vector<std::string>{})
+      std::printf("Nr. %d (Zeile %d) geändert: %s\n", e.quelle.nummer, e.quelle.zeile, g.c_str());
+    if (e.codes && !e.hinweis.empty())
+      std::printf("Nr. %d (Zeile %d) Hinweis: %s\n", e.quelle.nummer, e.quelle.zeile, e.hinweis.c_str());
+  }
+  if (imp.Uebernommen() > 0 && !SatzSchreiben(imp, a[2], &fehler)) return Fehler(fehler);
+  std::printf("%zu Level gelesen: %d übernommen (davon %d geändert), %d übersprungen%s%s\n", imp.ergebnisse.size(),
+              imp.Uebernommen(), imp.Geaendert(), imp.Uebersprungen(), imp.Uebernommen() > 0 ? "; Levelsatz in " : "",
+              imp.Uebernommen() > 0 ? a[2].c_str() : "");
+  return imp.Uebernommen() > 0 ? 0 : 1;
+}
+
+// --export-sokoban SATZ DATEI: the set's levels as text; a file that is there
+// already is not overwritten.
+int SokobanExportieren(const std::vector<std::string>& a) {
+  if (a.size() != 3) return Fehler("Aufruf: kribbo --export-sokoban SATZ DATEI.txt (DATEI - für die Ausgabe)");
+  std::string fehler;
+  std::filesystem::path ordner = a[1];
+  std::error_code ec;
+  if (!std::filesystem::is_directory(ordner, ec)) {
+    auto satz = SatzFinden(a[1], &fehler);
+    if (!satz) return Fehler(fehler);
+    ordner = *satz;
+  }
+  std::vector<std::string> uebersprungen;
+  const auto text = SatzAlsSokoban(ordner, &uebersprungen, &fehler);
+  if (!text) return Fehler(fehler);
+  for (const auto& u : uebersprungen) std::fprintf(stderr, "übersprungen: %s\n", u.c_str());
+  if (a[2] == "-") {
+    std::fputs(text->c_str(), stdout);
+    return 0;
+  }
+  if (std::filesystem::exists(a[2], ec)) return Fehler(a[2] + ": gibt es schon; bitte einen neuen Namen angeben");
+  DateiFehler f;
+  if (!SicherSchreiben(a[2], std::vector<std::uint8_t>(text->begin(), text->end()), &f)) return Fehler(f.Text());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> a(argv + 1, argv + argc);
+  if (!a.empty() && a[0] == "--levels") {
+    std::string fehler;
+    auto satz = a.size() >= 2 ? SatzFinden(a[1], &fehler) : std::nullopt;
+    if (a.size() < 2) fehler = "Aufruf: kribbo --levels SATZ [OPTION]";
+    if (!satz) return Fehler(fehler);
+    gSatz = *satz;
+    a.erase(a.begin(), a.begin() + 2);
+  }
   if (!ZoomLesen(a)) return Fehler("--zoom braucht eine ganze Zahl von 1 bis 10");
   if (a.empty()) return SpielStarten(argc, argv, false);
   const std::string& was = a[0];
+
+  if (was == "--import-sokoban") return SokobanImportieren(a);
+  if (was == "--export-sokoban") return SokobanExportieren(a);
 
   if (was == "--help" || was == "-h") {
     std::fputs(kHilfe, stdout);
@@ -296,7 +403,7 @@ int main(int argc, char** argv) {
         (a.size() == 4 && a[3] != "--sound-off"))
       return Fehler("Aufruf: kribbo --replay N TASTEN [--sound-off]");
     std::string fehler;
-    auto json = Replay(".", static_cast<int>(nr), a[2], a.size() == 4, &fehler);
+    auto json = Replay(gSatz.empty() ? std::filesystem::path(".") : gSatz, static_cast<int>(nr), a[2], a.size() == 4, &fehler);
     if (!json) return Fehler(fehler);
     std::printf("%s\n", json->c_str());
     return 0;

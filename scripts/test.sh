@@ -21,6 +21,9 @@ cmake --build build -j"$jobs"
 echo "== the solver proves every shipped level (figures per level)"
 build/tests/levelsatz/levelsatz_messung
 
+echo "== the solver over every level taken from Microban (figures per level)"
+build/tests/werkzeuge/microban_messung
+
 if [ "${KRIBBO_OHNE_PAKET:-0}" != "1" ]; then
   echo "== Debian package: build, lintian, install, run outside the project, remove (build-paket/)"
   bash scripts/paket.sh

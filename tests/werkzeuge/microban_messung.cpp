@@ -1,0 +1,73 @@
+// Reads the shipped Microban text as the build does and lets the solver prove
+// every level it takes solvable. Prints what was taken, changed and skipped
+// (with the reasons), then per level the moves, positions and seconds, and at
+// the end every level it could not prove within the limit. Exits with 1 when
+// a level is proved to have no solution (the goal placement broke it).
+//
+//   microban_messung [DATEI.txt] [--max-seconds S]   (default 10 s a level)
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/loeser.h"
+#include "tools/sokoban.h"
+
+int main(int argc, char** argv) {
+  std::string datei = KRIBBO_MICROBAN;
+  kribbo::LoeserGrenzen grenzen;
+  grenzen.sekunden = 10;
+  grenzen.zustaende = 8'000'000;  // keeps one search under about 1 GB
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--max-seconds") == 0 && i + 1 < argc) {
+      grenzen.sekunden = std::atof(argv[++i]);
+    } else {
+      datei = argv[i];
+    }
+  }
+  std::ifstream in(datei, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "%s: kann nicht gelesen werden\n", datei.c_str());
+    return 2;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  const kribbo::SokobanImport imp = kribbo::SokobanEinlesen(text.str(), "Microban.txt");
+  std::printf("%zu Level gelesen: %d übernommen (davon %d geändert), %d übersprungen\n\n", imp.ergebnisse.size(),
+              imp.Uebernommen(), imp.Geaendert(), imp.Uebersprungen());
+  for (const auto& e : imp.ergebnisse) {
+    if (!e.codes) std::printf("- Nr. %d übersprungen: %s\n", e.quelle.nummer, e.grund.c_str());
+    else
+      for (const auto& a : e.aenderungen) std::printf("- Nr. %d geändert: %s\n", e.quelle.nummer, a.c_str());
+    if (e.codes && !e.hinweis.empty()) std::printf("- Nr. %d Hinweis: %s\n", e.quelle.nummer, e.hinweis.c_str());
+  }
+  std::printf("\n| Level | Nr. | Züge | Stellungen | Sekunden |\n|---:|---:|---:|---:|---:|\n");
+  std::vector<std::string> offen, unloesbar;
+  double summe = 0;
+  unsigned long long stellungen = 0;
+  int n = 0, bewiesen = 0;
+  for (const auto& e : imp.ergebnisse) {
+    if (!e.codes) continue;
+    ++n;
+    const kribbo::LoeserErgebnis l = kribbo::Loesen(*e.codes, grenzen);
+    summe += l.sekunden;
+    stellungen += l.besucht;
+    const std::string zuege = l.geloest ? std::to_string(l.tasten.size()) : (l.begrenzt ? "Grenze" : "unlösbar");
+    std::printf("| %d | %d | %s | %llu | %.2f |\n", n, e.quelle.nummer, zuege.c_str(),
+                static_cast<unsigned long long>(l.besucht), l.sekunden);
+    std::fflush(stdout);
+    const std::string name = "Level " + std::to_string(n) + " (Nr. " + std::to_string(e.quelle.nummer) + ")";
+    if (l.geloest) ++bewiesen;
+    else if (l.begrenzt) offen.push_back(name);
+    else unloesbar.push_back(name);
+  }
+  std::printf("| | zusammen | | %llu | %.2f |\n\n", stellungen, summe);
+  std::printf("Lösbar bewiesen: %d von %d; in %.0f s nicht bewiesen: %zu; unlösbar: %zu\n", bewiesen, n,
+              grenzen.sekunden, offen.size(), unloesbar.size());
+  for (const auto& o : offen) std::printf("  nicht bewiesen: %s\n", o.c_str());
+  for (const auto& u : unloesbar) std::printf("  UNLÖSBAR: %s\n", u.c_str());
+  return unloesbar.empty() ? 0 : 1;
+}

@@ -1,0 +1,783 @@
+#include "tools/sokoban.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "board/kacheln.h"
+#include "board/satzdatei.h"
+#include "tools/loeser.h"
+
+namespace kribbo {
+
+namespace {
+
+constexpr int kBreite = 20;
+constexpr int kHoehe = 12;
+constexpr std::array<int, 4> kDx = {0, 1, 0, -1};
+constexpr std::array<int, 4> kDy = {-1, 0, 1, 0};
+
+// The first line of every index this import writes; SatzSchreiben replaces
+// only folders whose index starts with it.
+constexpr const char* kInhaltKopf = "Kribbo-Levelsatz, eingelesen mit kribbo --import-sokoban";
+
+std::string Rand(std::string_view s) {
+  const auto a = s.find_first_not_of(" \t\r");
+  if (a == std::string_view::npos) return {};
+  const auto b = s.find_last_not_of(" \t\r");
+  return std::string(s.substr(a, b - a + 1));
+}
+
+std::string KleinOhneLeer(std::string_view s) {
+  std::string k;
+  for (char c : s)
+    if (c != ' ') k += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return k;
+}
+
+// A board row with counts and '|' resolved, or nothing when the line is not
+// one (text, a stray count, no board character at all).
+std::optional<std::vector<std::string>> BrettZeilen(std::string_view zeile) {
+  std::vector<std::string> zeilen(1);
+  long zahl = 0;
+  bool hatZahl = false;
+  bool hatFeld = false;
+  for (char c : zeile) {
+    if (c >= '0' && c <= '9') {
+      zahl = zahl * 10 + (c - '0');
+      if (zahl > 1000) return std::nullopt;
+      hatZahl = true;
+      continue;
+    }
+    if (c == '|') {
+      if (hatZahl) return std::nullopt;
+      zeilen.emplace_back();
+      continue;
+    }
+    if (c == '\r' || c == '\t') {
+      if (hatZahl) return std::nullopt;
+      continue;
+    }
+    if (c == '\0' || !std::strchr("#@+$*. -_", c)) return std::nullopt;
+    if (std::strchr("#@+$*.", c)) hatFeld = true;
+    const char feld = (c == '-' || c == '_') ? ' ' : c;
+    zeilen.back().append(static_cast<size_t>(hatZahl ? zahl : 1), feld);
+    zahl = 0;
+    hatZahl = false;
+  }
+  if (hatZahl || !hatFeld) return std::nullopt;
+  for (auto& z : zeilen) z.erase(z.find_last_not_of(' ') + 1);
+  return zeilen;
+}
+
+std::string Ort(int x, int y) { return "Spalte " + std::to_string(x + 1) + ", Zeile " + std::to_string(y + 1); }
+
+// What a cell of the board holds for the box rules.
+bool Begehbar(Code c) {
+  return c == Kachel::Leer || c == Kachel::Kiste || c == Kachel::Parkplatz || c == Kachel::Start;
+}
+
+struct Feld2 {
+  int x, y;
+};
+
+// Cells a box could ever stand on: each box alone on the board (the others
+// can only be in the way, so leaving them out finds more cells, never fewer),
+// pushed by the figure wherever the figure can walk.
+std::array<std::array<bool, kHoehe + 2>, kBreite + 2> KistenFelder(const LevelCodes& codes) {
+  auto innen = [&](int x, int y) {
+    return x >= 1 && x <= kBreite && y >= 1 && y <= kHoehe && Begehbar(codes[x][y]);
+  };
+  std::array<std::array<bool, kHoehe + 2>, kBreite + 2> kiste{};
+  int sx = 0, sy = 0;
+  for (int x = 1; x <= kBreite; ++x)
+    for (int y = 1; y <= kHoehe; ++y)
+      if (codes[x][y] == Kachel::Start) sx = x, sy = y;
+  // The figure's reach with the box at (bx, by); its first cell in scan order
+  // names it.
+  auto reichweite = [&](int bx, int by, int fx, int fy, std::array<std::array<bool, kHoehe + 2>, kBreite + 2>& r) {
+    r = {};
+    std::vector<Feld2> offen{{fx, fy}};
+    r[fx][fy] = true;
+    int erste = fx * 16 + fy;
+    while (!offen.empty()) {
+      const Feld2 p = offen.back();
+      offen.pop_back();
+      erste = std::min(erste, p.x * 16 + p.y);
+      for (int k = 0; k < 4; ++k) {
+        const int nx = p.x + kDx[static_cast<size_t>(k)], ny = p.y + kDy[static_cast<size_t>(k)];
+        if (innen(nx, ny) && !(nx == bx && ny == by) && !r[nx][ny]) {
+          r[nx][ny] = true;
+          offen.push_back({nx, ny});
+        }
+      }
+    }
+    return erste;
+  };
+  std::array<std::array<bool, kHoehe + 2>, kBreite + 2> r{};
+  for (int x = 1; x <= kBreite; ++x)
+    for (int y = 1; y <= kHoehe; ++y) {
+      if (codes[x][y] != Kachel::Kiste) continue;
+      std::set<std::pair<int, int>> gesehen;  // (box cell, figure's place)
+      std::vector<std::array<int, 4>> offen{{x, y, sx, sy}};
+      gesehen.insert({x * 16 + y, reichweite(x, y, sx, sy, r)});
+      while (!offen.empty()) {
+        const auto [bx, by, fx, fy] = offen.back();
+        offen.pop_back();
+        kiste[bx][by] = true;
+        reichweite(bx, by, fx, fy, r);
+        for (int k = 0; k < 4; ++k) {
+          const int dx = kDx[static_cast<size_t>(k)], dy = kDy[static_cast<size_t>(k)];
+          if (!innen(bx - dx, by - dy) || !r[bx - dx][by - dy] || !innen(bx + dx, by + dy)) continue;
+          std::array<std::array<bool, kHoehe + 2>, kBreite + 2> r2{};
+          const int ort = reichweite(bx + dx, by + dy, bx, by, r2);
+          if (gesehen.insert({(bx + dx) * 16 + by + dy, ort}).second) offen.push_back({bx + dx, by + dy, bx, by});
+        }
+      }
+    }
+  return kiste;
+}
+
+// Where the goal goes. The goal is a cell the figure may step on (the level
+// ends there once every target holds a box, and nothing happens before) and
+// no box may enter. Two kinds of cells keep the puzzle exactly as it was:
+//   1. A wall cell G with exactly one neighbour F inside the walls, F no box
+//      target (a box on it at the end would shut the goal off). G is then no
+//      new way between two places, and no box is ever pushed from G: the
+//      figure gets onto G only by stepping from F, so F is empty then, and
+//      while the figure stands on G nothing moves; its only way is back onto
+//      the empty F. (A wall cell with two neighbours inside would let the
+//      figure come in from one and push a box standing on the other, e.g. off
+//      a wall, so such cells are never taken.)
+//   2. A floor cell inside that no box can ever reach, no target and not the
+//      start: the figure walks over it as before, and boxes never came there.
+// The figure must get to the goal once every box is home, over floor without
+// targets; within one stretch of such floor every goal place is as good as
+// another. So there is one place per stretch (of the first kind if the
+// stretch has one, the first in scan order), and the stretches come in the
+// order of how likely the figure ends in them: first those with the most
+// cells from which a last push can have come (the figure stands there
+// afterwards), then the one the figure starts in, then the larger. With more
+// than one, the solver decides (Umwandeln).
+std::vector<Feld2> GoalPlaetze(const LevelCodes& codes) {
+  auto innen = [&](int x, int y) {
+    return x >= 1 && x <= kBreite && y >= 1 && y <= kHoehe && Begehbar(codes[x][y]);
+  };
+  const auto kiste = KistenFelder(codes);
+  std::vector<Feld2> offen;
+  // Stretches of floor without box targets, numbered, with their sizes.
+  std::array<std::array<int, kHoehe + 2>, kBreite + 2> teil{};
+  std::vector<int> groesse(1, 0);
+  for (int x = 1; x <= kBreite; ++x)
+    for (int y = 1; y <= kHoehe; ++y) {
+      if (!innen(x, y) || codes[x][y] == Kachel::Parkplatz || teil[x][y]) continue;
+      const int nr = static_cast<int>(groesse.size());
+      groesse.push_back(0);
+      offen.push_back({x, y});
+      teil[x][y] = nr;
+      while (!offen.empty()) {
+        const Feld2 p = offen.back();
+        offen.pop_back();
+        ++groesse[static_cast<size_t>(nr)];
+        for (int r = 0; r < 4; ++r) {
+          const int nx = p.x + kDx[static_cast<size_t>(r)], ny = p.y + kDy[static_cast<size_t>(r)];
+          if (innen(nx, ny) && codes[nx][ny] != Kachel::Parkplatz && !teil[nx][ny]) {
+            teil[nx][ny] = nr;
+            offen.push_back({nx, ny});
+          }
+        }
+      }
+    }
+  // Where the figure can stand after the last push: on the cell a box left
+  // for a target, having pushed it from the cell behind. Stretches with more
+  // such cells count first, then the larger stretch.
+  std::vector<int> wert(groesse.size(), 0);
+  for (size_t i = 0; i < groesse.size(); ++i) wert[i] = groesse[i];
+  for (int x = 1; x <= kBreite; ++x)
+    for (int y = 1; y <= kHoehe; ++y)
+      if (codes[x][y] == Kachel::Start) wert[static_cast<size_t>(teil[x][y])] += 500;
+  for (int x = 1; x <= kBreite; ++x)
+    for (int y = 1; y <= kHoehe; ++y) {
+      if (codes[x][y] != Kachel::Parkplatz) continue;
+      for (int r = 0; r < 4; ++r) {
+        const int vx = x - kDx[static_cast<size_t>(r)], vy = y - kDy[static_cast<size_t>(r)];
+        // The figure pushed from the cell behind, which must be free of
+        // targets: every other target holds its box by then.
+        const int hx = vx - kDx[static_cast<size_t>(r)], hy = vy - kDy[static_cast<size_t>(r)];
+        if (innen(vx, vy) && teil[vx][vy] && kiste[vx][vy] && innen(hx, hy) && codes[hx][hy] != Kachel::Parkplatz)
+          wert[static_cast<size_t>(teil[vx][vy])] += 1000;
+      }
+    }
+  // The first cell of each kind in scan order, per stretch.
+  std::vector<std::optional<Feld2>> wand(groesse.size()), boden(groesse.size());
+  for (int x = 1; x <= kBreite; ++x)
+    for (int y = 1; y <= kHoehe; ++y) {
+      if (codes[x][y] == Kachel::Leer && !kiste[x][y]) {
+        auto& b = boden[static_cast<size_t>(teil[x][y])];
+        if (!b) b = Feld2{x, y};
+        continue;
+      }
+      if (codes[x][y] != Kachel::Mauer) continue;
+      int nachbarn = 0, richtung = 0;
+      for (int r = 0; r < 4; ++r)
+        if (innen(x + kDx[static_cast<size_t>(r)], y + kDy[static_cast<size_t>(r)])) {
+          ++nachbarn;
+          richtung = r;
+        }
+      if (nachbarn != 1) continue;
+      const int fx = x + kDx[static_cast<size_t>(richtung)], fy = y + kDy[static_cast<size_t>(richtung)];
+      if (codes[fx][fy] == Kachel::Parkplatz) continue;
+      auto& w = wand[static_cast<size_t>(teil[fx][fy])];
+      if (!w) w = Feld2{x, y};
+    }
+  std::vector<std::pair<int, Feld2>> liste;  // (rank, cell)
+  for (size_t i = 1; i < groesse.size(); ++i) {
+    if (wand[i]) liste.push_back({wert[i] + 1'000'000, *wand[i]});
+    else if (boden[i]) liste.push_back({wert[i], *boden[i]});
+  }
+  std::stable_sort(liste.begin(), liste.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<Feld2> plaetze;
+  for (const auto& [rang, feld] : liste) plaetze.push_back(feld);
+  return plaetze;
+}
+
+std::uint64_t Fnv(std::string_view s) {
+  std::uint64_t h = 1469598103934665603ULL;
+  for (unsigned char c : s) {
+    h ^= c;
+    h *= 1099511628211ULL;
+  }
+  return h;
+}
+
+std::uint64_t SplitMix(std::uint64_t x) {
+  x += 0x9E3779B97F4A7C15ULL;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+  return x ^ (x >> 31);
+}
+
+bool IstLevelDateiName(const std::filesystem::path& p) {
+  const std::string s = p.filename().string();
+  if (s.size() < 5 || s.substr(s.size() - 4) != ".lev") return false;
+  return std::all_of(s.begin(), s.end() - 4, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+SokobanDatei SokobanLesen(std::string_view text) {
+  SokobanDatei datei;
+  SokobanLevel jetzt;
+  bool imBrett = false;
+  bool anLetztem = false;  // text lines belong to the board just ended
+  bool kopfOffen = true;
+  SokobanLevel vorgemerkt;  // title and author read before the next board
+  auto abschliessen = [&] {
+    datei.levels.push_back(std::move(jetzt));
+    jetzt = SokobanLevel{};
+    imBrett = false;
+  };
+  int nr = 0;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t ende = text.find('\n', pos);
+    if (ende == std::string_view::npos) ende = text.size();
+    const std::string_view zeile = text.substr(pos, ende - pos);
+    pos = ende + 1;
+    ++nr;
+    const std::string rand = Rand(zeile);
+    if (rand.empty()) {
+      if (imBrett) abschliessen();
+      anLetztem = false;
+      if (!datei.kopf.empty()) kopfOffen = false;
+      continue;
+    }
+    if (rand[0] == ';') {
+      if (imBrett) abschliessen();
+      anLetztem = false;
+      if (kopfOffen && datei.levels.empty()) datei.kopf.push_back(Rand(rand.substr(1)));
+      continue;
+    }
+    if (auto zeilen = BrettZeilen(zeile)) {
+      if (!imBrett) {
+        jetzt.nummer = static_cast<int>(datei.levels.size()) + 1;
+        jetzt.zeile = nr;
+        jetzt.titel = std::move(vorgemerkt.titel);
+        jetzt.autor = std::move(vorgemerkt.autor);
+        vorgemerkt = SokobanLevel{};
+        imBrett = true;
+      }
+      kopfOffen = false;
+      for (auto& z : *zeilen) jetzt.zeilen.push_back(std::move(z));
+      continue;
+    }
+    if (imBrett) {
+      abschliessen();
+      anLetztem = true;
+    }
+    SokobanLevel& ziel = anLetztem && !datei.levels.empty() ? datei.levels.back() : vorgemerkt;
+    const auto doppelpunkt = rand.find(':');
+    const std::string schluessel = doppelpunkt == std::string::npos ? std::string() : KleinOhneLeer(rand.substr(0, doppelpunkt));
+    if (schluessel == "title") {
+      ziel.titel = Rand(rand.substr(doppelpunkt + 1));
+    } else if (schluessel == "author") {
+      ziel.autor = Rand(rand.substr(doppelpunkt + 1));
+    } else if (doppelpunkt != std::string::npos && !schluessel.empty() &&
+               std::all_of(schluessel.begin(), schluessel.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); })) {
+      // Other "Key: value" lines (Comment:, Date:, ...) are not used.
+    } else if (ziel.titel.empty()) {
+      std::string t = rand;
+      if (t.size() >= 2 && (t.front() == '\'' || t.front() == '"') && t.back() == t.front()) t = t.substr(1, t.size() - 2);
+      ziel.titel = t;
+    }
+  }
+  if (imBrett) abschliessen();
+  return datei;
+}
+
+namespace {
+SokobanErgebnis Umwandeln(const SokobanLevel& level, const LoeserGrenzen& grenzen) {
+  SokobanErgebnis erg;
+  erg.quelle = level;
+  const int h = static_cast<int>(level.zeilen.size());
+  int w = 0;
+  for (const auto& z : level.zeilen) w = std::max(w, static_cast<int>(z.size()));
+  std::vector<std::string> g(static_cast<size_t>(h), std::string(static_cast<size_t>(w), ' '));
+  for (int y = 0; y < h; ++y) g[static_cast<size_t>(y)].replace(0, level.zeilen[static_cast<size_t>(y)].size(), level.zeilen[static_cast<size_t>(y)]);
+  auto at = [&](int x, int y) -> char& { return g[static_cast<size_t>(y)][static_cast<size_t>(x)]; };
+
+  int figuren = 0, fx = 0, fy = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (at(x, y) == '@' || at(x, y) == '+') {
+        ++figuren;
+        fx = x;
+        fy = y;
+      }
+  if (figuren == 0) {
+    erg.grund = "keine Figur (@ oder +)";
+    return erg;
+  }
+  if (figuren > 1) {
+    erg.grund = std::to_string(figuren) + " Figuren; ein Level hat genau eine";
+    return erg;
+  }
+
+  // Inside the walls: what the figure reaches when boxes are no obstacle.
+  std::vector<std::vector<bool>> innen(static_cast<size_t>(h), std::vector<bool>(static_cast<size_t>(w), false));
+  auto drin = [&](int x, int y) { return innen[static_cast<size_t>(y)][static_cast<size_t>(x)]; };
+  std::vector<Feld2> offen{{fx, fy}};
+  innen[static_cast<size_t>(fy)][static_cast<size_t>(fx)] = true;
+  while (!offen.empty()) {
+    const Feld2 p = offen.back();
+    offen.pop_back();
+    if (p.x == 0 || p.y == 0 || p.x == w - 1 || p.y == h - 1) {
+      erg.grund = "nicht ganz von Mauern umschlossen: die Figur kommt bei " + Ort(p.x, p.y) + " hinaus";
+      return erg;
+    }
+    for (int r = 0; r < 4; ++r) {
+      const int nx = p.x + kDx[static_cast<size_t>(r)], ny = p.y + kDy[static_cast<size_t>(r)];
+      if (at(nx, ny) != '#' && !drin(nx, ny)) {
+        innen[static_cast<size_t>(ny)][static_cast<size_t>(nx)] = true;
+        offen.push_back({nx, ny});
+      }
+    }
+  }
+  int kisten = 0, ziele = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const char c = at(x, y);
+      if (!drin(x, y)) {
+        if (c == '*') {
+          // Walled in on a target: it never moves, a wall is the same.
+          at(x, y) = '#';
+          erg.aenderungen.push_back("die Kiste auf dem Zielfeld bei " + Ort(x, y) +
+                                    " ist eingemauert: dort steht eine Mauer");
+          continue;
+        }
+        if (c == '$' || c == '.') {
+          erg.grund = std::string(c == '.' ? "Zielfeld" : "Kiste") + " außerhalb der Mauern bei " + Ort(x, y);
+          return erg;
+        }
+        continue;
+      }
+      if (c == '$' || c == '*') ++kisten;
+      if (c == '.' || c == '*' || c == '+') ++ziele;
+    }
+  if (kisten != ziele) {
+    erg.grund = std::to_string(kisten) + (kisten == 1 ? " Kiste" : " Kisten") + ", aber " + std::to_string(ziele) +
+                (ziele == 1 ? " Zielfeld" : " Zielfelder");
+    return erg;
+  }
+  if (at(fx, fy) == '+') {
+    erg.grund = "die Figur steht am Start auf einem Zielfeld (" + Ort(fx, fy) +
+                "); dafür hat eine Kribbo-Level-Datei keinen Code";
+    return erg;
+  }
+  // A box on a target that can never move is the same as a wall there: it
+  // moves along a row only with both row neighbours free of walls, along a
+  // column only with both column neighbours free.
+  auto wand = [&](int x, int y) { return x < 0 || y < 0 || x >= w || y >= h || at(x, y) == '#'; };
+  int eingemauert = 0;
+  for (bool weiter = true; weiter;) {
+    weiter = false;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (at(x, y) == '*' && (wand(x - 1, y) || wand(x + 1, y)) && (wand(x, y - 1) || wand(x, y + 1))) {
+          at(x, y) = '#';
+          innen[static_cast<size_t>(y)][static_cast<size_t>(x)] = false;
+          erg.aenderungen.push_back("die Kiste auf dem Zielfeld bei " + Ort(x, y) +
+                                    " kann nie bewegt werden: dort steht eine Mauer");
+          ++eingemauert;
+          weiter = true;
+        }
+  }
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (at(x, y) == '*') {
+        erg.grund = "eine Kiste steht am Start auf einem Zielfeld (" + Ort(x, y) +
+                    ") und kann bewegt werden; dafür hat eine Kribbo-Level-Datei keinen Code";
+        erg.aenderungen.clear();
+        return erg;
+      }
+  if (kisten == eingemauert) {
+    erg.grund = "keine Kiste zu schieben";
+    erg.aenderungen.clear();
+    return erg;
+  }
+
+  // The part of the text that matters: inside, with one cell of wall around.
+  int x0 = w, y0 = h, x1 = -1, y1 = -1;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (drin(x, y)) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+  --x0;
+  --y0;
+  ++x1;
+  ++y1;
+  const int bw = x1 - x0 + 1, bh = y1 - y0 + 1;
+  bool drehen = false;
+  if (bw <= kBreite && bh <= kHoehe) {
+  } else if (bh <= kBreite && bw <= kHoehe) {
+    drehen = true;
+    erg.aenderungen.push_back("um 90° im Uhrzeigersinn gedreht: nur so passt er auf das Brett (20 × 12)");
+  } else {
+    erg.grund = "zu groß: " + std::to_string(bw) + " × " + std::to_string(bh) +
+                " Felder mit Mauer, das Brett hat 20 × 12";
+    erg.aenderungen.clear();
+    return erg;
+  }
+  const int nw = drehen ? bh : bw, nh = drehen ? bw : bh;
+  const int ox = (kBreite - nw) / 2 + 1, oy = (kHoehe - nh) / 2 + 1;
+  LevelCodes codes{};
+  for (int x = 1; x <= kBreite; ++x)
+    for (int y = 1; y <= kHoehe; ++y) codes[x][y] = Kachel::Mauer;
+  for (int ny = 0; ny < nh; ++ny)
+    for (int nx = 0; nx < nw; ++nx) {
+      // Turned clockwise: the text's cell (sx, sy) lands on (bh - 1 - sy, sx).
+      const int sx = x0 + (drehen ? ny : nx);
+      const int sy = y0 + (drehen ? bh - 1 - nx : ny);
+      if (!drin(sx, sy)) continue;
+      Code c = Kachel::Leer;
+      switch (at(sx, sy)) {
+        case '$': c = Kachel::Kiste; break;
+        case '.': c = Kachel::Parkplatz; break;
+        case '@': c = Kachel::Start; break;
+        default: break;
+      }
+      codes[ox + nx][oy + ny] = c;
+    }
+  const auto plaetze = GoalPlaetze(codes);
+  if (plaetze.empty()) {
+    erg.grund = "kein Platz für das Ziel, der das Rätsel unverändert lässt";
+    return erg;
+  }
+  // Where the figure stands when the last box is home decides which stretch
+  // of floor the goal must be in. With more than one stretch, the solver
+  // gets the level with a goal in every stretch at once: a shortest solution
+  // never steps onto a goal before its last key (that would be a step there
+  // and back for nothing), so the goal it ends on is the one that works
+  // alone. Proved without a solution, the level is skipped; undecided
+  // within the limit, the first stretch in order is taken.
+  if (plaetze.size() == 1) {
+    codes[plaetze[0].x][plaetze[0].y] = Kachel::Ziel;
+    erg.codes = codes;
+    return erg;
+  }
+  LevelCodes alle = codes;
+  for (const Feld2& p : plaetze) alle[p.x][p.y] = Kachel::Ziel;
+  const LoeserErgebnis l = Loesen(alle, grenzen);
+  Feld2 wahl = plaetze[0];
+  if (l.geloest) {
+    int x = 0, y = 0;
+    for (int x0 = 1; x0 <= kBreite; ++x0)
+      for (int y0 = 1; y0 <= kHoehe; ++y0)
+        if (codes[x0][y0] == Kachel::Start) x = x0, y = y0;
+    for (char t : l.tasten) {
+      const int nx = x + (t == 'R') - (t == 'L'), ny = y + (t == 'D') - (t == 'U');
+      if (alle[nx][ny] != Kachel::Mauer) x = nx, y = ny;  // the last key steps onto the goal
+    }
+    wahl = Feld2{x, y};
+  } else if (l.begrenzt) {
+    erg.hinweis = "das Ziel steht im ersten von " + std::to_string(plaetze.size()) +
+                  " Teilen des Bodens; welcher der richtige ist, hat der Löser innerhalb seiner Grenze nicht entschieden";
+  } else {
+    erg.grund = "an keinem der " + std::to_string(plaetze.size()) +
+                " möglichen Plätze für das Ziel lösbar (der Löser hat alle geprüft)";
+    return erg;
+  }
+  codes[wahl.x][wahl.y] = Kachel::Ziel;
+  erg.codes = codes;
+  return erg;
+}
+}  // namespace
+
+SokobanErgebnis SokobanUmwandeln(const SokobanLevel& level, const LoeserGrenzen& grenzen) {
+  SokobanErgebnis erg = Umwandeln(level, grenzen);
+  if (!erg.codes) erg.aenderungen.clear();  // a skipped level lists only why
+  return erg;
+}
+
+std::vector<std::string> SokobanCodes(std::string_view text, std::size_t anzahl) {
+  const std::uint64_t saat = Fnv(text);
+  std::vector<std::string> codes;
+  std::set<std::string> vergeben;
+  for (std::size_t i = 0; i < anzahl; ++i) {
+    for (std::uint64_t k = 0;; ++k) {
+      const std::uint64_t v = SplitMix(saat ^ SplitMix(i * 1000003ULL + k));
+      std::string code = std::to_string(100000 + v % 900000);
+      if (vergeben.insert(code).second) {
+        codes.push_back(std::move(code));
+        break;
+      }
+    }
+  }
+  return codes;
+}
+
+int SokobanImport::Uebernommen() const {
+  return static_cast<int>(std::count_if(ergebnisse.begin(), ergebnisse.end(), [](const auto& e) { return e.codes.has_value(); }));
+}
+int SokobanImport::Geaendert() const {
+  return static_cast<int>(std::count_if(ergebnisse.begin(), ergebnisse.end(),
+                                        [](const auto& e) { return e.codes && !e.aenderungen.empty(); }));
+}
+int SokobanImport::Uebersprungen() const { return static_cast<int>(ergebnisse.size()) - Uebernommen(); }
+
+SokobanImport SokobanEinlesen(std::string_view text, std::string quellName, const LoeserGrenzen& grenzen) {
+  SokobanImport imp;
+  imp.quellName = std::move(quellName);
+  SokobanDatei datei = SokobanLesen(text);
+  imp.kopf = std::move(datei.kopf);
+  for (const auto& l : datei.levels) imp.ergebnisse.push_back(SokobanUmwandeln(l, grenzen));
+  imp.codes = SokobanCodes(text, static_cast<size_t>(imp.Uebernommen()));
+  return imp;
+}
+
+std::string InhaltText(const SokobanImport& imp) {
+  std::ostringstream o;
+  o << kInhaltKopf << "\n";
+  o << "Quelle: " << imp.quellName << "\n";
+  if (!imp.kopf.empty()) {
+    o << "\nAus der Quelle:\n";
+    for (const auto& z : imp.kopf) o << "  " << z << "\n";
+  }
+  o << "\nGelesen: " << imp.ergebnisse.size() << " Level; übernommen: " << imp.Uebernommen()
+    << " (davon geändert: " << imp.Geaendert() << "); übersprungen: " << imp.Uebersprungen() << "\n\n";
+  int n = 0;
+  for (const auto& e : imp.ergebnisse) {
+    if (!e.codes) continue;
+    o << "Level " << n + 1 << ": Nr. " << e.quelle.nummer << " der Quelle, Code " << imp.codes[static_cast<size_t>(n)]
+      << "\n";
+    if (!e.quelle.titel.empty()) o << "  Titel: " << e.quelle.titel << "\n";
+    if (!e.quelle.autor.empty()) o << "  Autor: " << e.quelle.autor << "\n";
+    for (const auto& a : e.aenderungen) o << "  geändert: " << a << "\n";
+    if (!e.hinweis.empty()) o << "  Hinweis: " << e.hinweis << "\n";
+    ++n;
+  }
+  if (imp.Uebersprungen() > 0) {
+    o << "\nÜbersprungen:\n";
+    for (const auto& e : imp.ergebnisse)
+      if (!e.codes) o << "  Nr. " << e.quelle.nummer << " der Quelle (Zeile " << e.quelle.zeile << "): " << e.grund << "\n";
+  }
+  return o.str();
+}
+
+bool SatzSchreiben(const SokobanImport& imp, const std::filesystem::path& ordner, std::string* fehler) {
+  namespace fs = std::filesystem;
+  auto melde = [&](const std::string& t) {
+    if (fehler) *fehler = t;
+    return false;
+  };
+  std::error_code ec;
+  if (fs::exists(ordner, ec)) {
+    if (!fs::is_directory(ordner, ec)) return melde(ordner.string() + ": ist kein Ordner");
+    if (!fs::is_empty(ordner, ec)) {
+      std::ifstream in(ordner / kInhaltDatei);
+      std::string erste;
+      if (!in || !std::getline(in, erste) || erste != kInhaltKopf)
+        return melde(ordner.string() + ": der Ordner ist nicht leer und kein früher eingelesener Levelsatz; "
+                                       "bitte einen neuen oder leeren Ordner angeben");
+    }
+  }
+  const fs::path level = ordner / "Level";
+  fs::create_directories(level, ec);
+  if (ec) return melde(level.string() + ": " + ec.message());
+  // A set read in before: its old level files go, so no old level stays
+  // behind the new last one.
+  for (const auto& e : fs::directory_iterator(level, ec))
+    if (IstLevelDateiName(e.path())) fs::remove(e.path(), ec);
+  SatzDatei codes;
+  int n = 0;
+  for (const auto& e : imp.ergebnisse) {
+    if (!e.codes) continue;
+    ++n;
+    DateiFehler f;
+    if (!LevelSchreiben(level / (std::to_string(n) + ".lev"), *e.codes, &f)) return melde(f.Text());
+    codes.SchreibText(n, imp.codes[static_cast<size_t>(n - 1)]);
+  }
+  DateiFehler f;
+  if (!codes.Sichern(level / "puzzle.pas", &f)) return melde(f.Text());
+  const std::string inhalt = InhaltText(imp);
+  if (!SicherSchreiben(ordner / kInhaltDatei, std::vector<std::uint8_t>(inhalt.begin(), inhalt.end()), &f))
+    return melde(f.Text());
+  return true;
+}
+
+std::optional<std::string> SokobanText(const LevelCodes& codes, std::string* grund) {
+  auto melde = [&](const std::string& t) -> std::optional<std::string> {
+    if (grund) *grund = t;
+    return std::nullopt;
+  };
+  int starts = 0, sx = 0, sy = 0;
+  for (int x = 1; x <= kBreite; ++x)
+    for (int y = 1; y <= kHoehe; ++y) {
+      const Code c = codes[x][y];
+      if (c == Kachel::Start) {
+        ++starts;
+        sx = x;
+        sy = y;
+      } else if (c != Kachel::Leer && c != Kachel::Kiste && c != Kachel::Parkplatz && c != Kachel::Mauer &&
+                 c != Kachel::Ziel) {
+        return melde("enthält Code " + std::to_string(c) + " bei Spalte " + std::to_string(x) + ", Zeile " +
+                     std::to_string(y) + "; nur Mauer, Boden, Kiste, Zielfeld, Start und Ziel lassen sich schreiben");
+      }
+    }
+  if (starts != 1) return melde(std::to_string(starts) + " Startfelder; es muss genau eines sein");
+  auto frei = [&](int x, int y) {
+    return x >= 1 && x <= kBreite && y >= 1 && y <= kHoehe && codes[x][y] != Kachel::Mauer && codes[x][y] != Kachel::Ziel;
+  };
+  std::array<std::array<bool, kHoehe + 2>, kBreite + 2> innen{};
+  std::vector<Feld2> offen{{sx, sy}};
+  innen[sx][sy] = true;
+  while (!offen.empty()) {
+    const Feld2 p = offen.back();
+    offen.pop_back();
+    for (int r = 0; r < 4; ++r) {
+      const int nx = p.x + kDx[static_cast<size_t>(r)], ny = p.y + kDy[static_cast<size_t>(r)];
+      if (frei(nx, ny) && !innen[nx][ny]) {
+        innen[nx][ny] = true;
+        offen.push_back({nx, ny});
+      }
+    }
+  }
+  int kisten = 0, ziele = 0, x0 = kBreite, x1 = 1, y0 = kHoehe, y1 = 1;
+  for (int x = 1; x <= kBreite; ++x)
+    for (int y = 1; y <= kHoehe; ++y) {
+      const Code c = codes[x][y];
+      if (!innen[x][y]) {
+        if (c == Kachel::Kiste || c == Kachel::Parkplatz)
+          return melde(std::string(c == Kachel::Kiste ? "Kiste" : "Zielfeld") + " bei Spalte " + std::to_string(x) +
+                       ", Zeile " + std::to_string(y) + ", wo die Figur nie hinkommt");
+        continue;
+      }
+      kisten += c == Kachel::Kiste;
+      ziele += c == Kachel::Parkplatz;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
+    }
+  if (kisten != ziele)
+    return melde(std::to_string(kisten) + " Kisten, aber " + std::to_string(ziele) + " Zielfelder");
+  std::string text;
+  for (int y = y0 - 1; y <= y1 + 1; ++y) {
+    std::string zeile;
+    for (int x = x0 - 1; x <= x1 + 1; ++x) {
+      const bool drin = x >= 1 && x <= kBreite && y >= 1 && y <= kHoehe && innen[x][y];
+      if (drin) {
+        const Code c = codes[x][y];
+        zeile += c == Kachel::Kiste ? '$' : c == Kachel::Parkplatz ? '.' : c == Kachel::Start ? '@' : ' ';
+        continue;
+      }
+      bool amRand = false;
+      for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx >= 1 && nx <= kBreite && ny >= 1 && ny <= kHoehe && innen[nx][ny]) amRand = true;
+        }
+      zeile += amRand ? '#' : ' ';
+    }
+    zeile.erase(zeile.find_last_not_of(' ') + 1);
+    text += zeile + "\n";
+  }
+  return text;
+}
+
+std::optional<std::string> SatzAlsSokoban(const std::filesystem::path& ordner, std::vector<std::string>* uebersprungen,
+                                          std::string* fehler) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path level = ordner / "Level";
+  if (!fs::is_regular_file(level / "1.lev", ec)) level = ordner;
+  if (!fs::is_regular_file(level / "1.lev", ec)) {
+    if (fehler) *fehler = ordner.string() + ": kein Levelsatz (weder Level/1.lev noch 1.lev gefunden)";
+    return std::nullopt;
+  }
+  // Titles and authors from the index of an imported set.
+  std::map<int, std::pair<std::string, std::string>> namen;
+  {
+    std::ifstream in(level.parent_path() / kInhaltDatei);
+    int n = 0;
+    for (std::string z; std::getline(in, z);) {
+      if (z.rfind("Level ", 0) == 0) {
+        n = std::atoi(z.c_str() + 6);
+      } else if (n > 0 && z.rfind("  Titel: ", 0) == 0) {
+        namen[n].first = z.substr(9);
+      } else if (n > 0 && z.rfind("  Autor: ", 0) == 0) {
+        namen[n].second = z.substr(9);
+      } else if (z.empty()) {
+        n = 0;
+      }
+    }
+  }
+  std::string text = "; Kribbo-Levelsatz " + ordner.filename().string() + "\n\n";
+  for (int n = 1; fs::is_regular_file(level / (std::to_string(n) + ".lev"), ec); ++n) {
+    DateiFehler f;
+    const auto codes = LevelLesen(level / (std::to_string(n) + ".lev"), &f);
+    std::string grund;
+    const auto brett = codes ? SokobanText(*codes, &grund) : std::nullopt;
+    if (!brett) {
+      if (uebersprungen) uebersprungen->push_back("Level " + std::to_string(n) + ": " + (codes ? grund : f.Text()));
+      continue;
+    }
+    text += "; Level " + std::to_string(n) + "\n" + *brett;
+    if (auto it = namen.find(n); it != namen.end()) {
+      if (!it->second.first.empty()) text += "Title: " + it->second.first + "\n";
+      if (!it->second.second.empty()) text += "Author: " + it->second.second + "\n";
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+}  // namespace kribbo

@@ -1,0 +1,107 @@
+// Box-pushing level collections in the community's plain text format, read
+// into Kribbo level sets and written back.
+//
+// The text: '#' wall, '@' figure, '+' figure on a target, '$' box, '*' box on
+// a target, '.' target, ' ' '-' '_' floor; a count before a character repeats
+// it ("3#" is "###"), '|' breaks a row. Levels are separated by blank lines
+// or by any line that is not a board row (a comment ";", "Title:",
+// "Author:", free text). Title and author lines directly under a board belong
+// to it; after a blank line they belong to the next board. A free text line
+// stands for the title when there is no "Title:".
+//
+// Kribbo's board is 20 x 12 and every level needs the goal house. A level is
+// placed in the middle of the board (turned by 90 degrees when only that
+// fits), every cell that is not inside its walls becomes wall, and the goal
+// replaces one wall cell (or, failing that, a floor cell no box can reach):
+// see GoalPlatz in sokoban.cpp for the rule that keeps the puzzle as it was.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/leveldatei.h"
+#include "tools/loeser.h"
+
+namespace kribbo {
+
+// One level as it stands in the text.
+struct SokobanLevel {
+  int nummer = 0;                   // position in the file, from 1
+  int zeile = 0;                    // line of its first board row
+  std::string titel;
+  std::string autor;
+  std::vector<std::string> zeilen;  // board rows, counts and '|' resolved, '-' '_' as ' '
+};
+
+// The file's levels in order, and the comment lines above the first level
+// (a collection's own credit usually stands there), without the ';'.
+struct SokobanDatei {
+  std::vector<std::string> kopf;
+  std::vector<SokobanLevel> levels;
+};
+
+SokobanDatei SokobanLesen(std::string_view text);
+
+// What became of one level of the text.
+struct SokobanErgebnis {
+  SokobanLevel quelle;
+  std::optional<LevelCodes> codes;      // the Kribbo level, when it was taken
+  std::vector<std::string> aenderungen;  // what differs from the text, in German
+  std::string grund;                    // why it was skipped, in German
+  std::string hinweis;                  // worth knowing, e.g. a goal the solver could not confirm
+};
+
+// Limits of the solver when it has to choose where the goal goes: a number
+// of positions, not seconds, so that the same text gives the same levels on
+// every machine.
+inline LoeserGrenzen SokobanGrenzen() {
+  LoeserGrenzen g;
+  g.sekunden = 1e9;
+  g.zustaende = 400'000;
+  return g;
+}
+
+SokobanErgebnis SokobanUmwandeln(const SokobanLevel& level, const LoeserGrenzen& grenzen = SokobanGrenzen());
+
+// Deterministic level codes of six digits, unique within the set: the same
+// text gives the same codes.
+std::vector<std::string> SokobanCodes(std::string_view text, std::size_t anzahl);
+
+// A whole import: every level of the text, and the codes of those taken.
+struct SokobanImport {
+  std::string quellName;                // file name, for the index
+  std::vector<std::string> kopf;
+  std::vector<SokobanErgebnis> ergebnisse;
+  std::vector<std::string> codes;       // code of the n-th level taken
+  int Uebernommen() const;
+  int Geaendert() const;
+  int Uebersprungen() const;
+};
+
+SokobanImport SokobanEinlesen(std::string_view text, std::string quellName,
+                              const LoeserGrenzen& grenzen = SokobanGrenzen());
+
+// The index file of an imported set, and the name it has in the set's folder.
+inline constexpr const char* kInhaltDatei = "Inhalt.txt";
+std::string InhaltText(const SokobanImport& imp);
+
+// Writes ordner/Level/1.lev .. N.lev, ordner/Level/puzzle.pas and
+// ordner/Inhalt.txt. The folder must be new, empty, or a set this import wrote
+// before (its Inhalt.txt says so); anything else is left alone and reported.
+bool SatzSchreiben(const SokobanImport& imp, const std::filesystem::path& ordner, std::string* fehler);
+
+// One Kribbo level as text of the community format, or the reason it cannot
+// be written: only walls, floor, boxes, targets, the start and the goal (which
+// is dropped) can be.
+std::optional<std::string> SokobanText(const LevelCodes& codes, std::string* grund);
+
+// The levels 1, 2, ... of a set folder (the folder holding Level/, or Level/
+// itself) as text; levels that cannot be written are listed in
+// uebersprungen ("Level 7: ..."). Fails only when no level file is found.
+std::optional<std::string> SatzAlsSokoban(const std::filesystem::path& ordner, std::vector<std::string>* uebersprungen,
+                                          std::string* fehler);
+
+}  // namespace kribbo
