@@ -12,6 +12,7 @@
 
 #include "game/einstellungen.h"
 #include "game/hilfe.h"
+#include "tools/loeser.h"
 #include "media/bilder.h"
 #include "media/klang.h"
 #include "media/massstab.h"
@@ -169,6 +170,27 @@ Kribbo1::Kribbo1(std::filesystem::path basis, KlangSpieler* klang, QWidget* pare
   connect(cmdPassOK, &QPushButton::clicked, this, [this] { Handler([this] { spiel_->cmdPassOK_Click(); }); });
   frmPasswort->hide();
 
+  // Notices over the top of the board: a hint, or that the level can no
+  // longer be solved from here. They never cover the bottom bar.
+  lblNotiz = new QLabel(this);
+  lblNotiz->setObjectName("lblNotiz");
+  lblNotiz->setGeometry(40, 8, 560, 46);
+  lblNotiz->setFont(Schrift("Arial", 10.5, true));
+  lblNotiz->setAlignment(Qt::AlignCenter);
+  lblNotiz->setWordWrap(true);
+  lblNotiz->setFrameStyle(QFrame::Box | QFrame::Plain);
+  lblNotiz->setLineWidth(1);
+  Farben(lblNotiz, QColor(255, 255, 224), QColor(40, 40, 90), true);
+  lblNotiz->hide();
+  notizUhr_ = new QTimer(this);
+  notizUhr_->setSingleShot(true);
+  connect(notizUhr_, &QTimer::timeout, this, [this] {
+    if (!sackgasse_) lblNotiz->hide();
+    const QRect r = ZellRechteck(hinweisZelle_ > 0 ? hinweisZelle_ : 1);
+    hinweisZelle_ = 0;
+    update(massstab_->NachGeraet(r.adjusted(-2, -2, 2, 2)));
+  });
+
   hilfe = new Hilfe(this);  // made last: it lies above everything
 
   // No button ever takes the keyboard from the board.
@@ -188,6 +210,9 @@ Kribbo1::Kribbo1(std::filesystem::path basis, KlangSpieler* klang, QWidget* pare
 }
 
 Kribbo1::~Kribbo1() {
+  // The searches end before anything they report to is gone.
+  hinweisSuche_.Beenden();
+  sackgassenPruefung_.Beenden();
   if (qApp) qApp->removeEventFilter(this);
 }
 
@@ -220,6 +245,7 @@ void Kribbo1::Abgleichen() {
   lblPass->setText(QString::fromStdString(s.tastenfeld.lblPass));
   Frame1->setVisible(s.erfolg.Frame1);
   frmPasswort->setVisible(s.tastenfeld.frmPasswort);
+  StellungGeaendert();
   update();
 }
 
@@ -255,6 +281,11 @@ void Kribbo1::paintEvent(QPaintEvent* e) {
   }
   if (s.imgAni.sichtbar) p.drawPixmap(ZellRechteck(s.imgAni.zelle).topLeft(), bilder.Pixmap(s.imgAni.bild));
   if (s.figur.BoingZelle > 0) p.drawPixmap(FigurRechteck().topLeft(), bilder.Pixmap(s.figur.Boing));
+  if (hinweisZelle_ > 0) {  // the cell the hint's step leads onto
+    p.setPen(QPen(QColor(255, 230, 0), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(ZellRechteck(hinweisZelle_)).adjusted(1, 1, -1, -1));
+  }
 }
 
 int Kribbo1::VbTaste(int qtKey) {
@@ -291,6 +322,7 @@ void Kribbo1::Verlauf(int richtung) {
 
 void Kribbo1::keyPressEvent(QKeyEvent* e) {
   e->accept();
+  if (e->key() != Qt::Key_H) HinweisAbbrechen();  // a key meanwhile: the player goes on alone
   if (hilfe->isVisible()) {
     // Any key closes the help and does nothing else; a modifier alone does not count.
     const int k = e->key();
@@ -300,6 +332,8 @@ void Kribbo1::keyPressEvent(QKeyEvent* e) {
   }
   if (FensterTaste(e) || BedienTaste(e)) return;
   if (const int r = VerlaufTaste(*e)) return Verlauf(r);
+  if (e->key() == Qt::Key_H && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    return Hinweis();
   Taste(VbTaste(e->key()));
 }
 
@@ -494,6 +528,129 @@ void Kribbo1::Beenden() {
   if (einstellungen_) einstellungen_->close();
   QWidget::close();
   QApplication::quit();
+}
+
+// ---------------------------------------------------------------------------
+// Hints and dead ends. Both search on a copy of the position on a thread of
+// their own and report back through the event loop; a result for a position
+// that has changed meanwhile is dropped. Drawing a move never waits for them.
+// ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr double kHinweisSekunden = 8.0;
+constexpr double kSackgasseSekunden = 3.0;
+constexpr std::uint64_t kSuchSpeicher = 512ull << 20;
+
+const char* Richtung(char taste) {
+  switch (taste) {
+    case 'U': return "nach oben";
+    case 'R': return "nach rechts";
+    case 'D': return "nach unten";
+    default: return "nach links";
+  }
+}
+
+int TastenCode(char taste) {
+  switch (taste) {
+    case 'U': return Taste::Hoch;
+    case 'R': return Taste::Rechts;
+    case 'D': return Taste::Runter;
+    default: return Taste::Links;
+  }
+}
+
+}  // namespace
+
+void Kribbo1::Notiz(const QString& text, int millisekunden) {
+  lblNotiz->setText(text);
+  lblNotiz->show();
+  lblNotiz->raise();
+  if (hilfe) hilfe->raise();
+  if (millisekunden > 0) notizUhr_->start(millisekunden);
+}
+
+void Kribbo1::Hinweis() {
+  const Spielstand& s = spiel_->stand();
+  if (endet_ || s.erfolg.Frame1 || s.tastenfeld.frmPasswort) return;
+  const std::uint64_t nr = ++hinweisNr_;
+  const Spielstand stellung = s;
+  sucheHinweis_ = true;
+  Notiz("Hinweis wird gesucht \u2026", 0);
+  hinweisSuche_.Starten([this, nr, stellung](const std::atomic<bool>& abbruch) {
+    LoeserGrenzen g;
+    g.sekunden = kHinweisSekunden;
+    g.bytes = std::min(g.bytes, kSuchSpeicher);
+    g.abbruch = &abbruch;
+    const LoeserErgebnis e = SchnellLoesen(stellung, g);
+    QMetaObject::invokeMethod(this, [this, nr, e] { HinweisZeigen(nr, e); }, Qt::QueuedConnection);
+  });
+}
+
+void Kribbo1::HinweisAbbrechen() {
+  if (!sucheHinweis_) return;
+  sucheHinweis_ = false;
+  ++hinweisNr_;
+  hinweisSuche_.Abbrechen();
+  if (!sackgasse_) lblNotiz->hide();
+}
+
+void Kribbo1::HinweisZeigen(std::uint64_t nr, const LoeserErgebnis& e) {
+  if (nr != hinweisNr_ || endet_) return;  // the player has gone on meanwhile
+  sucheHinweis_ = false;
+  if (e.ende == LoeserEnde::Abgebrochen) return;
+  if (e.geloest && !e.tasten.empty()) {
+    const char t = e.tasten.front();
+    const Spielstand& s = spiel_->stand();
+    const int dx = t == 'R' ? 1 : t == 'L' ? -1 : 0, dy = t == 'D' ? 1 : t == 'U' ? -1 : 0;
+    spiel_->Blicken(TastenCode(t));
+    if (AufBrett(s.SpielerX + dx, s.SpielerY + dy)) hinweisZelle_ = ZellIndex(s.SpielerX + dx, s.SpielerY + dy);
+    update();
+    if (!sackgasse_) Notiz(QString("Hinweis: der nächste Schritt geht %1.").arg(Richtung(t)), 2500);
+    return;
+  }
+  if (e.ende == LoeserEnde::Unloesbar) {
+    Notiz("Von hier aus lässt sich der Level nicht mehr lösen. Rücktaste oder Strg+Z nimmt Züge zurück.", 6000);
+  } else {
+    Notiz("Kein Hinweis gefunden: " + QString::fromStdString(EndeText(e.ende)), 5000);
+  }
+}
+
+// After every event: when the position has changed, the notices about the
+// old one go, and a new check for a dead end starts.
+void Kribbo1::StellungGeaendert() {
+  const Spielstand& s = spiel_->stand();
+  if (geprueft_ && GleichePosition(*geprueft_, s) && geprueftGeloest_ == s.erfolg.Frame1) return;
+  geprueft_ = s;
+  geprueftGeloest_ = s.erfolg.Frame1;
+  const std::uint64_t nr = ++stellungNr_;
+  if (sackgasse_ || (!sucheHinweis_ && lblNotiz->isVisible())) lblNotiz->hide();
+  sackgasse_ = false;
+  if (hinweisZelle_ > 0) {
+    hinweisZelle_ = 0;
+    update();
+  }
+  if (s.erfolg.Frame1 || s.LevelNr <= 0) {
+    sackgassenPruefung_.Abbrechen();
+    return;
+  }
+  const Spielstand stellung = s;
+  sackgassenPruefung_.Starten([this, nr, stellung](const std::atomic<bool>& abbruch) {
+    LoeserGrenzen g;
+    g.sekunden = kSackgasseSekunden;
+    g.bytes = std::min(g.bytes, kSuchSpeicher);
+    g.abbruch = &abbruch;
+    auto grund = SackgasseBeweisen(stellung, g);
+    if (!grund) return;
+    QMetaObject::invokeMethod(this, [this, nr, text = *grund] { SackgasseZeigen(nr, text); }, Qt::QueuedConnection);
+  });
+}
+
+void Kribbo1::SackgasseZeigen(std::uint64_t nr, const std::string& grund) {
+  if (nr != stellungNr_ || endet_) return;
+  sackgasse_ = true;
+  notizUhr_->stop();
+  Notiz("Sackgasse: " + QString::fromStdString(grund) + " Rücktaste oder Strg+Z nimmt Züge zurück.", 0);
 }
 
 }  // namespace kribbo

@@ -10,9 +10,13 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "game/effekte.h"
+#include "game/hintergrund.h"
 #include "game/spiel.h"
 
 namespace kribbo {
@@ -98,6 +102,11 @@ class Kribbo1 : public QWidget, private Effekte {
   QLabel* lblPass = nullptr;
   QPushButton* cmdPassOK = nullptr;
   QTimer* Timer1 = nullptr;
+  QLabel* lblNotiz = nullptr;  // a hint, or that the level is no longer solvable
+  // Whether a search for a hint is running (for tests).
+  bool SuchtHinweis() const { return sucheHinweis_; }
+  bool ZeigtSackgasse() const { return sackgasse_; }
+  int HinweisZelle() const { return hinweisZelle_; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -124,12 +133,30 @@ class Kribbo1 : public QWidget, private Effekte {
   QRect FigurRechteck() const;
   QRect LinienRechteck() const;
 
+  // H: the next step of a solution from here, searched off the window's
+  // thread; the figure turns toward it and the cell is marked a moment.
+  void Hinweis();
+  void HinweisAbbrechen();
+  void HinweisZeigen(std::uint64_t nr, const struct LoeserErgebnis& e);
+  // A position new to the window: old notices go, the dead-end check starts.
+  void StellungGeaendert();
+  void SackgasseZeigen(std::uint64_t nr, const std::string& grund);
+  void Notiz(const QString& text, int millisekunden);
+
   std::unique_ptr<Spiel> spiel_;
   KlangSpieler* klang_;
   Einstellungen* einstellungen_ = nullptr;
   bool aktiviert_ = false;
   bool endet_ = false;
   QRect figurGemalt_;
+  QTimer* notizUhr_ = nullptr;
+  int hinweisZelle_ = 0;
+  bool sucheHinweis_ = false;
+  bool sackgasse_ = false;
+  std::uint64_t hinweisNr_ = 0, stellungNr_ = 0;
+  std::optional<Spielstand> geprueft_;  // the position the dead-end check was started for
+  bool geprueftGeloest_ = false;
+  Hintergrund hinweisSuche_, sackgassenPruefung_;
   Massstab* massstab_ = nullptr;
   int fensterFaktor_ = 1;  // the factor to go back to when full screen ends
   bool vollbild_ = false;

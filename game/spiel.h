@@ -49,6 +49,9 @@ class Spiel {
   void ZifferZuruecknehmen();
   void TastenfeldSchliessen();
 
+  // The figure looks the way of an arrow key and nothing else happens (a hint).
+  void Blicken(int KeyCode);
+
   // Sets up level s_.LevelNr: reads it, draws the board, places the figure.
   void StartAufstellung();
   // Sets up level nr (as at start, with an empty history).

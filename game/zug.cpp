@@ -13,6 +13,13 @@ void Spiel::SpurMarke() {
   }
 }
 
+void Spiel::Blicken(int KeyCode) {
+  static constexpr int kBild[4] = {4, 1, 2, 3};  // left, up, right, down
+  if (KeyCode < Taste::Links || KeyCode > Taste::Runter) return;
+  s_.figur.Boing = imgBoing(kBild[KeyCode - Taste::Links]);
+  fx_.FigurZeigen();
+}
+
 void Spiel::Form_KeyDown(int KeyCode) {
   if (!verlaufAn_) return Zug(KeyCode);
   const Spielstand vorher = s_;
