@@ -277,6 +277,33 @@ Tafeln::Tafeln(const Spielzustand& s) {
   for (int x = 0; x <= Spalten + 1; ++x)
     for (int y = 0; y <= Zeilen + 1; ++y) knopf_[x][y] = kWeit;
   rueckwaerts(kiste_, Kachel::Parkplatz);
+  // The same for each target on its own, for the fast search's estimate.
+  if (parkplaetze_ <= 40) {
+    static int einzeln[Spalten + 2][Zeilen + 2];
+    for (int px = 1; px <= Spalten; ++px) {
+      for (int py = 1; py <= Zeilen; ++py) {
+        if (s.Boden[px][py] != Kachel::Parkplatz || !Befahrbar(s, px, py)) continue;
+        for (int x = 0; x <= Spalten + 1; ++x)
+          for (int y = 0; y <= Zeilen + 1; ++y) einzeln[x][y] = kWeit;
+        std::deque<std::pair<int, int>> offen{{px, py}};
+        einzeln[px][py] = 0;
+        while (!offen.empty()) {
+          const auto [cx, cy] = offen.front();
+          offen.pop_front();
+          for (int r = 0; r < 4; ++r) {
+            const int vx = cx - kDx[r], vy = cy - kDy[r];
+            if (!Befahrbar(s, vx, vy) || Mauer(s, vx - kDx[r], vy - kDy[r])) continue;
+            if (einzeln[vx][vy] <= einzeln[cx][cy] + 1) continue;
+            einzeln[vx][vy] = einzeln[cx][cy] + 1;
+            offen.emplace_back(vx, vy);
+          }
+        }
+        auto& tafel = zuParkplatz_.emplace_back();
+        for (int c = 1; c <= Zellen; ++c)
+          tafel[static_cast<size_t>(c)] = static_cast<std::uint16_t>(std::min(einzeln[IndexX(c)][IndexY(c)], 60));
+      }
+    }
+  }
   if (schlucken_) rueckwaerts(knopf_, Kachel::Knopf);
 
   // Balls: a ball vanishes in a hole of its colour or, when a button can
@@ -375,6 +402,36 @@ int Tafeln::Schranke(const Spielzustand& z) const {
   return std::min(kWeit, std::max(summe, ziel_[z.SpielerX][z.SpielerY]));
 }
 
+int Tafeln::Zuordnung(const Spielzustand& z) const {
+  int kisten[Zellen];
+  int nk = 0;
+  for (const auto& [x, y] : objektZellen_)
+    if (z.Feld[x][y] == Kachel::Kiste) kisten[nk++] = ZellIndex(x, y);
+  struct Paar {
+    std::uint16_t weg;
+    std::uint8_t kiste, ziel;
+  };
+  std::vector<Paar> paare;
+  paare.reserve(static_cast<size_t>(nk) * zuParkplatz_.size());
+  for (int k = 0; k < nk; ++k)
+    for (size_t p = 0; p < zuParkplatz_.size(); ++p)
+      paare.push_back({zuParkplatz_[p][static_cast<size_t>(kisten[k])], static_cast<std::uint8_t>(k),
+                       static_cast<std::uint8_t>(p)});
+  std::sort(paare.begin(), paare.end(), [](const Paar& a, const Paar& b) { return a.weg < b.weg; });
+  std::uint64_t kisteFrei[4] = {~0ull, ~0ull, ~0ull, ~0ull}, zielFrei = ~0ull;
+  int summe = 0, zugeordnet = 0;
+  const int brauche = std::min(nk, static_cast<int>(zuParkplatz_.size()));
+  for (const Paar& p : paare) {
+    if (zugeordnet == brauche) break;
+    if (!((kisteFrei[p.kiste >> 6] >> (p.kiste & 63)) & 1u) || !((zielFrei >> p.ziel) & 1u)) continue;
+    kisteFrei[p.kiste >> 6] &= ~(1ull << (p.kiste & 63));
+    zielFrei &= ~(1ull << p.ziel);
+    summe += p.weg;
+    ++zugeordnet;
+  }
+  return summe;
+}
+
 int Tafeln::Schaetzung(const Spielzustand& z) const {
   int kisten[Zellen];
   int nk = 0, rest = 0, zumKnopf = 60;
@@ -395,9 +452,13 @@ int Tafeln::Schaetzung(const Spielzustand& z) const {
   }
   for (const auto& [x, y] : fahnenZellen_)
     if (z.BildAn(x, y) == Bild::imgFahne) rest += 4;
-  const int t = std::min(nk, parkplaetze_);
-  std::partial_sort(kisten, kisten + t, kisten + nk);
-  for (int i = 0; i < t; ++i) rest += kisten[i];
+  if (!zuParkplatz_.empty() && nk <= 200) {
+    rest += Zuordnung(z);
+  } else {
+    const int t = std::min(nk, parkplaetze_);
+    std::partial_sort(kisten, kisten + t, kisten + nk);
+    for (int i = 0; i < t; ++i) rest += kisten[i];
+  }
   // Closed trapdoors usually stand in the way: an object on the button helps.
   if (schlucken_ && z.FalltuerOffen == 0) rest += zumKnopf;
   rest *= 4;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -230,6 +231,9 @@ class Tafeln {
   std::vector<int> ziele_;                                           // goal cells
   int kiste_[Spalten + 2][Zeilen + 2];
   int knopf_[Spalten + 2][Zeilen + 2];  // pushes an object needs at least onto a button
+  // Per box target: pushes a box needs at least from each cell onto it.
+  std::vector<std::array<std::uint16_t, Zellen + 1>> zuParkplatz_;
+  int Zuordnung(const Spielzustand& z) const;  // boxes matched to distinct targets, greedily
   int kugel_[Spalten + 2][Zeilen + 2][4];
   int ziel_[Spalten + 2][Zeilen + 2];
 };
