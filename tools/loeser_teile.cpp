@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <bit>
 #include <deque>
 #include <fstream>
@@ -434,7 +435,8 @@ int Tafeln::Zuordnung(const Spielzustand& z) const {
 
 int Tafeln::Schaetzung(const Spielzustand& z) const {
   int kisten[Zellen];
-  int nk = 0, rest = 0, zumKnopf = 60;
+  int nk = 0, rest = 0, zumKnopf = 60, ns = 0;
+  int sterne[Zellen][2];
   for (const auto& [x, y] : objektZellen_) {
     const Code f = z.Feld[x][y];
     if (f == Kachel::Leer) continue;
@@ -445,10 +447,18 @@ int Tafeln::Schaetzung(const Spielzustand& z) const {
       rest += std::min(kugel_[x][y][f], 60) + 2;
       zumKnopf = std::min(zumKnopf, knopf_[x][y]);
     } else if (f == Kachel::Stern) {
-      rest += 4;
+      sterne[ns][0] = x;
+      sterne[ns++][1] = y;
     } else if (f == Kachel::Apfel) {
       rest += 3;
     }
+  }
+  // Stars vanish when they meet: the way to the nearest other star.
+  for (int i = 0; i < ns; ++i) {
+    int naechste = 30;
+    for (int j = 0; j < ns; ++j)
+      if (j != i) naechste = std::min(naechste, std::abs(sterne[i][0] - sterne[j][0]) + std::abs(sterne[i][1] - sterne[j][1]));
+    rest += 3 + naechste;
   }
   for (const auto& [x, y] : fahnenZellen_)
     if (z.BildAn(x, y) == Bild::imgFahne) rest += 4;
