@@ -13,25 +13,21 @@
 namespace kribbo {
 
 std::uint64_t StandardSpeichergrenze() {
-  static const std::uint64_t grenze = [] {
-    std::uint64_t verfuegbar = 0;
-    std::ifstream f("/proc/meminfo");
-    std::string name;
-    std::uint64_t kb = 0;
-    std::string einheit;
-    while (f >> name >> kb >> einheit) {
-      if (name == "MemAvailable:") {
-        verfuegbar = kb * 1024;
-        break;
-      }
+  std::uint64_t verfuegbar = 0;
+  std::ifstream f("/proc/meminfo");
+  std::string name, einheit;
+  std::uint64_t kb = 0;
+  while (f >> name >> kb >> einheit) {
+    if (name == "MemAvailable:") {
+      verfuegbar = kb * 1024;
+      break;
     }
-    if (verfuegbar == 0) {
-      const long seiten = sysconf(_SC_PHYS_PAGES), groesse = sysconf(_SC_PAGE_SIZE);
-      if (seiten > 0 && groesse > 0) verfuegbar = static_cast<std::uint64_t>(seiten) * static_cast<std::uint64_t>(groesse);
-    }
-    return std::max<std::uint64_t>(verfuegbar / 2, std::uint64_t{256} << 20);
-  }();
-  return grenze;
+  }
+  if (verfuegbar == 0) {
+    const long seiten = sysconf(_SC_PHYS_PAGES), groesse = sysconf(_SC_PAGE_SIZE);
+    if (seiten > 0 && groesse > 0) verfuegbar = static_cast<std::uint64_t>(seiten) * static_cast<std::uint64_t>(groesse);
+  }
+  return std::max<std::uint64_t>(verfuegbar / 2, std::uint64_t{256} << 20);
 }
 
 std::string EndeText(LoeserEnde ende) {
@@ -280,7 +276,7 @@ Tafeln::Tafeln(const Spielzustand& s) {
   rueckwaerts(kiste_, Kachel::Parkplatz);
   // The same for each target on its own, for the fast search's estimate.
   if (parkplaetze_ <= 40) {
-    static int einzeln[Spalten + 2][Zeilen + 2];
+    std::vector<std::array<int, Zeilen + 2>> einzeln(Spalten + 2);
     for (int px = 1; px <= Spalten; ++px) {
       for (int py = 1; py <= Zeilen; ++py) {
         if (s.Boden[px][py] != Kachel::Parkplatz || !Befahrbar(s, px, py)) continue;
