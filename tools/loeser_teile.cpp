@@ -384,7 +384,7 @@ int Tafeln::Schranke(const Spielzustand& z) const {
     } else if (IstKugel(f)) {
       kugeln += kugel_[x][y][f];
     } else if (f == Kachel::Stern) {
-      ++sterne;
+      if (!(schlucken_ && z.Boden[x][y] == Kachel::Falltuer)) ++sterne;  // one there may just be swallowed
     } else if (f == Kachel::Apfel) {
       ++aepfel;
     }
