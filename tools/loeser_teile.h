@@ -211,7 +211,8 @@ class Tafeln {
   // Proves that z cannot be solved any more; the reason in German, or
   // nothing when no proof was found.
   std::optional<std::string> Tot(const Spielzustand& z) const;
-  // The cheap part of Tot, for the inner loop of a search.
+  // The same proofs without the words, for the inner loop of a search; the
+  // figure's reach is looked at only where teleporters or flags can cut it.
   bool SchnellTot(const Spielzustand& z) const;
 
  private:
