@@ -588,8 +588,9 @@ bool Tafeln::SchnellTot(const Spielzustand& z) const {
   }
   if (kisten - nutzlos < parkplaetze_) return true;
   if (sterne == 1 && !schlucken_) return true;
-  for (const auto& [x, y] : fahnenZellen_)
-    if (z.BildAn(x, y) == Bild::imgFahne && (z.FahnenZahl >= 2 || !drin(x, y))) return true;
+  if (kisten == 0)  // a box could hide a flag
+    for (const auto& [x, y] : fahnenZellen_)
+      if (z.BildAn(x, y) == Bild::imgFahne && (z.FahnenZahl >= 2 || !drin(x, y))) return true;
   if (!ziele_.empty() && !ZielDa(da)) return true;
   return false;
 }
@@ -602,7 +603,7 @@ std::optional<std::string> Tafeln::Tot(const Spielzustand& z) const {
     const int c = ZellIndex(x, y);
     return ((da[c >> 5] >> (c & 31)) & 1u) != 0;
   };
-  int kisten = 0, nutzlos = 0, sterne = 0, tX = 0, tY = 0;
+  int kisten = 0, nutzlos = 0, sterne = 0, tX = 0, tY = 0, fX = 0, fY = 0;
   for (int x = 1; x <= Spalten; ++x) {
     for (int y = 1; y <= Zeilen; ++y) {
       const Code f = z.Feld[x][y];
@@ -627,11 +628,17 @@ std::optional<std::string> Tafeln::Tot(const Spielzustand& z) const {
       } else if (f == Kachel::Apfel && !drin(x, y)) {
         return "Die Figur kann den Apfel auf " + Ort(x, y) + " nicht mehr erreichen.";
       }
-      if (z.BildAn(x, y) == Bild::imgFahne) {
-        if (z.FahnenZahl >= 2) return "Die Fahne auf " + Ort(x, y) + " kann nicht mehr aktiviert werden.";
-        if (!drin(x, y)) return "Die Figur kann die Fahne auf " + Ort(x, y) + " nicht mehr erreichen.";
+      if (z.BildAn(x, y) == Bild::imgFahne && fX == 0 && (z.FahnenZahl >= 2 || !drin(x, y))) {
+        fX = x;
+        fY = y;
       }
     }
+  }
+  // A flag that stays unvisited keeps the goal shut, unless a box comes to
+  // stand on it and hides it: only without boxes is it a proof.
+  if (fX != 0 && kisten == 0) {
+    if (z.FahnenZahl >= 2) return "Die Fahne auf " + Ort(fX, fY) + " kann nicht mehr aktiviert werden.";
+    return "Die Figur kann die Fahne auf " + Ort(fX, fY) + " nicht mehr erreichen.";
   }
   if (kisten - nutzlos < parkplaetze_) {
     if (nutzlos > 0) return "Die Kiste auf " + Ort(tX, tY) + " kann keinen freien Parkplatz mehr erreichen.";

@@ -206,6 +206,7 @@ const Sackgasse kSackgassen[] = {
     {"EinzelnerStern", {"@*...", "....Z"}, "", "einzelner Stern"},
     {"BeamerOhneRueckweg", {"T.T#@aT", "...#...", "Z..####"}, "DRRU", "Apfel auf (7,2)"},
     {"ZielHinterZweiKisten", {"@.$$.Z"}, "", "kein Weg mehr"},
+    {"DritteFahne", {"@f.f.f", "....Z."}, "RRRR", "Fahne auf (7,2) kann nicht mehr aktiviert werden"},
 };
 
 void PrintTo(const Sackgasse& s, std::ostream* os) { *os << s.name; }
@@ -235,6 +236,17 @@ TEST(Loeser, HintFromTheMiddleOfAGamePlaysToAWin) {
     EXPECT_TRUE(loeser::SpieltZumSieg(z, e.tasten)) << vorher << " then " << e.tasten;
     EXPECT_FALSE(SackgasseBeweisen(z, LoeserGrenzen{})) << vorher;
   }
+}
+
+TEST(Loeser, AFlagABoxCanHideIsNoDeadEnd) {
+  // The pair is complete and the third flag can never be activated, but a
+  // box pushed onto it hides it, and then the goal counts.
+  const Spielzustand z = Nach({"@f.f.f", "......", ".$....", "Z....."}, "RRRR");
+  EXPECT_EQ(z.FahnenZahl, 2);
+  EXPECT_FALSE(SackgasseBeweisen(z, LoeserGrenzen{}));
+  const LoeserErgebnis e = SchnellLoesen(z, LoeserGrenzen{});
+  ASSERT_TRUE(e.geloest);
+  EXPECT_TRUE(loeser::SpieltZumSieg(z, e.tasten)) << e.tasten;
 }
 
 TEST(Loeser, MemoryLimitAndCancelStopTheSearch) {
