@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 #include <queue>
+#include <system_error>
 #include <thread>
 #include <tuple>
 
@@ -225,7 +226,13 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
       for (size_t i = von; i < bis; ++i) ausbauen(stapel[i].first, stapel[i].second, grenze, *werkzeuge[f], ausbeuten[f]);
     };
     std::vector<std::thread> helfer;
-    for (unsigned f = 1; f < teile; ++f) helfer.emplace_back(teil, f);
+    for (unsigned f = 1; f < teile; ++f) {
+      try {
+        helfer.emplace_back(teil, f);
+      } catch (const std::system_error&) {
+        teil(f);  // no thread to be had: this one does the part
+      }
+    }
     teil(0);
     for (auto& h : helfer) h.join();
 
