@@ -396,7 +396,7 @@ int Tafeln::Schranke(const Spielzustand& z) const {
     for (int i = 0; i < parkplaetze_; ++i) kistenSumme += kisten[i];
   }
   const int summe = kistenSumme + kugeln + (sterne + 4) / 5 + aepfel + 1;
-  return std::min(kWeit, std::max(summe, ziel_[z.SpielerX][z.SpielerY]));
+  return std::min(kWeit, std::max(summe, ZielWeg(z)));
 }
 
 int Tafeln::Zuordnung(const Spielzustand& z) const {
@@ -469,7 +469,7 @@ int Tafeln::Schaetzung(const Spielzustand& z) const {
   if (schlucken_ && z.FalltuerOffen == 0) rest += zumKnopf;
   rest *= 4;
   if (z.FreieParkplaetze > 0) rest += 2 * z.FreieParkplaetze;
-  return rest + std::min(ziel_[z.SpielerX][z.SpielerY], 60) / 4;
+  return rest + std::min(ZielWeg(z), 60) / 4;
 }
 
 // An object that can never move again: on each axis neither push is

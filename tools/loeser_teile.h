@@ -197,8 +197,17 @@ class Tafeln {
   int KisteWeg(int x, int y) const { return kiste_[x][y]; }
   // Pushes a ball of colour k (1..3) needs at least to vanish; kWeit if it can't.
   int KugelWeg(int x, int y, int k) const { return kugel_[x][y][k]; }
-  // Key presses the figure needs at least from a cell to the goal.
-  int ZielWeg(int x, int y) const { return ziel_[x][y]; }
+  // Key presses the figure needs at least from its cell to the goal. The
+  // figure may stand on a wall (a flag that has just become one): then it
+  // first steps off.
+  int ZielWeg(const Spielzustand& z) const {
+    const int x = z.SpielerX, y = z.SpielerY;
+    if (z.Feld[x][y] != Kachel::Mauer) return ziel_[x][y];
+    int w = kWeit;
+    for (const auto& [dx, dy] : {std::pair{0, -1}, std::pair{1, 0}, std::pair{0, 1}, std::pair{-1, 0}})
+      w = std::min(w, ziel_[x + dx][y + dy] + 1);
+    return std::min(w, kWeit);
+  }
 
   int Parkplaetze() const { return parkplaetze_; }
   bool Schlucken() const { return schlucken_; }  // a button can open trapdoors

@@ -293,7 +293,7 @@ LoeserErgebnis KuerzestLoesen(const Spielzustand& stellung, const LoeserGrenzen&
 std::optional<std::string> SackgasseBeweisen(const Spielzustand& stellung, const LoeserGrenzen& grenzen) {
   const Tafeln tafeln(stellung);
   if (auto grund = tafeln.Tot(stellung)) return grund;
-  if (tafeln.ZielWeg(stellung.SpielerX, stellung.SpielerY) >= Tafeln::kWeit)
+  if (tafeln.ZielWeg(stellung) >= Tafeln::kWeit)
     return std::string("Das Ziel ist nicht mehr erreichbar.");
   const LoeserErgebnis e = SchnellLoesen(stellung, grenzen);
   if (e.ende == LoeserEnde::Unloesbar) return std::string("Von hier aus führt kein Weg mehr zur Lösung.");

@@ -36,14 +36,12 @@ std::string GanzerZustand(const Spielzustand& s) {
 
 // Length of the shortest solution by a search with nothing clever in it;
 // -1 when there is none.
-int KuerzesteLaenge(const LevelCodes& codes) {
+int KuerzesteLaenge(const Spielzustand& anfang) {
   KeineEffekte still;
   Spiel spiel(still, "/");
-  spiel.Vorgabe(codes);
-  spiel.LevelNr = 1;
-  spiel.StartAufstellung();
-  std::deque<std::pair<Spielzustand, int>> offen{{spiel, 0}};
-  std::unordered_set<std::string> gesehen{GanzerZustand(spiel)};
+  spiel.Vorgabe(LevelCodes{});
+  std::deque<std::pair<Spielzustand, int>> offen{{anfang, 0}};
+  std::unordered_set<std::string> gesehen{GanzerZustand(anfang)};
   while (!offen.empty()) {
     const auto [z, tiefe] = offen.front();
     offen.pop_front();
@@ -57,6 +55,8 @@ int KuerzesteLaenge(const LevelCodes& codes) {
   }
   return -1;
 }
+
+int KuerzesteLaenge(const LevelCodes& codes) { return KuerzesteLaenge(loeser::Motor::Anfang(codes)); }
 
 TEST(Loeser, FindsTheKnownShortestKeyString) {
   const LevelCodes codes = Ring({"@$.x..", ".....Z"});
@@ -236,6 +236,39 @@ TEST(Loeser, HintFromTheMiddleOfAGamePlaysToAWin) {
     EXPECT_TRUE(loeser::SpieltZumSieg(z, e.tasten)) << vorher << " then " << e.tasten;
     EXPECT_FALSE(SackgasseBeweisen(z, LoeserGrenzen{})) << vorher;
   }
+}
+
+// Random play on the small boards: wherever a dead end is claimed, the plain
+// search from there finds nothing either.
+TEST(Loeser, DeadEndProofsHoldOnRandomPlay) {
+  std::uint32_t zufall = 12345;
+  auto naechste = [&] {
+    zufall = zufall * 1664525u + 1013904223u;
+    return zufall >> 16;
+  };
+  int beweise = 0;
+  std::vector<std::vector<std::string>> bretter;
+  for (const auto& m : kMechaniken) bretter.push_back(m.innen);
+  for (const auto& b : kBrettchen) bretter.push_back(b.innen);
+  for (const auto& innen : bretter) {
+    const Spielzustand anfang = loeser::Motor::Anfang(Ring(innen));
+    for (int lauf = 0; lauf < 8; ++lauf) {
+      loeser::Motor m;
+      m.Laden(anfang);
+      for (int schritt = 0; schritt < 14; ++schritt) {
+        if (m.Druecken(static_cast<int>(naechste() % 4))) break;
+        const Spielzustand z = m.Zustand();
+        LoeserGrenzen g;
+        g.sekunden = 10;
+        if (const auto grund = SackgasseBeweisen(z, g)) {
+          ++beweise;
+          EXPECT_LT(KuerzesteLaenge(z), 0) << *grund;
+        }
+        m.Laden(z);
+      }
+    }
+  }
+  EXPECT_GT(beweise, 0) << "the random play should run into some dead ends";
 }
 
 TEST(Loeser, AFlagABoxCanHideIsNoDeadEnd) {
