@@ -239,7 +239,8 @@ TEST(Loeser, HintFromTheMiddleOfAGamePlaysToAWin) {
 }
 
 // Random play on the small boards: wherever a dead end is claimed, the plain
-// search from there finds nothing either.
+// search from there finds nothing either; elsewhere the shortest search
+// from there finds what the plain one finds.
 TEST(Loeser, DeadEndProofsHoldOnRandomPlay) {
   std::uint32_t zufall = 12345;
   auto naechste = [&] {
@@ -260,9 +261,15 @@ TEST(Loeser, DeadEndProofsHoldOnRandomPlay) {
         const Spielzustand z = m.Zustand();
         LoeserGrenzen g;
         g.sekunden = 10;
-        if (const auto grund = SackgasseBeweisen(z, g)) {
+        const auto grund = SackgasseBeweisen(z, g);
+        if (grund) {
           ++beweise;
           EXPECT_LT(KuerzesteLaenge(z), 0) << *grund;
+        } else if (schritt % 4 == 3) {
+          // And the shortest search from here agrees with the plain one.
+          const int soll = KuerzesteLaenge(z);
+          const LoeserErgebnis e = KuerzestLoesen(z, g);
+          EXPECT_EQ(e.geloest ? static_cast<int>(e.tasten.size()) : -1, soll) << e.tasten;
         }
         m.Laden(z);
       }
