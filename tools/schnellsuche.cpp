@@ -264,8 +264,8 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
         }
         if (kuerzeste)
           offen.emplace(kind.wert, UINT32_MAX - kind.g, neu);
-        else
-          offen.emplace(kind.wert, kind.g, neu);
+        else  // a little weight on the keys so far keeps the search from wandering off
+          offen.emplace(kind.wert + kind.g / 4, kind.g, neu);
       }
     }
   }
