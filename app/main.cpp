@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cctype>
@@ -460,7 +461,13 @@ int main(int argc, char** argv) {
     auto codes = LevelOderMeldung(a[1], &zuGross);
     if (!codes) return 2;
     if (was == "--solve") {
-      const LoeserErgebnis e = kuerzeste ? Loesen(*codes, grenzen) : SchnellLoesen(*codes, grenzen);
+      LoeserErgebnis e;
+      try {
+        e = kuerzeste ? Loesen(*codes, grenzen) : SchnellLoesen(*codes, grenzen);
+      } catch (const std::bad_alloc&) {
+        std::printf("%s\n", EndeText(LoeserEnde::Speicher).c_str());
+        return 3;
+      }
       std::fprintf(stderr, "%llu Stellungen in %.2f s (%.0f Stellungen/s), %.0f MB\n",
                    static_cast<unsigned long long>(e.besucht), e.sekunden, e.sekunden > 0 ? e.besucht / e.sekunden : 0.0,
                    e.bytes / 1048576.0);
@@ -471,7 +478,13 @@ int main(int argc, char** argv) {
       std::printf("%s\n", EndeText(e.ende).c_str());
       return e.ende == LoeserEnde::Speicher ? 3 : 1;
     }
-    const PruefErgebnis e = LevelPruefen(*codes, grenzen, true, zuGross);
+    PruefErgebnis e;
+    try {
+      e = LevelPruefen(*codes, grenzen, true, zuGross);
+    } catch (const std::bad_alloc&) {
+      std::printf("Fehler: %s\n", EndeText(LoeserEnde::Speicher).c_str());
+      return 3;
+    }
     for (const auto& h : e.hinweise) std::printf("Hinweis: %s\n", h.c_str());
     for (const auto& f : e.fehler) std::printf("Fehler: %s\n", f.c_str());
     if (e.loesung.geloest) {

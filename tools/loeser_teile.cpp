@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <bit>
 #include <deque>
 #include <fstream>
@@ -12,25 +13,21 @@
 namespace kribbo {
 
 std::uint64_t StandardSpeichergrenze() {
-  static const std::uint64_t grenze = [] {
-    std::uint64_t verfuegbar = 0;
-    std::ifstream f("/proc/meminfo");
-    std::string name;
-    std::uint64_t kb = 0;
-    std::string einheit;
-    while (f >> name >> kb >> einheit) {
-      if (name == "MemAvailable:") {
-        verfuegbar = kb * 1024;
-        break;
-      }
+  std::uint64_t verfuegbar = 0;
+  std::ifstream f("/proc/meminfo");
+  std::string name, einheit;
+  std::uint64_t kb = 0;
+  while (f >> name >> kb >> einheit) {
+    if (name == "MemAvailable:") {
+      verfuegbar = kb * 1024;
+      break;
     }
-    if (verfuegbar == 0) {
-      const long seiten = sysconf(_SC_PHYS_PAGES), groesse = sysconf(_SC_PAGE_SIZE);
-      if (seiten > 0 && groesse > 0) verfuegbar = static_cast<std::uint64_t>(seiten) * static_cast<std::uint64_t>(groesse);
-    }
-    return std::max<std::uint64_t>(verfuegbar / 2, std::uint64_t{256} << 20);
-  }();
-  return grenze;
+  }
+  if (verfuegbar == 0) {
+    const long seiten = sysconf(_SC_PHYS_PAGES), groesse = sysconf(_SC_PAGE_SIZE);
+    if (seiten > 0 && groesse > 0) verfuegbar = static_cast<std::uint64_t>(seiten) * static_cast<std::uint64_t>(groesse);
+  }
+  return std::max<std::uint64_t>(verfuegbar / 2, std::uint64_t{256} << 20);
 }
 
 std::string EndeText(LoeserEnde ende) {
@@ -277,6 +274,33 @@ Tafeln::Tafeln(const Spielzustand& s) {
   for (int x = 0; x <= Spalten + 1; ++x)
     for (int y = 0; y <= Zeilen + 1; ++y) knopf_[x][y] = kWeit;
   rueckwaerts(kiste_, Kachel::Parkplatz);
+  // The same for each target on its own, for the fast search's estimate.
+  if (parkplaetze_ <= 40) {
+    std::vector<std::array<int, Zeilen + 2>> einzeln(Spalten + 2);
+    for (int px = 1; px <= Spalten; ++px) {
+      for (int py = 1; py <= Zeilen; ++py) {
+        if (s.Boden[px][py] != Kachel::Parkplatz || !Befahrbar(s, px, py)) continue;
+        for (int x = 0; x <= Spalten + 1; ++x)
+          for (int y = 0; y <= Zeilen + 1; ++y) einzeln[x][y] = kWeit;
+        std::deque<std::pair<int, int>> offen{{px, py}};
+        einzeln[px][py] = 0;
+        while (!offen.empty()) {
+          const auto [cx, cy] = offen.front();
+          offen.pop_front();
+          for (int r = 0; r < 4; ++r) {
+            const int vx = cx - kDx[r], vy = cy - kDy[r];
+            if (!Befahrbar(s, vx, vy) || Mauer(s, vx - kDx[r], vy - kDy[r])) continue;
+            if (einzeln[vx][vy] <= einzeln[cx][cy] + 1) continue;
+            einzeln[vx][vy] = einzeln[cx][cy] + 1;
+            offen.emplace_back(vx, vy);
+          }
+        }
+        auto& tafel = zuParkplatz_.emplace_back();
+        for (int c = 1; c <= Zellen; ++c)
+          tafel[static_cast<size_t>(c)] = static_cast<std::uint16_t>(std::min(einzeln[IndexX(c)][IndexY(c)], 60));
+      }
+    }
+  }
   if (schlucken_) rueckwaerts(knopf_, Kachel::Knopf);
 
   // Balls: a ball vanishes in a hole of its colour or, when a button can
@@ -360,7 +384,7 @@ int Tafeln::Schranke(const Spielzustand& z) const {
     } else if (IstKugel(f)) {
       kugeln += kugel_[x][y][f];
     } else if (f == Kachel::Stern) {
-      ++sterne;
+      if (!(schlucken_ && z.Boden[x][y] == Kachel::Falltuer)) ++sterne;  // one there may just be swallowed
     } else if (f == Kachel::Apfel) {
       ++aepfel;
     }
@@ -372,12 +396,43 @@ int Tafeln::Schranke(const Spielzustand& z) const {
     for (int i = 0; i < parkplaetze_; ++i) kistenSumme += kisten[i];
   }
   const int summe = kistenSumme + kugeln + (sterne + 4) / 5 + aepfel + 1;
-  return std::min(kWeit, std::max(summe, ziel_[z.SpielerX][z.SpielerY]));
+  return std::min(kWeit, std::max(summe, ZielWeg(z)));
+}
+
+int Tafeln::Zuordnung(const Spielzustand& z) const {
+  int kisten[Zellen];
+  int nk = 0;
+  for (const auto& [x, y] : objektZellen_)
+    if (z.Feld[x][y] == Kachel::Kiste) kisten[nk++] = ZellIndex(x, y);
+  struct Paar {
+    std::uint16_t weg;
+    std::uint8_t kiste, ziel;
+  };
+  std::vector<Paar> paare;
+  paare.reserve(static_cast<size_t>(nk) * zuParkplatz_.size());
+  for (int k = 0; k < nk; ++k)
+    for (size_t p = 0; p < zuParkplatz_.size(); ++p)
+      paare.push_back({zuParkplatz_[p][static_cast<size_t>(kisten[k])], static_cast<std::uint8_t>(k),
+                       static_cast<std::uint8_t>(p)});
+  std::sort(paare.begin(), paare.end(), [](const Paar& a, const Paar& b) { return a.weg < b.weg; });
+  std::uint64_t kisteFrei[4] = {~0ull, ~0ull, ~0ull, ~0ull}, zielFrei = ~0ull;
+  int summe = 0, zugeordnet = 0;
+  const int brauche = std::min(nk, static_cast<int>(zuParkplatz_.size()));
+  for (const Paar& p : paare) {
+    if (zugeordnet == brauche) break;
+    if (!((kisteFrei[p.kiste >> 6] >> (p.kiste & 63)) & 1u) || !((zielFrei >> p.ziel) & 1u)) continue;
+    kisteFrei[p.kiste >> 6] &= ~(1ull << (p.kiste & 63));
+    zielFrei &= ~(1ull << p.ziel);
+    summe += p.weg;
+    ++zugeordnet;
+  }
+  return summe;
 }
 
 int Tafeln::Schaetzung(const Spielzustand& z) const {
   int kisten[Zellen];
-  int nk = 0, rest = 0, zumKnopf = 60;
+  int nk = 0, rest = 0, zumKnopf = 60, ns = 0;
+  int sterne[Zellen][2];
   for (const auto& [x, y] : objektZellen_) {
     const Code f = z.Feld[x][y];
     if (f == Kachel::Leer) continue;
@@ -388,21 +443,33 @@ int Tafeln::Schaetzung(const Spielzustand& z) const {
       rest += std::min(kugel_[x][y][f], 60) + 2;
       zumKnopf = std::min(zumKnopf, knopf_[x][y]);
     } else if (f == Kachel::Stern) {
-      rest += 4;
+      sterne[ns][0] = x;
+      sterne[ns++][1] = y;
     } else if (f == Kachel::Apfel) {
       rest += 3;
     }
   }
+  // Stars vanish when they meet: the way to the nearest other star.
+  for (int i = 0; i < ns; ++i) {
+    int naechste = 30;
+    for (int j = 0; j < ns; ++j)
+      if (j != i) naechste = std::min(naechste, std::abs(sterne[i][0] - sterne[j][0]) + std::abs(sterne[i][1] - sterne[j][1]));
+    rest += 3 + naechste;
+  }
   for (const auto& [x, y] : fahnenZellen_)
     if (z.BildAn(x, y) == Bild::imgFahne) rest += 4;
-  const int t = std::min(nk, parkplaetze_);
-  std::partial_sort(kisten, kisten + t, kisten + nk);
-  for (int i = 0; i < t; ++i) rest += kisten[i];
+  if (!zuParkplatz_.empty() && nk <= 200) {
+    rest += Zuordnung(z);
+  } else {
+    const int t = std::min(nk, parkplaetze_);
+    std::partial_sort(kisten, kisten + t, kisten + nk);
+    for (int i = 0; i < t; ++i) rest += kisten[i];
+  }
   // Closed trapdoors usually stand in the way: an object on the button helps.
   if (schlucken_ && z.FalltuerOffen == 0) rest += zumKnopf;
   rest *= 4;
   if (z.FreieParkplaetze > 0) rest += 2 * z.FreieParkplaetze;
-  return rest + std::min(ziel_[z.SpielerX][z.SpielerY], 60) / 4;
+  return rest + std::min(ZielWeg(z), 60) / 4;
 }
 
 // An object that can never move again: on each axis neither push is
@@ -521,8 +588,9 @@ bool Tafeln::SchnellTot(const Spielzustand& z) const {
   }
   if (kisten - nutzlos < parkplaetze_) return true;
   if (sterne == 1 && !schlucken_) return true;
-  for (const auto& [x, y] : fahnenZellen_)
-    if (z.BildAn(x, y) == Bild::imgFahne && (z.FahnenZahl >= 2 || !drin(x, y))) return true;
+  if (kisten == 0)  // a box could hide a flag
+    for (const auto& [x, y] : fahnenZellen_)
+      if (z.BildAn(x, y) == Bild::imgFahne && (z.FahnenZahl >= 2 || !drin(x, y))) return true;
   if (!ziele_.empty() && !ZielDa(da)) return true;
   return false;
 }
@@ -535,7 +603,7 @@ std::optional<std::string> Tafeln::Tot(const Spielzustand& z) const {
     const int c = ZellIndex(x, y);
     return ((da[c >> 5] >> (c & 31)) & 1u) != 0;
   };
-  int kisten = 0, nutzlos = 0, sterne = 0, tX = 0, tY = 0;
+  int kisten = 0, nutzlos = 0, sterne = 0, tX = 0, tY = 0, fX = 0, fY = 0;
   for (int x = 1; x <= Spalten; ++x) {
     for (int y = 1; y <= Zeilen; ++y) {
       const Code f = z.Feld[x][y];
@@ -560,11 +628,17 @@ std::optional<std::string> Tafeln::Tot(const Spielzustand& z) const {
       } else if (f == Kachel::Apfel && !drin(x, y)) {
         return "Die Figur kann den Apfel auf " + Ort(x, y) + " nicht mehr erreichen.";
       }
-      if (z.BildAn(x, y) == Bild::imgFahne) {
-        if (z.FahnenZahl >= 2) return "Die Fahne auf " + Ort(x, y) + " kann nicht mehr aktiviert werden.";
-        if (!drin(x, y)) return "Die Figur kann die Fahne auf " + Ort(x, y) + " nicht mehr erreichen.";
+      if (z.BildAn(x, y) == Bild::imgFahne && fX == 0 && (z.FahnenZahl >= 2 || !drin(x, y))) {
+        fX = x;
+        fY = y;
       }
     }
+  }
+  // A flag that stays unvisited keeps the goal shut, unless a box comes to
+  // stand on it and hides it: only without boxes is it a proof.
+  if (fX != 0 && kisten == 0) {
+    if (z.FahnenZahl >= 2) return "Die Fahne auf " + Ort(fX, fY) + " kann nicht mehr aktiviert werden.";
+    return "Die Figur kann die Fahne auf " + Ort(fX, fY) + " nicht mehr erreichen.";
   }
   if (kisten - nutzlos < parkplaetze_) {
     if (nutzlos > 0) return "Die Kiste auf " + Ort(tX, tY) + " kann keinen freien Parkplatz mehr erreichen.";

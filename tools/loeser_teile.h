@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -208,8 +209,17 @@ class Tafeln {
   int KisteWeg(int x, int y) const { return kiste_[x][y]; }
   // Pushes a ball of colour k (1..3) needs at least to vanish; kWeit if it can't.
   int KugelWeg(int x, int y, int k) const { return kugel_[x][y][k]; }
-  // Key presses the figure needs at least from a cell to the goal.
-  int ZielWeg(int x, int y) const { return ziel_[x][y]; }
+  // Key presses the figure needs at least from its cell to the goal. The
+  // figure may stand on a wall (a flag that has just become one): then it
+  // first steps off.
+  int ZielWeg(const Spielzustand& z) const {
+    const int x = z.SpielerX, y = z.SpielerY;
+    if (z.Feld[x][y] != Kachel::Mauer) return ziel_[x][y];
+    int w = kWeit;
+    for (const auto& [dx, dy] : {std::pair{0, -1}, std::pair{1, 0}, std::pair{0, 1}, std::pair{-1, 0}})
+      w = std::min(w, ziel_[x + dx][y + dy] + 1);
+    return std::min(w, kWeit);
+  }
 
   int Parkplaetze() const { return parkplaetze_; }
   bool Schlucken() const { return schlucken_; }  // a button can open trapdoors
@@ -222,7 +232,8 @@ class Tafeln {
   // Proves that z cannot be solved any more; the reason in German, or
   // nothing when no proof was found.
   std::optional<std::string> Tot(const Spielzustand& z) const;
-  // The cheap part of Tot, for the inner loop of a search.
+  // The same proofs without the words, for the inner loop of a search; the
+  // figure's reach is looked at only where teleporters or flags can cut it.
   bool SchnellTot(const Spielzustand& z) const;
 
  private:
@@ -242,6 +253,9 @@ class Tafeln {
   std::vector<int> ziele_;                                           // goal cells
   int kiste_[Spalten + 2][Zeilen + 2];
   int knopf_[Spalten + 2][Zeilen + 2];  // pushes an object needs at least onto a button
+  // Per box target: pushes a box needs at least from each cell onto it.
+  std::vector<std::array<std::uint16_t, Zellen + 1>> zuParkplatz_;
+  int Zuordnung(const Spielzustand& z) const;  // boxes matched to distinct targets, greedily
   int kugel_[Spalten + 2][Zeilen + 2][4];
   int ziel_[Spalten + 2][Zeilen + 2];
 };

@@ -10,7 +10,10 @@
 // keys still needed (A*), so the first solution it can no longer beat is a
 // shortest one. Positions proved dead are dropped by both.
 #include <algorithm>
+#include <memory>
 #include <queue>
+#include <system_error>
+#include <thread>
 #include <tuple>
 
 #include "tools/loeser.h"
@@ -36,7 +39,6 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
   const Packer packer(stellung);
   const Tafeln tafeln(stellung);
   const FreieSchritte frei(stellung);
-  Motor motor;
   Speicher speicher;
   std::vector<std::uint32_t> tiefe;  // keys from the start, per node
 
@@ -46,8 +48,8 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
   using Eintrag = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>;
   std::priority_queue<Eintrag, std::vector<Eintrag>, std::greater<>> offen;
 
-  std::vector<int> gebiet, gebietNeu;
-  int abstand[Zellen + 1] = {}, abstandNeu[Zellen + 1] = {};
+  std::vector<int> gebiet;
+  int abstand[Zellen + 1] = {};
   std::uint8_t puffer[kGroesstePackung];
   size_t spitze = 0;
 
@@ -113,35 +115,45 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
       besteLaenge = static_cast<std::uint32_t>(s.tasten.size());
     }
   }
-  Spielzustand z;
-  std::uint64_t runden = 0;
-  while (!offen.empty()) {
-    if ((runden++ & 31) == 0) {
-      spitze = std::max(spitze, belegt());
-      const LoeserEnde e = waechter.Pruefen(speicher.Anzahl(), std::max(belegt(), speicher.BytesFuer(256)));
-      if (e != LoeserEnde::Geloest) return ende(e);
-    }
-    const auto [wert, zweiter, id] = offen.top();
-    offen.pop();
-    const std::uint32_t g0 = kuerzeste ? UINT32_MAX - zweiter : zweiter;
-    if (kuerzeste) {
-      if (wert >= besteLaenge) break;  // nothing left can be shorter
-      if (g0 != tiefe[id]) continue;   // reached again on a shorter way since
-    }
+  // What expanding a few positions yields, kept apart per worker and merged
+  // into the store by this thread in a fixed order, so the result does not
+  // depend on how the threads ran.
+  struct Kind {
+    std::uint64_t streu;
+    size_t ort;
+    std::uint32_t vater, g, wert;
+    std::uint16_t laenge;
+    std::uint8_t taste, zelle;
+  };
+  struct Ausbeute {
+    std::vector<Kind> kinder;
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::tuple<std::uint32_t, int, int>> siege;  // node, cell, key
+  };
+  struct Werkzeug {
+    Motor motor;
+    Spielzustand z;
+    std::vector<int> gebiet, gebietNeu;
+    int abstand[Zellen + 1] = {}, abstandNeu[Zellen + 1] = {};
+    std::uint8_t puffer[kGroesstePackung];
+  };
+
+  auto ausbauen = [&](std::uint32_t id, std::uint32_t g0, std::uint32_t grenze, Werkzeug& w, Ausbeute& aus) {
+    Spielzustand& z = w.z;
     const Speicher::Knoten& k = speicher[id];
     packer.Entpacken(speicher.Bytes(k), k.laenge, z);
-    frei.Gebiet(z, gebiet, abstand);
+    frei.Gebiet(z, w.gebiet, w.abstand);
     const Wert fx = z.SpielerX, fy = z.SpielerY;
     std::uint32_t drin[(Zellen + 32) / 32 + 1] = {};
-    if (gebiet.size() > 1)
-      for (int c : gebiet) drin[c >> 5] |= 1u << (c & 31);
+    if (w.gebiet.size() > 1)
+      for (int c : w.gebiet) drin[c >> 5] |= 1u << (c & 31);
     // On a cell of its free area a key towards a wall changes nothing; on a
     // flag or a circle it may.
-    const bool freiHier = gebiet.size() > 1 || frei.Frei(z, fx, fy, !FreieSchritte::SiegBereit(z));
-    for (int c : gebiet) {
+    const bool freiHier = w.gebiet.size() > 1 || frei.Frei(z, fx, fy, !FreieSchritte::SiegBereit(z));
+    for (int c : w.gebiet) {
       const int x = IndexX(c), y = IndexY(c);
-      const std::uint32_t g = g0 + static_cast<std::uint32_t>(abstand[c]) + 1;
-      if (kuerzeste && g >= besteLaenge) continue;
+      const std::uint32_t g = g0 + static_cast<std::uint32_t>(w.abstand[c]) + 1;
+      if (kuerzeste && g >= grenze) continue;
       for (int t = 0; t < 4; ++t) {
         const int nx = x + kDx[t], ny = y + kDy[t];
         if (!AufBrett(nx, ny)) continue;
@@ -151,47 +163,109 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
         if (freiHier && (vorn == Kachel::Mauer || vorn == Kachel::Falltuer)) continue;  // blocked, nothing changes
         z.SpielerX = static_cast<Wert>(x);
         z.SpielerY = static_cast<Wert>(y);
-        motor.Laden(z);
+        w.motor.Laden(z);
         z.SpielerX = fx;
         z.SpielerY = fy;
-        if (motor.Druecken(t)) {
-          const std::string tasten = weg(id, c, t);
-          if (tasten.empty() || !SpieltZumSieg(stellung, tasten)) continue;  // the free steps mirror the rules
-          if (!kuerzeste) {
-            erg.tasten = tasten;
-            return ende(LoeserEnde::Geloest);
-          }
-          if (tasten.size() < besteLaenge) {
-            besteLaenge = static_cast<std::uint32_t>(tasten.size());
-            besteLoesung = tasten;
-          }
+        if (w.motor.Druecken(t)) {
+          aus.siege.emplace_back(id, c, t);
+          if (!kuerzeste) return;
           continue;
         }
-        Spielzustand& r = motor.Zustand();
-        if (!kuerzeste) Normieren(frei, r, gebietNeu, abstandNeu);
-        std::uint32_t schranke = 0;
+        Spielzustand& r = w.motor.Zustand();
+        if (!kuerzeste) Normieren(frei, r, w.gebietNeu, w.abstandNeu);
+        std::uint32_t wert = 0;
         if (kuerzeste) {
-          schranke = static_cast<std::uint32_t>(tafeln.Schranke(r));
-          if (g + schranke >= besteLaenge || schranke >= Tafeln::kWeit) continue;
+          const std::uint32_t schranke = static_cast<std::uint32_t>(tafeln.Schranke(r));
+          if (schranke >= Tafeln::kWeit || g + schranke >= grenze) continue;
+          wert = g + schranke;
         }
-        const size_t len = packer.Packen(r, puffer);
-        const std::uint64_t h = Streuwert(puffer, len);
-        speicher.Vorholen(h);
         const bool schiebt = IstKugel(vorn) || vorn == Kachel::Kiste || vorn == Kachel::Stern;
         if ((schiebt || vorn == Kachel::Beamer || z.Boden[x][y] == Kachel::Fahne) && tafeln.SchnellTot(r)) continue;
-        const auto [neu, istNeu] = speicher.Einfuegen(puffer, len, h, id, static_cast<std::uint8_t>(t),
-                                                      static_cast<std::uint8_t>(c));
+        if (!kuerzeste) wert = static_cast<std::uint32_t>(tafeln.Schaetzung(r));
+        const size_t len = packer.Packen(r, w.puffer);
+        aus.kinder.push_back({Streuwert(w.puffer, len), aus.bytes.size(), id, g, wert, static_cast<std::uint16_t>(len),
+                              static_cast<std::uint8_t>(t), static_cast<std::uint8_t>(c)});
+        aus.bytes.insert(aus.bytes.end(), w.puffer, w.puffer + len);
+      }
+    }
+  };
+
+  // The shortest search expands a batch of the best positions on every
+  // core; the fast one goes one position at a time on one.
+  const unsigned faeden = kuerzeste ? std::clamp(std::thread::hardware_concurrency(), 1u, 4u) : 1u;
+  const size_t kStapel = kuerzeste ? 64 * faeden : 1;
+  std::vector<std::unique_ptr<Werkzeug>> werkzeuge;
+  std::vector<Ausbeute> ausbeuten(faeden);
+  for (unsigned i = 0; i < faeden; ++i) werkzeuge.push_back(std::make_unique<Werkzeug>());
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> stapel;  // node, keys
+
+  while (!offen.empty()) {
+    spitze = std::max(spitze, belegt());
+    if (const LoeserEnde e = waechter.Pruefen(speicher.Anzahl(), std::max(belegt(), speicher.BytesFuer(256 * kStapel)));
+        e != LoeserEnde::Geloest)
+      return ende(e);
+    stapel.clear();
+    while (!offen.empty() && stapel.size() < kStapel) {
+      const auto [wert, zweiter, id] = offen.top();
+      const std::uint32_t g0 = kuerzeste ? UINT32_MAX - zweiter : zweiter;
+      if (kuerzeste && wert >= besteLaenge) break;  // nothing left can be shorter
+      offen.pop();
+      if (kuerzeste && g0 != tiefe[id]) continue;  // reached again on a shorter way since
+      stapel.emplace_back(id, g0);
+    }
+    if (stapel.empty()) break;
+    const std::uint32_t grenze = besteLaenge;
+    const unsigned teile = stapel.size() > 1 ? faeden : 1;
+    for (Ausbeute& aus : ausbeuten) {
+      aus.kinder.clear();
+      aus.bytes.clear();
+      aus.siege.clear();
+    }
+    auto teil = [&](unsigned f) {
+      const size_t von = stapel.size() * f / teile, bis = stapel.size() * (f + 1) / teile;
+      for (size_t i = von; i < bis; ++i) ausbauen(stapel[i].first, stapel[i].second, grenze, *werkzeuge[f], ausbeuten[f]);
+    };
+    std::vector<std::thread> helfer;
+    for (unsigned f = 1; f < teile; ++f) {
+      try {
+        helfer.emplace_back(teil, f);
+      } catch (const std::system_error&) {
+        teil(f);  // no thread to be had: this one does the part
+      }
+    }
+    teil(0);
+    for (auto& h : helfer) h.join();
+
+    for (const Ausbeute& aus : ausbeuten) {
+      for (const auto& [id, c, t] : aus.siege) {
+        const std::string tasten = weg(id, c, t);
+        if (tasten.empty() || !SpieltZumSieg(stellung, tasten)) continue;  // the free steps mirror the rules
+        if (!kuerzeste) {
+          erg.tasten = tasten;
+          return ende(LoeserEnde::Geloest);
+        }
+        if (tasten.size() < besteLaenge) {
+          besteLaenge = static_cast<std::uint32_t>(tasten.size());
+          besteLoesung = tasten;
+        }
+      }
+      for (size_t j = 0; j < aus.kinder.size(); ++j) {
+        if (j + 8 < aus.kinder.size()) speicher.Vorholen(aus.kinder[j + 8].streu);
+        const Kind& kind = aus.kinder[j];
+        if (kuerzeste && kind.wert >= besteLaenge) continue;
+        const auto [neu, istNeu] = speicher.Einfuegen(aus.bytes.data() + kind.ort, kind.laenge, kind.streu, kind.vater,
+                                                      kind.taste, kind.zelle);
         if (istNeu) {
-          tiefe.push_back(g);
+          tiefe.push_back(kind.g);
         } else {
-          if (!kuerzeste || g >= tiefe[neu]) continue;
-          tiefe[neu] = g;  // a shorter way to a known position
-          speicher.Umhaengen(neu, id, static_cast<std::uint8_t>(t), static_cast<std::uint8_t>(c));
+          if (!kuerzeste || kind.g >= tiefe[neu]) continue;
+          tiefe[neu] = kind.g;  // a shorter way to a known position
+          speicher.Umhaengen(neu, kind.vater, kind.taste, kind.zelle);
         }
         if (kuerzeste)
-          offen.emplace(g + schranke, UINT32_MAX - g, neu);
-        else
-          offen.emplace(static_cast<std::uint32_t>(tafeln.Schaetzung(r)), g, neu);
+          offen.emplace(kind.wert, UINT32_MAX - kind.g, neu);
+        else  // a little weight on the keys so far keeps the search from wandering off
+          offen.emplace(kind.wert + kind.g / 4, kind.g, neu);
       }
     }
   }
@@ -219,7 +293,7 @@ LoeserErgebnis KuerzestLoesen(const Spielzustand& stellung, const LoeserGrenzen&
 std::optional<std::string> SackgasseBeweisen(const Spielzustand& stellung, const LoeserGrenzen& grenzen) {
   const Tafeln tafeln(stellung);
   if (auto grund = tafeln.Tot(stellung)) return grund;
-  if (tafeln.ZielWeg(stellung.SpielerX, stellung.SpielerY) >= Tafeln::kWeit)
+  if (tafeln.ZielWeg(stellung) >= Tafeln::kWeit)
     return std::string("Das Ziel ist nicht mehr erreichbar.");
   const LoeserErgebnis e = SchnellLoesen(stellung, grenzen);
   if (e.ende == LoeserEnde::Unloesbar) return std::string("Von hier aus führt kein Weg mehr zur Lösung.");

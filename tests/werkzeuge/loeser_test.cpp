@@ -36,13 +36,14 @@ std::string GanzerZustand(const Spielzustand& s) {
 
 // Length of the shortest solution by a search with nothing clever in it;
 // -1 when there is none.
-int KuerzesteLaenge(const LevelCodes& codes) {
+int KuerzesteLaenge(const Spielzustand& anfang) {
   KeineEffekte still;
-  Spiel spiel(still, std::make_unique<SpeicherQuelle>(codes));
+  Spiel spiel(still, std::make_unique<SpeicherQuelle>());
   spiel.VerlaufFuehren(false);
-  spiel.LevelStarten(1);
-  std::deque<std::pair<Spielstand, int>> offen{{spiel.stand(), 0}};
-  std::unordered_set<std::string> gesehen{GanzerZustand(spiel.stand())};
+  Spielstand start;
+  static_cast<Spielzustand&>(start) = anfang;
+  std::deque<std::pair<Spielstand, int>> offen{{start, 0}};
+  std::unordered_set<std::string> gesehen{GanzerZustand(anfang)};
   while (!offen.empty()) {
     const auto [z, tiefe] = offen.front();
     offen.pop_front();
@@ -55,6 +56,8 @@ int KuerzesteLaenge(const LevelCodes& codes) {
   }
   return -1;
 }
+
+int KuerzesteLaenge(const LevelCodes& codes) { return KuerzesteLaenge(loeser::Motor::Anfang(codes)); }
 
 TEST(Loeser, FindsTheKnownShortestKeyString) {
   const LevelCodes codes = Ring({"@$.x..", ".....Z"});
@@ -204,6 +207,7 @@ const Sackgasse kSackgassen[] = {
     {"EinzelnerStern", {"@*...", "....Z"}, "", "einzelner Stern"},
     {"BeamerOhneRueckweg", {"T.T#@aT", "...#...", "Z..####"}, "DRRU", "Apfel auf (7,2)"},
     {"ZielHinterZweiKisten", {"@.$$.Z"}, "", "kein Weg mehr"},
+    {"DritteFahne", {"@f.f.f", "....Z."}, "RRRR", "Fahne auf (7,2) kann nicht mehr aktiviert werden"},
 };
 
 void PrintTo(const Sackgasse& s, std::ostream* os) { *os << s.name; }
@@ -233,6 +237,57 @@ TEST(Loeser, HintFromTheMiddleOfAGamePlaysToAWin) {
     EXPECT_TRUE(loeser::SpieltZumSieg(z, e.tasten)) << vorher << " then " << e.tasten;
     EXPECT_FALSE(SackgasseBeweisen(z, LoeserGrenzen{})) << vorher;
   }
+}
+
+// Random play on the small boards: wherever a dead end is claimed, the plain
+// search from there finds nothing either; elsewhere the shortest search
+// from there finds what the plain one finds.
+TEST(Loeser, DeadEndProofsHoldOnRandomPlay) {
+  std::uint32_t zufall = 12345;
+  auto naechste = [&] {
+    zufall = zufall * 1664525u + 1013904223u;
+    return zufall >> 16;
+  };
+  int beweise = 0;
+  std::vector<std::vector<std::string>> bretter;
+  for (const auto& m : kMechaniken) bretter.push_back(m.innen);
+  for (const auto& b : kBrettchen) bretter.push_back(b.innen);
+  for (const auto& innen : bretter) {
+    const Spielzustand anfang = loeser::Motor::Anfang(Ring(innen));
+    for (int lauf = 0; lauf < 8; ++lauf) {
+      loeser::Motor m;
+      m.Laden(anfang);
+      for (int schritt = 0; schritt < 14; ++schritt) {
+        if (m.Druecken(static_cast<int>(naechste() % 4))) break;
+        const Spielzustand z = m.Zustand();
+        LoeserGrenzen g;
+        g.sekunden = 10;
+        const auto grund = SackgasseBeweisen(z, g);
+        if (grund) {
+          ++beweise;
+          EXPECT_LT(KuerzesteLaenge(z), 0) << *grund;
+        } else if (schritt % 4 == 3) {
+          // And the shortest search from here agrees with the plain one.
+          const int soll = KuerzesteLaenge(z);
+          const LoeserErgebnis e = KuerzestLoesen(z, g);
+          EXPECT_EQ(e.geloest ? static_cast<int>(e.tasten.size()) : -1, soll) << e.tasten;
+        }
+        m.Laden(z);
+      }
+    }
+  }
+  EXPECT_GT(beweise, 0) << "the random play should run into some dead ends";
+}
+
+TEST(Loeser, AFlagABoxCanHideIsNoDeadEnd) {
+  // The pair is complete and the third flag can never be activated, but a
+  // box pushed onto it hides it, and then the goal counts.
+  const Spielzustand z = Nach({"@f.f.f", "......", ".$....", "Z....."}, "RRRR");
+  EXPECT_EQ(z.FahnenZahl, 2);
+  EXPECT_FALSE(SackgasseBeweisen(z, LoeserGrenzen{}));
+  const LoeserErgebnis e = SchnellLoesen(z, LoeserGrenzen{});
+  ASSERT_TRUE(e.geloest);
+  EXPECT_TRUE(loeser::SpieltZumSieg(z, e.tasten)) << e.tasten;
 }
 
 TEST(Loeser, MemoryLimitAndCancelStopTheSearch) {
