@@ -170,12 +170,12 @@ Kribbo1::Kribbo1(std::filesystem::path basis, KlangSpieler* klang, QWidget* pare
   connect(cmdPassOK, &QPushButton::clicked, this, [this] { Handler([this] { spiel_->cmdPassOK_Click(); }); });
   frmPasswort->hide();
 
-  // Notices over the top of the board: a hint, or that the level can no
-  // longer be solved from here. They never cover the bottom bar.
+  // Notices over the board's bottom row (a wall in nearly every level): a
+  // hint, or that the level can no longer be solved from here.
   lblNotiz = new QLabel(this);
   lblNotiz->setObjectName("lblNotiz");
-  lblNotiz->setGeometry(40, 8, 560, 46);
-  lblNotiz->setFont(Schrift("Arial", 10.5, true));
+  lblNotiz->setGeometry(0, 352, 639, 32);
+  lblNotiz->setFont(Schrift("Arial", 9, true));
   lblNotiz->setAlignment(Qt::AlignCenter);
   lblNotiz->setWordWrap(true);
   lblNotiz->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -160,6 +160,37 @@ TEST_F(Fenster, UndoAndRedoKeysRepaintAtOnce) {
   EXPECT_EQ(fenster_->spiel().stand().SpielerX, 3);
 }
 
+// H: the figure turns toward the next step of a solution and that cell is
+// marked; following it, H gives the step after.
+TEST_F(Fenster, HintTurnsTheFigureAndMarksTheNextCell) {
+  Oeffne(Raum({"@.Z"}));
+  for (int schritt = 0; schritt < 2; ++schritt) {
+    QTest::keyClick(fenster_.get(), Qt::Key_H);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster_->SuchtHinweis(); }, 20000));
+    EXPECT_EQ(fenster_->spiel().stand().figur.Boing, imgBoing(2));
+    EXPECT_EQ(fenster_->HinweisZelle(), ZellIndex(3 + schritt, 2));
+    EXPECT_TRUE(fenster_->lblNotiz->text().contains("rechts")) << fenster_->lblNotiz->text().toStdString();
+    QTest::keyClick(fenster_.get(), Qt::Key_Right);
+    EXPECT_EQ(fenster_->HinweisZelle(), 0) << "the mark goes with the step";
+  }
+  EXPECT_TRUE(fenster_->spiel().Geloest());
+}
+
+// A box pushed into a corner off every target: a notice says so and goes
+// with undo.
+TEST_F(Fenster, DeadEndNoticeComesAndGoesWithUndo) {
+  Oeffne(Raum({"@$.#", "...x", "Z..."}));
+  QTest::keyClick(fenster_.get(), Qt::Key_Right);
+  EXPECT_FALSE(fenster_->ZeigtSackgasse());
+  QTest::keyClick(fenster_.get(), Qt::Key_Right);  // into the corner
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fenster_->ZeigtSackgasse(); }, 20000));
+  EXPECT_TRUE(fenster_->lblNotiz->isVisible());
+  EXPECT_TRUE(fenster_->lblNotiz->text().startsWith("Sackgasse")) << fenster_->lblNotiz->text().toStdString();
+  QTest::keyClick(fenster_.get(), Qt::Key_Backspace);
+  EXPECT_FALSE(fenster_->ZeigtSackgasse());
+  EXPECT_FALSE(fenster_->lblNotiz->isVisible());
+}
+
 TEST_F(Fenster, NeuAndTheSettingsWindow) {
   Oeffne(Raum({"@.Z"}));
   QTest::keyClick(fenster_.get(), Qt::Key_Right);
