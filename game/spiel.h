@@ -109,6 +109,7 @@ class Spiel {
 
   // The history: value before the event, pushed when the event changed the position.
   void Schritt(const Spielstand& vorher);
+  bool Wechseln(std::deque<Spielstand>& von, std::deque<Spielstand>& nach);
   void DrehungFortsetzen(int drehBild);
 
   Effekte& fx_;

@@ -30,22 +30,17 @@ void Spiel::Schritt(const Spielstand& vorher) {
   vor_.clear();
 }
 
-bool Spiel::Zurueck() {
-  if (zurueck_.empty() || s_.erfolg.Frame1 || s_.tastenfeld.frmPasswort) return false;
-  const int dreh = s_.DrehBild;
-  vor_.push_back(std::move(s_));
-  s_ = std::move(zurueck_.back());
-  zurueck_.pop_back();
-  DrehungFortsetzen(dreh);
-  return true;
-}
+bool Spiel::Zurueck() { return Wechseln(zurueck_, vor_); }
 
-bool Spiel::Vor() {
-  if (vor_.empty() || s_.erfolg.Frame1 || s_.tastenfeld.frmPasswort) return false;
+bool Spiel::Vor() { return Wechseln(vor_, zurueck_); }
+
+// The last value of von takes the place of the present one, which goes onto nach.
+bool Spiel::Wechseln(std::deque<Spielstand>& von, std::deque<Spielstand>& nach) {
+  if (von.empty() || s_.erfolg.Frame1 || s_.tastenfeld.frmPasswort) return false;
   const int dreh = s_.DrehBild;
-  zurueck_.push_back(std::move(s_));
-  s_ = std::move(vor_.back());
-  vor_.pop_back();
+  nach.push_back(std::move(s_));
+  s_ = std::move(von.back());
+  von.pop_back();
   DrehungFortsetzen(dreh);
   return true;
 }
