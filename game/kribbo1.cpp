@@ -609,11 +609,12 @@ void Kribbo1::HinweisZeigen(std::uint64_t nr, const LoeserErgebnis& e) {
     if (!sackgasse_) Notiz(QString("Hinweis: der nächste Schritt geht %1.").arg(Richtung(t)), 2500);
     return;
   }
-  if (e.ende == LoeserEnde::Unloesbar) {
-    Notiz("Von hier aus lässt sich der Level nicht mehr lösen. Rücktaste oder Strg+Z nimmt Züge zurück.", 6000);
-  } else {
-    Notiz("Kein Hinweis gefunden: " + QString::fromStdString(EndeText(e.ende)), 5000);
-  }
+  // The fast search proves nothing when it finds no answer; a dead end is
+  // said only by the check that proves it.
+  if (sackgasse_) return;
+  Notiz(e.ende == LoeserEnde::Unloesbar ? QString("Kein Hinweis gefunden.")
+                                        : "Kein Hinweis gefunden: " + QString::fromStdString(EndeText(e.ende)),
+        5000);
 }
 
 // After every event: when the position has changed, the notices about the
