@@ -507,7 +507,8 @@ SokobanErgebnis Umwandeln(const SokobanLevel& level, const LoeserGrenzen& grenze
   // never steps onto a goal before its last key (that would be a step there
   // and back for nothing), so the goal it ends on is the one that works
   // alone. Proved without a solution, the level is skipped; undecided
-  // within the limit, the first stretch in order is taken.
+  // within the limit, every stretch keeps its goal, so the figure finds one
+  // wherever it stands at the end (each goal alone leaves the puzzle as it is).
   if (plaetze.size() == 1) {
     codes[plaetze[0].x][plaetze[0].y] = Kachel::Ziel;
     erg.codes = codes;
@@ -528,8 +529,10 @@ SokobanErgebnis Umwandeln(const SokobanLevel& level, const LoeserGrenzen& grenze
     }
     wahl = Feld2{x, y};
   } else if (l.begrenzt) {
-    erg.hinweis = "das Ziel steht im ersten von " + std::to_string(plaetze.size()) +
-                  " Teilen des Bodens; welcher der richtige ist, hat der Löser innerhalb seiner Grenze nicht entschieden";
+    erg.hinweis = "ein Ziel in jedem der " + std::to_string(plaetze.size()) +
+                  " Teile des Bodens: in welchem die Figur am Ende steht, hat der Löser innerhalb seiner Grenze nicht entschieden";
+    erg.codes = alle;
+    return erg;
   } else {
     erg.grund = "an keinem der " + std::to_string(plaetze.size()) +
                 " möglichen Plätze für das Ziel lösbar (der Löser hat alle geprüft)";
