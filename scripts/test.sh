@@ -36,11 +36,13 @@ fi
 
 if [ "${KRIBBO_OHNE_SANITIZER:-0}" != "1" ]; then
   echo "== build and test with AddressSanitizer + UBSan (build-asan/)"
-  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKRIBBO_SANITIZE=ON >/dev/null
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKRIBBO_SANITIZE=ON -DKRIBBO_SAETZE=OFF >/dev/null
   cmake --build build-asan -j"$jobs"
   # fontconfig keeps a few caches for the life of the process; that is not ours.
   export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
   export ASAN_OPTIONS="detect_leaks=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-  (cd build-asan && ctest --output-on-failure -j"$jobs")
+  # Importing all of Microban runs the solver for minutes under the
+  # sanitizers; the release pass above checks it, the rest runs here too.
+  (cd build-asan && ctest --output-on-failure -j"$jobs" -E "SokobanSatz.Microban")
 fi
