@@ -1,5 +1,7 @@
 // Reads the shipped Microban text as the build does and lets the solver prove
-// every level it takes solvable. Prints what was taken, changed and skipped
+// every level it takes solvable: the fast search first, and where it runs out
+// of time the shortest search as a second try (either answer is replayed to a
+// win; a search that ends without one proves there is none). Prints what was taken, changed and skipped
 // (with the reasons), then per level the moves, positions and seconds, and at
 // the end every level it could not prove within the limit. Exits with 1 when
 // a level is proved to have no solution (the goal placement broke it).
@@ -52,9 +54,15 @@ int main(int argc, char** argv) {
   for (const auto& e : imp.ergebnisse) {
     if (!e.codes) continue;
     ++n;
-    const kribbo::LoeserErgebnis l = kribbo::Loesen(*e.codes, grenzen);
+    kribbo::LoeserErgebnis l = kribbo::SchnellLoesen(*e.codes, grenzen);
     summe += l.sekunden;
     stellungen += l.besucht;
+    if (!l.geloest && l.begrenzt) {
+      const kribbo::LoeserErgebnis k = kribbo::Loesen(*e.codes, grenzen);
+      summe += k.sekunden;
+      stellungen += k.besucht;
+      if (k.geloest || !k.begrenzt) l = k;
+    }
     const std::string zuege = l.geloest ? std::to_string(l.tasten.size()) : (l.begrenzt ? "Grenze" : "unlösbar");
     std::printf("| %d | %d | %s | %llu | %.2f |\n", n, e.quelle.nummer, zuege.c_str(),
                 static_cast<unsigned long long>(l.besucht), l.sekunden);
