@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "board/leveldatei.h"
-#include "editor/kribbo2.h"
+#include "fenster/kribbo2.h"
 
 namespace fs = std::filesystem;
 using namespace kribbo;

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "editor/kribbo2.h"
+#include "fenster/kribbo2.h"
 #include "editor_ordner.h"
 #include "media/bilder.h"
 #include "media/massstab.h"

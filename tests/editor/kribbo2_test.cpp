@@ -15,7 +15,7 @@
 #include <map>
 
 #include "board/leveldatei.h"
-#include "editor/kribbo2.h"
+#include "fenster/kribbo2.h"
 #include "editor_ordner.h"
 #include "media/bilder.h"
 

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "game/einstellungen.h"
-#include "game/hilfe.h"
-#include "game/kribbo1.h"
+#include "fenster/einstellungen.h"
+#include "fenster/hilfe.h"
+#include "fenster/kribbo1.h"
 #include "media/massstab.h"
 #include "spiel_fixture.h"
 

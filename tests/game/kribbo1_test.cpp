@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QTest>
 
-#include "game/einstellungen.h"
-#include "game/kribbo1.h"
+#include "fenster/einstellungen.h"
+#include "fenster/kribbo1.h"
 #include "media/bilder.h"
 #include "spiel_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/hilfe.h"
+#include "fenster/hilfe.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "game/kribbo1.h"
+#include "fenster/kribbo1.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "game/einstellungen.h"
-#include "game/hilfe.h"
+#include "fenster/einstellungen.h"
+#include "fenster/hilfe.h"
 #include "tools/loeser.h"
 #include "media/bilder.h"
 #include "media/klang.h"

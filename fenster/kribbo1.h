@@ -16,7 +16,7 @@
 #include <string>
 
 #include "game/effekte.h"
-#include "game/hintergrund.h"
+#include "fenster/hintergrund.h"
 #include "game/spiel.h"
 
 namespace kribbo {

@@ -1,4 +1,4 @@
-#include "game/einstellungen.h"
+#include "fenster/einstellungen.h"
 
 #include <QButtonGroup>
 

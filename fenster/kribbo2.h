@@ -18,7 +18,7 @@
 #include <thread>
 
 #include "editor/entwurf.h"
-#include "game/kribbo1.h"
+#include "fenster/kribbo1.h"
 
 class QLabel;
 class QLineEdit;

@@ -17,7 +17,7 @@
 #include <system_error>
 #include <thread>
 
-#include "game/kribbo1.h"
+#include "fenster/kribbo1.h"
 #include "media/bilder.h"
 #include "tools/pruefung.h"
 #include "media/massstab.h"
