@@ -3,7 +3,10 @@
 // a Markdown table (boxes, keys, positions, seconds, memory) and how many
 // were solved within the time limit.
 //
-//   kisten_messung ORDNER [--max-seconds S] [--shortest]
+//   kisten_messung ORDNER [--max-seconds S] [--max-positions N] [--shortest]
+//
+// --max-positions limits the search by positions instead of time, which
+// compares two versions of the search on a busy machine.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +30,8 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--max-seconds") == 0 && i + 1 < argc) {
       grenzen.sekunden = std::atof(argv[++i]);
+    } else if (std::strcmp(argv[i], "--max-positions") == 0 && i + 1 < argc) {
+      grenzen.zustaende = std::strtoull(argv[++i], nullptr, 10);
     } else if (std::strcmp(argv[i], "--shortest") == 0) {
       kuerzeste = true;
 
@@ -35,7 +40,7 @@ int main(int argc, char** argv) {
     }
   }
   if (ordner.empty()) {
-    std::fprintf(stderr, "Aufruf: kisten_messung ORDNER [--max-seconds S] [--shortest]\n");
+    std::fprintf(stderr, "Aufruf: kisten_messung ORDNER [--max-seconds S] [--max-positions N] [--shortest]\n");
     return 2;
   }
   struct Level {

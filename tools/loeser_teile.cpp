@@ -233,6 +233,21 @@ Tafeln::Tafeln(const Spielzustand& s) {
     }
   }
   schlucken_ = knopf && tuer;
+  // Pockets: a cell with a single open neighbour. The figure gets into one
+  // only from that neighbour, which is then empty, and nothing but the
+  // figure brings an object there; so it never pushes from a pocket. Not so
+  // for a teleporter (the figure arrives there by teleport) or the cell the
+  // figure stands on now (it may have started there).
+  for (int x = 0; x <= Spalten + 1; ++x)
+    for (int y = 0; y <= Zeilen + 1; ++y) keinSchub_[x][y] = Mauer(s, x, y);
+  for (int x = 1; x <= Spalten; ++x) {
+    for (int y = 1; y <= Zeilen; ++y) {
+      if (Mauer(s, x, y) || s.Feld[x][y] == Kachel::Beamer || (x == s.SpielerX && y == s.SpielerY)) continue;
+      int offen = 0;
+      for (int t = 0; t < 4; ++t) offen += !Mauer(s, x + kDx[t], y + kDy[t]);
+      keinSchub_[x][y] = offen <= 1;
+    }
+  }
   for (int x = 1; x <= Spalten; ++x)
     for (int y = 1; y <= Zeilen; ++y)
       if (Befahrbar(s, x, y)) objektZellen_.emplace_back(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y));
@@ -264,7 +279,7 @@ Tafeln::Tafeln(const Spielzustand& s) {
       offen.pop_front();
       for (int t = 0; t < 4; ++t) {
         const int px = cx - kDx[t], py = cy - kDy[t];  // the object came from p
-        if (!Befahrbar(s, px, py) || Mauer(s, px - kDx[t], py - kDy[t])) continue;
+        if (!Befahrbar(s, px, py) || keinSchub_[px - kDx[t]][py - kDy[t]]) continue;
         if (tafel[px][py] <= tafel[cx][cy] + 1) continue;
         tafel[px][py] = tafel[cx][cy] + 1;
         offen.emplace_back(px, py);
@@ -289,7 +304,7 @@ Tafeln::Tafeln(const Spielzustand& s) {
           offen.pop_front();
           for (int r = 0; r < 4; ++r) {
             const int vx = cx - kDx[r], vy = cy - kDy[r];
-            if (!Befahrbar(s, vx, vy) || Mauer(s, vx - kDx[r], vy - kDy[r])) continue;
+            if (!Befahrbar(s, vx, vy) || keinSchub_[vx - kDx[r]][vy - kDy[r]]) continue;
             if (einzeln[vx][vy] <= einzeln[cx][cy] + 1) continue;
             einzeln[vx][vy] = einzeln[cx][cy] + 1;
             offen.emplace_back(vx, vy);
@@ -315,7 +330,7 @@ Tafeln::Tafeln(const Spielzustand& s) {
       for (int y = 1; y <= Zeilen; ++y) {
         if (!Befahrbar(s, x, y)) continue;
         for (int t = 0; t < 4; ++t) {
-          if (Mauer(s, x - kDx[t], y - kDy[t])) continue;
+          if (keinSchub_[x - kDx[t]][y - kDy[t]]) continue;
           const int nx = x + kDx[t], ny = y + kDy[t];
           if (!AufBrett(nx, ny)) continue;
           for (int k = 1; k <= 3; ++k) {
@@ -400,32 +415,64 @@ int Tafeln::Schranke(const Spielzustand& z) const {
 }
 
 int Tafeln::Zuordnung(const Spielzustand& z) const {
+  // Boxes matched to distinct targets at the least total of pushes (the
+  // Hungarian method by shortest augmenting paths). The side with fewer
+  // members gives the rows; every row gets a column of its own.
   int kisten[Zellen];
   int nk = 0;
   for (const auto& [x, y] : objektZellen_)
     if (z.Feld[x][y] == Kachel::Kiste) kisten[nk++] = ZellIndex(x, y);
-  struct Paar {
-    std::uint16_t weg;
-    std::uint8_t kiste, ziel;
+  const int np = static_cast<int>(zuParkplatz_.size());
+  if (nk == 0 || np == 0) return 0;
+  const bool zeilenSindZiele = np <= nk;
+  const int n = zeilenSindZiele ? np : nk, m = zeilenSindZiele ? nk : np;
+  auto kosten = [&](int i, int j) -> int {  // 1-based row and column
+    const int p = zeilenSindZiele ? i - 1 : j - 1, k = zeilenSindZiele ? j - 1 : i - 1;
+    return zuParkplatz_[static_cast<size_t>(p)][static_cast<size_t>(kisten[k])];
   };
-  std::vector<Paar> paare;
-  paare.reserve(static_cast<size_t>(nk) * zuParkplatz_.size());
-  for (int k = 0; k < nk; ++k)
-    for (size_t p = 0; p < zuParkplatz_.size(); ++p)
-      paare.push_back({zuParkplatz_[p][static_cast<size_t>(kisten[k])], static_cast<std::uint8_t>(k),
-                       static_cast<std::uint8_t>(p)});
-  std::sort(paare.begin(), paare.end(), [](const Paar& a, const Paar& b) { return a.weg < b.weg; });
-  std::uint64_t kisteFrei[4] = {~0ull, ~0ull, ~0ull, ~0ull}, zielFrei = ~0ull;
-  int summe = 0, zugeordnet = 0;
-  const int brauche = std::min(nk, static_cast<int>(zuParkplatz_.size()));
-  for (const Paar& p : paare) {
-    if (zugeordnet == brauche) break;
-    if (!((kisteFrei[p.kiste >> 6] >> (p.kiste & 63)) & 1u) || !((zielFrei >> p.ziel) & 1u)) continue;
-    kisteFrei[p.kiste >> 6] &= ~(1ull << (p.kiste & 63));
-    zielFrei &= ~(1ull << p.ziel);
-    summe += p.weg;
-    ++zugeordnet;
+  constexpr int kUnendlich = 1 << 29;
+  int u[Zellen + 1] = {}, v[Zellen + 1] = {}, zeileVon[Zellen + 1] = {}, woher[Zellen + 1] = {}, minv[Zellen + 1];
+  bool benutzt[Zellen + 1];
+  for (int i = 1; i <= n; ++i) {
+    zeileVon[0] = i;
+    int j0 = 0;
+    std::fill(minv, minv + m + 1, kUnendlich);
+    std::fill(benutzt, benutzt + m + 1, false);
+    do {
+      benutzt[j0] = true;
+      const int i0 = zeileVon[j0];
+      int delta = kUnendlich, j1 = 0;
+      for (int j = 1; j <= m; ++j) {
+        if (benutzt[j]) continue;
+        const int cur = kosten(i0, j) - u[i0] - v[j];
+        if (cur < minv[j]) {
+          minv[j] = cur;
+          woher[j] = j0;
+        }
+        if (minv[j] < delta) {
+          delta = minv[j];
+          j1 = j;
+        }
+      }
+      for (int j = 0; j <= m; ++j) {
+        if (benutzt[j]) {
+          u[zeileVon[j]] += delta;
+          v[j] -= delta;
+        } else {
+          minv[j] -= delta;
+        }
+      }
+      j0 = j1;
+    } while (zeileVon[j0] != 0);
+    do {
+      const int j1 = woher[j0];
+      zeileVon[j0] = zeileVon[j1];
+      j0 = j1;
+    } while (j0 != 0);
   }
+  int summe = 0;
+  for (int j = 1; j <= m; ++j)
+    if (zeileVon[j] != 0) summe += kosten(zeileVon[j], j);
   return summe;
 }
 
@@ -468,7 +515,6 @@ int Tafeln::Schaetzung(const Spielzustand& z) const {
   // Closed trapdoors usually stand in the way: an object on the button helps.
   if (schlucken_ && z.FalltuerOffen == 0) rest += zumKnopf;
   rest *= 4;
-  if (z.FreieParkplaetze > 0) rest += 2 * z.FreieParkplaetze;
   return rest + std::min(ZielWeg(z), 60) / 4;
 }
 
@@ -500,8 +546,10 @@ bool Tafeln::AchseBlockiert(const Spielzustand& z, int x, int y, int dx, int dy,
     return Befahrbar(z, ax, ay);
   };
   const int lx = x - dx, ly = y - dy, rx = x + dx, ry = y + dy;
-  const bool lFest = fest(lx, ly);
-  const bool rFest = fest(rx, ry);
+  // A pocket that takes no object blocks like a wall: no push comes from it
+  // and nothing goes into it.
+  const bool lFest = fest(lx, ly) || (keinSchub_[lx][ly] && !nimmt(lx, ly));
+  const bool rFest = fest(rx, ry) || (keinSchub_[rx][ry] && !nimmt(rx, ry));
   const bool nachRechts = !lFest && !rFest && nimmt(rx, ry);
   const bool nachLinks = !rFest && !lFest && nimmt(lx, ly);
   return !nachRechts && !nachLinks;

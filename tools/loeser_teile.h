@@ -251,11 +251,12 @@ class Tafeln {
   std::vector<std::pair<std::uint8_t, std::uint8_t>> fahnenZellen_;  // flags not yet activated
   std::vector<int> beamer_;                                          // teleporters in scan order
   std::vector<int> ziele_;                                           // goal cells
+  bool keinSchub_[Spalten + 2][Zeilen + 2];  // the figure never pushes from here: walls and pockets
   int kiste_[Spalten + 2][Zeilen + 2];
   int knopf_[Spalten + 2][Zeilen + 2];  // pushes an object needs at least onto a button
   // Per box target: pushes a box needs at least from each cell onto it.
   std::vector<std::array<std::uint16_t, Zellen + 1>> zuParkplatz_;
-  int Zuordnung(const Spielzustand& z) const;  // boxes matched to distinct targets, greedily
+  int Zuordnung(const Spielzustand& z) const;  // boxes matched to distinct targets, least pushes in all
   int kugel_[Spalten + 2][Zeilen + 2][4];
   int ziel_[Spalten + 2][Zeilen + 2];
 };

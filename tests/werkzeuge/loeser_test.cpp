@@ -150,6 +150,10 @@ const Brettchen kBrettchen[] = {
     {"FahnenPaar", {"@f.f.Z"}},
     {"SpurSperrt", {"@o...", ".$...", "..x.Z"}},
     {"KnopfOeffnetFalltuer", {"@$.K..", "######", "F.....", "....Z."}},
+    // The figure starts in a niche and pushes out of it.
+    {"StartInEinerNische", {"@$..x", "#...Z"}},
+    // A niche with a teleporter: the figure arrives there with the box ahead.
+    {"BeamerInEinerNische", {"T$..x", "#...Z", "@T..."}},
 };
 
 void PrintTo(const Brettchen& b, std::ostream* os) { *os << b.name; }
@@ -208,6 +212,9 @@ const Sackgasse kSackgassen[] = {
     {"BeamerOhneRueckweg", {"T.T#@aT", "...#...", "Z..####"}, "DRRU", "Apfel auf (7,2)"},
     {"ZielHinterZweiKisten", {"@.$$.Z"}, "", "kein Weg mehr"},
     {"DritteFahne", {"@f.f.f", "....Z."}, "RRRR", "Fahne auf (7,2) kann nicht mehr aktiviert werden"},
+    // The goal in a niche: the figure gets there only over the box's cell,
+    // so it never pushes the box out.
+    {"KisteVorDerNische", {"Z$..x", "#@...", "#...."}, "", "Kiste auf (3,2)"},
 };
 
 void PrintTo(const Sackgasse& s, std::ostream* os) { *os << s.name; }
