@@ -41,7 +41,9 @@ TEST(Kacheln, EveryCodeHasItsCharacterPalettePlaceAndKind) {
     EXPECT_EQ(CodeFuerZeichen(f.zeichen), f.code);
     const int platz = f.reihe < 0 ? KeinPlatz : f.reihe * PalettenSpalten + f.spalte;
     EXPECT_EQ(k->platz, platz);
-    if (platz != KeinPlatz) EXPECT_EQ(kPalettenCodes[static_cast<std::size_t>(platz)], f.code);
+    if (platz != KeinPlatz) {
+      EXPECT_EQ(kPalettenCodes[static_cast<std::size_t>(platz)], f.code);
+    }
     EXPECT_EQ(k->raeumbar, f.raeumbar);
   }
 }
