@@ -2,10 +2,13 @@
 
 #include <array>
 
+#include "kacheln.h"
+
 namespace kribbo {
 
 namespace {
-constexpr std::array<std::string_view, BildAnzahl> kNamen = {
+// In the order of the enum; a name too few or too many stops the build.
+constexpr auto kNamen = std::to_array<std::string_view>({
     "",
     "imgPlatte", "imgRoteKugel", "imgBlaueKugel", "imgGelbeKugel", "imgRotesLoch",
     "imgBlauesLoch", "imgGelbesLoch", "imgZiel", "imgBeam", "imgKiste", "imgKreis",
@@ -17,17 +20,8 @@ constexpr std::array<std::string_view, BildAnzahl> kNamen = {
     "img1(1)", "img1(2)", "img1(3)", "img1(4)", "img1(5)", "img1(6)", "img1(7)",
     "img2(1)", "img2(2)", "img2(3)", "img2(4)", "img2(5)", "img2(6)", "img2(7)",
     "imgSteine", "imgBild(10)", "Unbekannt", "imgEnde",
-};
-
-// Table 1: the picture for each code 0..23 (none for 10).
-constexpr std::array<Bild, 24> kCodeBild = {
-    Bild::imgPlatte,     Bild::imgRoteKugel,  Bild::imgBlaueKugel, Bild::imgGelbeKugel,
-    Bild::imgRotesLoch,  Bild::imgBlauesLoch, Bild::imgGelbesLoch, Bild::imgZiel,
-    Bild::imgBeam,       Bild::imgKiste,      Bild::Keins,         Bild::imgKreis,
-    Bild::imgMauer,      Bild::imgKnopf,      Bild::imgFalltuer,   Bild::imgOelRot,
-    Bild::imgOelBlau,    Bild::imgOelGelb,    Bild::imgKisteParken, Bild::imgStern,
-    Bild::imgFahne,      Bild::imgApfel,      Bild::Dreh1,         Bild::Fahne2,
-};
+});
+static_assert(kNamen.size() == BildAnzahl);
 }  // namespace
 
 std::string_view BildName(Bild b) {
@@ -37,8 +31,8 @@ std::string_view BildName(Bild b) {
 }
 
 Bild BildFuerCode(int code) {
-  if (code < 0 || code >= static_cast<int>(kCodeBild.size())) return Bild::Keins;
-  return kCodeBild[static_cast<size_t>(code)];
+  const KachelArt* k = KachelArtVon(code);
+  return k ? k->bild : Bild::Keins;
 }
 
 }  // namespace kribbo

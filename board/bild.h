@@ -8,7 +8,7 @@ namespace kribbo {
 
 enum class Bild : std::uint8_t {
   Keins = 0,  // a cell that has never been drawn
-  // tile pictures of the codes 0..9 and 11..21
+  // tile pictures of the codes 0..9 and 11..21 (which code shows which: kacheln.h)
   imgPlatte,
   imgRoteKugel,
   imgBlaueKugel,
@@ -58,8 +58,8 @@ inline constexpr bool IstDreh(Bild b) { return b >= Bild::Dreh1 && b <= Bild::Dr
 // The name a designer reads: "imgPlatte", "imgFalltür", "Dreh(3)", "imgBoing(4)", "" for none.
 std::string_view BildName(Bild b);
 
-// The tile picture that Setzen draws for a code, Bild::Keins for 10, 24 and
-// anything outside 0..23.
+// The tile picture that Setzen draws for a code (the tile table in kacheln.h):
+// Bild::Keins for 10, 24 and anything outside the table.
 Bild BildFuerCode(int code);
 
 }  // namespace kribbo

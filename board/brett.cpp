@@ -7,54 +7,30 @@ int Setzen(Brett& b, int x, int y) {
   Code& feld = b.Feld[x][y];
   Code& boden = b.Boden[x][y];
   Bild& bild = b.img[static_cast<size_t>(zelle)];
-  // Each branch leaves a code that no later test would match, so one picture
-  // is drawn per call at most, exactly as the ascending chain of tests does.
-  switch (feld) {
-    case Kachel::Leer:
-    case Kachel::RoteKugel:
-    case Kachel::BlaueKugel:
-    case Kachel::GelbeKugel:
-    case Kachel::Kiste:
-    case Kachel::Kreis:
-    case Kachel::Mauer:
-    case Kachel::Stern:
-    case Kachel::Apfel:
-      bild = BildFuerCode(feld);
+  // What is left in Feld is never a code that a later test of the ascending
+  // chain would match (the code itself, 0, 24 or 12), so one picture is
+  // drawn per call at most.
+  const KachelArt* art = KachelArtVon(feld);
+  if (!art) return zelle;  // unknown values: the cell keeps what it had
+  const Code code = feld;
+  switch (art->schicht) {
+    case Schicht::Keine:  // 10 and 24
+      return zelle;
+    case Schicht::Feld:
       break;
-    case Kachel::RotesLoch:
-    case Kachel::BlauesLoch:
-    case Kachel::GelbesLoch:
-    case Kachel::Ziel:
-    case Kachel::Beamer:
-    case Kachel::Falltuer:
-      bild = BildFuerCode(feld);
-      boden = feld;
+    case Schicht::Beide:
+      boden = code;
       break;
-    case Kachel::Knopf:
-    case Kachel::OelRot:
-    case Kachel::OelBlau:
-    case Kachel::OelGelb:
-    case Kachel::Parkplatz:
-    case Kachel::Fahne: {
-      const Code code = feld;
-      bild = BildFuerCode(code);
+    case Schicht::Boden:
       feld = Kachel::Leer;
       boden = code;
       break;
-    }
-    case Kachel::DrehFahne:
-      bild = Bild::Dreh1;
-      feld = Kachel::DrehFeld;
-      boden = Kachel::DrehFahne;
-      break;
-    case Kachel::FahnePaar:
-      bild = Bild::Fahne2;
-      feld = Kachel::Mauer;
-      boden = Kachel::FahnePaar;
-      break;
-    default:  // 10, 24 and every unknown value: the cell keeps what it had
+    case Schicht::Wandelt:
+      feld = art->wird;
+      boden = code;
       break;
   }
+  bild = art->bild;
   return zelle;
 }
 

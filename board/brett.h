@@ -14,6 +14,12 @@ inline constexpr int Spalten = 20;
 inline constexpr int Zeilen = 12;
 inline constexpr int Zellen = Spalten * Zeilen;
 
+// On screen, cell (x, y) lies at ZellPixel * (x - 1), ZellPixel * (y - 1) in
+// the window's logical pixels; a tile picture is ZellPixel square, a board
+// cell ZellMass, so neighbouring cells overlap by one pixel.
+inline constexpr int ZellPixel = 32;
+inline constexpr int ZellMass = ZellPixel + 1;
+
 // Cell index 1..240, row by row, and back.
 inline constexpr int ZellIndex(int x, int y) { return Spalten * (y - 1) + x; }
 inline constexpr int IndexX(int c) { return ((c - 1) % Spalten) + 1; }

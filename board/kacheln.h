@@ -1,6 +1,18 @@
-// Tile codes of the board. Level files store these numbers, one per cell.
+// Tile codes of the board and the one table of what each code is: its
+// character in a level text, the picture Setzen draws, where Setzen puts it,
+// its place in the editor's palette, its German name and what the game does
+// with it. Everything else that lists the tiles (the level text, the picture
+// of a code, Setzen, the palette and its tool tips, the F1 legend, the
+// solver's dead-cell test) reads this table.
+//
+// A new tile: a constant below, a row in kKacheln (in code order), its
+// picture in board/bild.h and media/bilder_kacheln.cpp, and its rule in game/.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <string_view>
+
+#include "bild.h"
 
 namespace kribbo {
 
@@ -43,5 +55,206 @@ inline constexpr Code OelZuKugel = 14;
 
 inline constexpr bool IstKugel(int c) { return c >= Kachel::RoteKugel && c <= Kachel::GelbeKugel; }
 inline constexpr bool IstOel(int c) { return c >= Kachel::OelRot && c <= Kachel::OelGelb; }
+
+// What Setzen does with a code in the two layers.
+enum class Schicht : std::uint8_t {
+  Keine,      // draws nothing and changes nothing (10, 24)
+  Feld,       // stays in Feld, Boden unchanged: objects, wall, circle, floor
+  Beide,      // stays in Feld and is copied into Boden: holes, goal, teleporter, trapdoor
+  Boden,      // moves into Boden, Feld becomes 0: floor features
+  Wandelt,    // Boden := the code, Feld := the row's `wird` (the play-only flags)
+};
+
+// The editor's palette: two rows of eleven places, numbered row by row.
+inline constexpr int PalettenReihen = 2;
+inline constexpr int PalettenSpalten = 11;
+inline constexpr int PalettenPlaetze = PalettenReihen * PalettenSpalten;
+inline constexpr int KeinPlatz = -1;
+
+struct KachelArt {
+  Code code = 0;
+  char zeichen = '?';            // in a level text
+  Bild bild = Bild::Keins;       // what Setzen draws; Keins: the cell keeps its picture
+  Schicht schicht = Schicht::Keine;
+  Code wird = 0;                 // Schicht::Wandelt: what Feld holds afterwards
+  int platz = KeinPlatz;         // place in the editor's palette
+  // Something could one day stand on a cell whose Feld holds this code: it
+  // is floor or holds what can go away (the solver's dead-cell test).
+  bool raeumbar = false;
+  std::string_view name = "";    // German, as the designer reads it
+  std::string_view wirkung = ""; // the palette's tool tip after "name: "
+  // The F1 legend: the line the tile is shown on (-1: none) and that line's
+  // text, given on its first tile in code order. The tile shows its own
+  // picture there unless legendenBild says otherwise, then legendenZusatz.
+  int legende = -1;
+  std::string_view legendenText = "";
+  Bild legendenBild = Bild::Keins;
+  Bild legendenZusatz = Bild::Keins;
+};
+
+inline constexpr int KachelAnzahl = Kachel::DrehFeld + 1;
+
+// clang-format off
+inline constexpr auto kKacheln = std::to_array<KachelArt>({
+    {.code = Kachel::Leer, .zeichen = '.', .bild = Bild::imgPlatte, .schicht = Schicht::Feld, .platz = 0,
+     .raeumbar = true, .name = "Boden", .wirkung = "freies Feld. Die Figur geht darüber, Geschobenes rollt darauf."},
+    {.code = Kachel::RoteKugel, .zeichen = 'r', .bild = Bild::imgRoteKugel, .schicht = Schicht::Feld, .platz = 14,
+     .raeumbar = true, .name = "Rote Kugel",
+     .wirkung = "wird geschoben und versinkt im roten Loch. Muss weg, bevor das Ziel zählt.",
+     .legende = 5, .legendenText = "Kugel: in ein Loch ihrer Farbe schieben"},
+    {.code = Kachel::BlaueKugel, .zeichen = 'b', .bild = Bild::imgBlaueKugel, .schicht = Schicht::Feld, .platz = 15,
+     .raeumbar = true, .name = "Blaue Kugel",
+     .wirkung = "wird geschoben und versinkt im blauen Loch. Muss weg, bevor das Ziel zählt.", .legende = 5},
+    {.code = Kachel::GelbeKugel, .zeichen = 'g', .bild = Bild::imgGelbeKugel, .schicht = Schicht::Feld, .platz = 16,
+     .raeumbar = true, .name = "Gelbe Kugel",
+     .wirkung = "wird geschoben und versinkt im gelben Loch. Muss weg, bevor das Ziel zählt.", .legende = 5},
+    {.code = Kachel::RotesLoch, .zeichen = 'R', .bild = Bild::imgRotesLoch, .schicht = Schicht::Beide, .platz = 17,
+     .name = "Rotes Loch", .wirkung = "schluckt die rote Kugel; die Figur geht darüber, anderes kommt nicht hinein.",
+     .legende = 6, .legendenText = "Loch: schluckt Kugeln seiner Farbe"},
+    {.code = Kachel::BlauesLoch, .zeichen = 'B', .bild = Bild::imgBlauesLoch, .schicht = Schicht::Beide, .platz = 18,
+     .name = "Blaues Loch", .wirkung = "schluckt die blaue Kugel; die Figur geht darüber, anderes kommt nicht hinein.",
+     .legende = 6},
+    {.code = Kachel::GelbesLoch, .zeichen = 'G', .bild = Bild::imgGelbesLoch, .schicht = Schicht::Beide, .platz = 19,
+     .name = "Gelbes Loch", .wirkung = "schluckt die gelbe Kugel; die Figur geht darüber, anderes kommt nicht hinein.",
+     .legende = 6},
+    {.code = Kachel::Ziel, .zeichen = 'Z', .bild = Bild::imgZiel, .schicht = Schicht::Beide, .platz = 8,
+     .name = "Ziel",
+     .wirkung = "betritt die Figur es, ist der Level gelöst, wenn keine Kugel, kein Stern, kein Apfel und keine "
+                "unbesuchte Fahne mehr da ist und jeder Parkplatz eine Kiste hat.",
+     .legende = 1, .legendenText = "Ziel: löst den Level, wenn alles erledigt ist"},
+    {.code = Kachel::Beamer, .zeichen = 'T', .bild = Bild::imgBeam, .schicht = Schicht::Beide, .platz = 6,
+     .name = "Beamer", .wirkung = "schickt die Figur zum nächsten Beamer.",
+     .legende = 10, .legendenText = "Beamer: bringt dich zu einem anderen Beamer"},
+    {.code = Kachel::Kiste, .zeichen = '$', .bild = Bild::imgKiste, .schicht = Schicht::Feld, .platz = 13,
+     .raeumbar = true, .name = "Kiste", .wirkung = "wird geschoben; jeder Parkplatz braucht eine.",
+     .legende = 4, .legendenText = "Kiste: auf jeden Parkplatz schieben"},
+    {.code = Kachel::Start, .zeichen = '@', .schicht = Schicht::Keine, .platz = 11,
+     .name = "Startfeld", .wirkung = "hier steht die Figur, wenn der Level beginnt. Im Spiel ist es Boden.",
+     .legende = 0, .legendenText = "du: bewegst dich mit den Pfeiltasten", .legendenBild = Bild::imgBoing1},
+    {.code = Kachel::Kreis, .zeichen = 'o', .bild = Bild::imgKreis, .schicht = Schicht::Feld, .platz = 12,
+     .name = "Kreis",
+     .wirkung = "steht die Figur darauf, legt sie ab dem nächsten Schritt auf freiem Boden eine Spur aus Kreisen.",
+     .legende = 12, .legendenText = "Kreis: danach wird jedes freie Feld zum Kreis"},
+    {.code = Kachel::Mauer, .zeichen = '#', .bild = Bild::imgMauer, .schicht = Schicht::Feld, .platz = 1,
+     .name = "Mauer", .wirkung = "hält die Figur und alles Geschobene auf.",
+     .legende = 2, .legendenText = "Mauer: hier geht nichts durch"},
+    {.code = Kachel::Knopf, .zeichen = 'K', .bild = Bild::imgKnopf, .schicht = Schicht::Boden, .platz = 9,
+     .name = "Knopf", .wirkung = "solange etwas darauf steht, sind alle Falltüren offen.",
+     .legende = 9, .legendenText = "Knopf: solange etwas darauf steht, sind die Falltüren offen"},
+    {.code = Kachel::Falltuer, .zeichen = 'F', .bild = Bild::imgFalltuer, .schicht = Schicht::Beide, .platz = 20,
+     .raeumbar = true, .name = "Falltür", .wirkung = "zu wie eine Mauer; offen, solange etwas auf dem Knopf steht.",
+     .legende = 9, .legendenZusatz = Bild::imgPlatte2},
+    {.code = Kachel::OelRot, .zeichen = '1', .bild = Bild::imgOelRot, .schicht = Schicht::Boden, .platz = 3,
+     .name = "Rotes Öl", .wirkung = "eine Kugel, die darauf geschoben wird, wird rot; das Öl ist dann verbraucht.",
+     .legende = 7, .legendenText = "Öl: färbt eine Kugel um"},
+    {.code = Kachel::OelBlau, .zeichen = '2', .bild = Bild::imgOelBlau, .schicht = Schicht::Boden, .platz = 4,
+     .name = "Blaues Öl", .wirkung = "eine Kugel, die darauf geschoben wird, wird blau; das Öl ist dann verbraucht.",
+     .legende = 7},
+    {.code = Kachel::OelGelb, .zeichen = '3', .bild = Bild::imgOelGelb, .schicht = Schicht::Boden, .platz = 5,
+     .name = "Gelbes Öl", .wirkung = "eine Kugel, die darauf geschoben wird, wird gelb; das Öl ist dann verbraucht.",
+     .legende = 7},
+    {.code = Kachel::Parkplatz, .zeichen = 'x', .bild = Bild::imgKisteParken, .schicht = Schicht::Boden, .platz = 2,
+     .name = "Parkplatz", .wirkung = "hierher gehört eine Kiste, bevor das Ziel zählt.", .legende = 4},
+    {.code = Kachel::Stern, .zeichen = '*', .bild = Bild::imgStern, .schicht = Schicht::Feld, .platz = 7,
+     .raeumbar = true, .name = "Stern",
+     .wirkung = "wird nur auf freien Boden geschoben; landet er neben einem anderen Stern, verschwinden beide. "
+                "Muss weg, bevor das Ziel zählt.",
+     .legende = 8, .legendenText = "Stern: neben andere Sterne schieben, dann verschwinden sie"},
+    {.code = Kachel::Fahne, .zeichen = 'f', .bild = Bild::imgFahne, .schicht = Schicht::Boden, .platz = 10,
+     .name = "Fahne",
+     .wirkung = "die Figur muss jede besuchen; zwei besuchte Fahnen bilden ein Paar und werden zu Mauern.",
+     .legende = 11, .legendenText = "Fahne: immer zwei nacheinander besuchen"},
+    {.code = Kachel::Apfel, .zeichen = 'a', .bild = Bild::imgApfel, .schicht = Schicht::Feld, .platz = 21,
+     .raeumbar = true, .name = "Apfel",
+     .wirkung = "die Figur isst ihn; alle Äpfel müssen gegessen sein, bevor das Ziel zählt.",
+     .legende = 3, .legendenText = "Apfel: aufessen"},
+    {.code = Kachel::DrehFahne, .zeichen = 'D', .bild = Bild::Dreh1, .schicht = Schicht::Wandelt,
+     .wird = Kachel::DrehFeld, .name = "Drehende Fahne"},
+    {.code = Kachel::FahnePaar, .zeichen = 'W', .bild = Bild::Fahne2, .schicht = Schicht::Wandelt,
+     .wird = Kachel::Mauer, .name = "Fahnenpaar", .legende = 11},
+    {.code = Kachel::DrehFeld, .zeichen = 'd', .schicht = Schicht::Keine, .name = "Drehfeld"},
+});
+// clang-format on
+
+// The row of a code, nothing for a code without one.
+inline constexpr const KachelArt* KachelArtVon(int code) {
+  return code >= 0 && code < KachelAnzahl ? &kKacheln[static_cast<std::size_t>(code)] : nullptr;
+}
+
+// The code on palette place p (0 .. PalettenPlaetze - 1).
+inline constexpr auto kPalettenCodes = [] {
+  std::array<Code, PalettenPlaetze> codes{};
+  for (const KachelArt& k : kKacheln)
+    if (k.platz != KeinPlatz) codes[static_cast<std::size_t>(k.platz)] = k.code;
+  return codes;
+}();
+
+// The table is complete and consistent; a row too few, twice or out of place
+// stops the build.
+namespace kacheln_pruefung {
+constexpr bool CodesInOrdnung() {
+  for (int i = 0; i < KachelAnzahl; ++i)
+    if (kKacheln[static_cast<std::size_t>(i)].code != i) return false;
+  return true;
+}
+constexpr bool ZeichenEinmal() {
+  for (const KachelArt& a : kKacheln) {
+    if (a.zeichen == '?') return false;  // '?' stands for "no character"
+    for (const KachelArt& b : kKacheln)
+      if (a.code != b.code && a.zeichen == b.zeichen) return false;
+  }
+  return true;
+}
+// Exactly the codes a level file may hold have a palette place, each its own.
+constexpr bool PlaetzeEinmal() {
+  std::array<int, PalettenPlaetze> belegt{};
+  for (const KachelArt& k : kKacheln) {
+    const bool editorCode = k.code <= Kachel::HoechsterEditorCode;
+    if (editorCode != (k.platz != KeinPlatz)) return false;
+    if (k.platz == KeinPlatz) continue;
+    if (k.platz < 0 || k.platz >= PalettenPlaetze) return false;
+    ++belegt[static_cast<std::size_t>(k.platz)];
+  }
+  for (int n : belegt)
+    if (n != 1) return false;
+  return true;
+}
+// A picture exactly where Setzen draws one; `wird` only where Setzen changes Feld.
+constexpr bool SchichtenPassen() {
+  for (const KachelArt& k : kKacheln) {
+    if ((k.schicht == Schicht::Keine) != (k.bild == Bild::Keins)) return false;
+    if (k.schicht != Schicht::Wandelt && k.wird != 0) return false;
+    if (k.name.empty()) return false;
+    if ((k.platz != KeinPlatz) == k.wirkung.empty()) return false;
+  }
+  return true;
+}
+// Legend lines 0, 1, 2, ... without gaps, each with one text on its first tile.
+constexpr bool LegendeLueckenlos() {
+  int hoechste = -1;
+  for (const KachelArt& k : kKacheln) hoechste = k.legende > hoechste ? k.legende : hoechste;
+  for (int z = 0; z <= hoechste; ++z) {
+    int texte = 0;
+    bool erste = true;
+    for (const KachelArt& k : kKacheln) {
+      if (k.legende != z) continue;
+      if (!k.legendenText.empty()) {
+        if (!erste) return false;
+        ++texte;
+      }
+      erste = false;
+    }
+    if (texte != 1) return false;
+  }
+  return true;
+}
+}  // namespace kacheln_pruefung
+
+static_assert(kKacheln.size() == KachelAnzahl, "one row per code 0..DrehFeld");
+static_assert(kacheln_pruefung::CodesInOrdnung(), "rows in code order, each code once");
+static_assert(kacheln_pruefung::ZeichenEinmal(), "each code its own level-text character");
+static_assert(kacheln_pruefung::PlaetzeEinmal(), "each editor code one palette place of its own");
+static_assert(kacheln_pruefung::SchichtenPassen(), "picture, layer and texts agree");
+static_assert(kacheln_pruefung::LegendeLueckenlos(), "legend lines numbered without gaps, one text each");
 
 }  // namespace kribbo

@@ -8,8 +8,8 @@ namespace kribbo {
 
 LevelCodes LevelAusSaetzen(const SatzDatei& datei) {
   LevelCodes codes{};
-  for (int x = 1; x <= 20; ++x) {
-    for (int y = 1; y <= 12; ++y) {
+  for (int x = 1; x <= Spalten; ++x) {
+    for (int y = 1; y <= Zeilen; ++y) {
       const std::int32_t wert = datei.LiesZahl(SatzNummer(x, y));
       codes[x][y] = (wert < std::numeric_limits<Code>::min() || wert > std::numeric_limits<Code>::max())
                         ? UngueltigerCode
@@ -21,8 +21,8 @@ LevelCodes LevelAusSaetzen(const SatzDatei& datei) {
 
 std::vector<GrosserWert> ZuGrosseWerte(const SatzDatei& datei) {
   std::vector<GrosserWert> aus;
-  for (int x = 1; x <= 20; ++x) {
-    for (int y = 1; y <= 12; ++y) {
+  for (int x = 1; x <= Spalten; ++x) {
+    for (int y = 1; y <= Zeilen; ++y) {
       const std::int32_t wert = datei.LiesZahl(SatzNummer(x, y));
       if (wert < std::numeric_limits<Code>::min() || wert > std::numeric_limits<Code>::max())
         aus.push_back({x, y, wert});
@@ -42,8 +42,8 @@ std::optional<LevelCodes> LevelLesen(const std::filesystem::path& pfad, DateiFeh
 bool LevelSchreiben(const std::filesystem::path& pfad, const LevelCodes& codes, DateiFehler* fehler) {
   // Sichern keeps whatever lies beyond record 240 of a longer file.
   SatzDatei datei;
-  for (int x = 1; x <= 20; ++x)
-    for (int y = 1; y <= 12; ++y) datei.SchreibZahl2(SatzNummer(x, y), codes[x][y]);
+  for (int x = 1; x <= Spalten; ++x)
+    for (int y = 1; y <= Zeilen; ++y) datei.SchreibZahl2(SatzNummer(x, y), codes[x][y]);
   return datei.Sichern(pfad, fehler);
 }
 

@@ -6,18 +6,19 @@
 #include <optional>
 #include <vector>
 
+#include "brett.h"
 #include "kacheln.h"
 #include "satzdatei.h"
 
 namespace kribbo {
 
-inline constexpr int LevelSaetze = 240;
+inline constexpr int LevelSaetze = Zellen;
 inline constexpr std::size_t LevelBytes = LevelSaetze * SatzLaenge;  // 30,720
 
-inline constexpr int SatzNummer(int x, int y) { return 12 * (x - 1) + y; }
+inline constexpr int SatzNummer(int x, int y) { return Zeilen * (x - 1) + y; }
 
 // codes[x][y] for x 1..20, y 1..12 (index 0 unused), as the file holds them.
-using LevelCodes = std::array<std::array<Code, 13>, 21>;
+using LevelCodes = std::array<std::array<Code, Zeilen + 1>, Spalten + 1>;
 
 // A tag-3 value that does not fit 16 bits becomes this code, which no rule knows.
 inline constexpr Code UngueltigerCode = -1;

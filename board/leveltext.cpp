@@ -1,23 +1,19 @@
 #include "leveltext.h"
 
-#include <array>
+#include "brett.h"
+
 #include <cstdio>
 
 namespace kribbo {
 
-namespace {
-constexpr std::array<char, 25> kTabelle = {'.', 'r', 'b', 'g', 'R', 'B', 'G', 'Z', 'T', '$', '@', 'o', '#',
-                                           'K', 'F', '1', '2', '3', 'x', '*', 'f', 'a', 'D', 'W', 'd'};
-}  // namespace
-
 char ZeichenFuerCode(int code) {
-  if (code < 0 || code >= static_cast<int>(kTabelle.size())) return '?';
-  return kTabelle[static_cast<size_t>(code)];
+  const KachelArt* k = KachelArtVon(code);
+  return k ? k->zeichen : '?';
 }
 
 std::optional<Code> CodeFuerZeichen(char c) {
-  for (size_t i = 0; i < kTabelle.size(); ++i)
-    if (kTabelle[i] == c) return static_cast<Code>(i);
+  for (const KachelArt& k : kKacheln)
+    if (k.zeichen == c) return k.code;
   return std::nullopt;
 }
 
@@ -68,9 +64,10 @@ std::optional<LevelCodes> TextZuLevel(std::string_view text, std::string* fehler
       if (ende == text.size()) break;
       continue;
     }
-    if (++y > 12) return melde("mehr als 12 Zeilen");
-    if (zeile.size() != 20) return melde(std::to_string(zeile.size()) + " Zeichen statt 20");
-    for (int x = 1; x <= 20; ++x) {
+    if (++y > Zeilen) return melde("mehr als " + std::to_string(Zeilen) + " Zeilen");
+    if (zeile.size() != static_cast<std::size_t>(Spalten))
+      return melde(std::to_string(zeile.size()) + " Zeichen statt " + std::to_string(Spalten));
+    for (int x = 1; x <= Spalten; ++x) {
       const char c = zeile[static_cast<size_t>(x - 1)];
       const auto code = CodeFuerZeichen(c);
       if (!code) return melde("Spalte " + std::to_string(x) + ": unbekanntes Zeichen " + Zeige(c));
@@ -82,8 +79,8 @@ std::optional<LevelCodes> TextZuLevel(std::string_view text, std::string* fehler
     }
     if (ende == text.size()) break;
   }
-  if (y != 12) {
-    if (fehler) *fehler = std::to_string(y) + " Zeilen statt 12";
+  if (y != Zeilen) {
+    if (fehler) *fehler = std::to_string(y) + " Zeilen statt " + std::to_string(Zeilen);
     return std::nullopt;
   }
   return codes;
@@ -91,8 +88,8 @@ std::optional<LevelCodes> TextZuLevel(std::string_view text, std::string* fehler
 
 std::string LevelZuText(const LevelCodes& codes) {
   std::string text;
-  for (int y = 1; y <= 12; ++y) {
-    for (int x = 1; x <= 20; ++x) text += ZeichenFuerCode(codes[x][y]);
+  for (int y = 1; y <= Zeilen; ++y) {
+    for (int x = 1; x <= Spalten; ++x) text += ZeichenFuerCode(codes[x][y]);
     text += '\n';
   }
   return text;

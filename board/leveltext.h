@@ -1,11 +1,7 @@
 // Levels as text: 12 lines of 20 characters, one character per tile code.
-//
-//   .  floor          #  wall            @  start marker    Z  goal
-//   $  box            x  box target      r b g  balls (red, blue, yellow)
-//   R B G  holes      1 2 3  oil (red, blue, yellow)        T  teleporter
-//   K  button         F  trapdoor        *  star            f  flag
-//   a  apple          o  circle
-//   D W d  the play-only codes 22, 23, 24 (never in a level file)
+// The characters are the column `zeichen` of the tile table (kacheln.h):
+// '.' floor, '#' wall, '@' start marker, '$' box, 'x' box target and so on;
+// D W d are the play-only codes 22, 23, 24 (never in a level file).
 #pragma once
 #include <optional>
 #include <string>

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "board/brett.h"
 #include "board/satzdatei.h"
 
 namespace kribbo {
@@ -17,17 +18,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int Spalten = 20;
-constexpr int Zeilen = 12;
-
 // The side file: records 1..10 empty texts, 11..300 the number 100, then
 // record 21 again with the level's number.
 constexpr int NebenLeereTexte = 10;
 constexpr int NebenLetzterSatz = 300;
 constexpr std::int16_t NebenWert = 100;
 constexpr int NebenNamensSatz = 21;
-
-bool IstRand(int x, int y) { return x == 1 || x == Spalten || y == 1 || y == Zeilen; }
 
 // The reason the operating system gave, in German where we know it.
 std::string GrundAufDeutsch(const std::string& grund) {
@@ -98,43 +94,21 @@ std::string OhneEndung(const std::string& name) {
 
 }  // namespace
 
+bool HatPalettenPlatz(int code) {
+  const KachelArt* k = KachelArtVon(code);
+  return k && k->platz != KeinPlatz;
+}
+
 Bild PalettenBild(int code) {
   if (code == Kachel::Start) return Bild::Startmarke;
-  if (code < 0 || code > Kachel::HoechsterEditorCode) return Bild::Unbekannt;
+  if (!HatPalettenPlatz(code)) return Bild::Unbekannt;
   return BildFuerCode(code);
 }
 
 std::string KachelBeschreibung(int code) {
-  switch (code) {
-    case Kachel::Leer: return "Boden: freies Feld. Die Figur geht darüber, Geschobenes rollt darauf.";
-    case Kachel::RoteKugel: return "Rote Kugel: wird geschoben und versinkt im roten Loch. Muss weg, bevor das Ziel zählt.";
-    case Kachel::BlaueKugel: return "Blaue Kugel: wird geschoben und versinkt im blauen Loch. Muss weg, bevor das Ziel zählt.";
-    case Kachel::GelbeKugel: return "Gelbe Kugel: wird geschoben und versinkt im gelben Loch. Muss weg, bevor das Ziel zählt.";
-    case Kachel::RotesLoch: return "Rotes Loch: schluckt die rote Kugel; die Figur geht darüber, anderes kommt nicht hinein.";
-    case Kachel::BlauesLoch: return "Blaues Loch: schluckt die blaue Kugel; die Figur geht darüber, anderes kommt nicht hinein.";
-    case Kachel::GelbesLoch: return "Gelbes Loch: schluckt die gelbe Kugel; die Figur geht darüber, anderes kommt nicht hinein.";
-    case Kachel::Ziel:
-      return "Ziel: betritt die Figur es, ist der Level gelöst, wenn keine Kugel, kein Stern, kein Apfel und keine "
-             "unbesuchte Fahne mehr da ist und jeder Parkplatz eine Kiste hat.";
-    case Kachel::Beamer: return "Beamer: schickt die Figur zum nächsten Beamer.";
-    case Kachel::Kiste: return "Kiste: wird geschoben; jeder Parkplatz braucht eine.";
-    case Kachel::Start: return "Startfeld: hier steht die Figur, wenn der Level beginnt. Im Spiel ist es Boden.";
-    case Kachel::Kreis: return "Kreis: steht die Figur darauf, legt sie ab dem nächsten Schritt auf freiem Boden eine Spur aus Kreisen.";
-    case Kachel::Mauer: return "Mauer: hält die Figur und alles Geschobene auf.";
-    case Kachel::Knopf: return "Knopf: solange etwas darauf steht, sind alle Falltüren offen.";
-    case Kachel::Falltuer: return "Falltür: zu wie eine Mauer; offen, solange etwas auf dem Knopf steht.";
-    case Kachel::OelRot: return "Rotes Öl: eine Kugel, die darauf geschoben wird, wird rot; das Öl ist dann verbraucht.";
-    case Kachel::OelBlau: return "Blaues Öl: eine Kugel, die darauf geschoben wird, wird blau; das Öl ist dann verbraucht.";
-    case Kachel::OelGelb: return "Gelbes Öl: eine Kugel, die darauf geschoben wird, wird gelb; das Öl ist dann verbraucht.";
-    case Kachel::Parkplatz: return "Parkplatz: hierher gehört eine Kiste, bevor das Ziel zählt.";
-    case Kachel::Stern:
-      return "Stern: wird nur auf freien Boden geschoben; landet er neben einem anderen Stern, verschwinden beide. "
-             "Muss weg, bevor das Ziel zählt.";
-    case Kachel::Fahne:
-      return "Fahne: die Figur muss jede besuchen; zwei besuchte Fahnen bilden ein Paar und werden zu Mauern.";
-    case Kachel::Apfel: return "Apfel: die Figur isst ihn; alle Äpfel müssen gegessen sein, bevor das Ziel zählt.";
-    default: return "";
-  }
+  if (!HatPalettenPlatz(code)) return "";
+  const KachelArt& k = *KachelArtVon(code);
+  return std::string(k.name) + ": " + std::string(k.wirkung);
 }
 
 bool DateiVorDatei(const std::string& a, const std::string& b) {
@@ -182,7 +156,7 @@ EditorErgebnis EditorModell::Form_Activate() {
   Auswahl = Kachel::Leer;
   for (EntwurfX = 1; EntwurfX <= Spalten; ++EntwurfX) {
     for (EntwurfY = 1; EntwurfY <= Zeilen; ++EntwurfY) {
-      EntwurfZelle = 20 * (EntwurfY - 1) + EntwurfX;
+      EntwurfZelle = ZellIndex(EntwurfX, EntwurfY);
       Entwurf[EntwurfX][EntwurfY] = Kachel::Leer;
       Setzen();
     }
@@ -197,7 +171,7 @@ EditorErgebnis EditorModell::Form_Activate() {
 }
 
 void EditorModell::Setzen() {
-  EntwurfZelle = 20 * (EntwurfY - 1) + EntwurfX;
+  EntwurfZelle = ZellIndex(EntwurfX, EntwurfY);
   img[static_cast<std::size_t>(EntwurfZelle)] = PalettenBild(Entwurf[EntwurfX][EntwurfY]);
 }
 
@@ -219,7 +193,7 @@ void EditorModell::Umrandung() {
 }
 
 void EditorModell::imgBild_MouseDown(int Index) {
-  if (Index < 0 || Index > Kachel::HoechsterEditorCode) return;
+  if (!HatPalettenPlatz(Index)) return;
   Auswahl = static_cast<Code>(Index);
 }
 
@@ -234,9 +208,9 @@ void EditorModell::img_MouseDown(int Index) {
 }
 
 void EditorModell::Malen(int Index) {
-  if (Index < 1 || Index > Spalten * Zeilen) return;
-  EntwurfY = (Index - 1) / 20 + 1;
-  EntwurfX = Index - 20 * (EntwurfY - 1);
+  if (Index < 1 || Index > Zellen) return;
+  EntwurfY = IndexY(Index);
+  EntwurfX = IndexX(Index);
   if (IstRand(EntwurfX, EntwurfY)) return;
   Entwurf[EntwurfX][EntwurfY] = Auswahl;
   img[static_cast<std::size_t>(Index)] = PalettenBild(Auswahl);
@@ -251,12 +225,12 @@ void EditorModell::StrichAnfang(int Index) {
 std::vector<int> EditorModell::StrichBis(int Index) {
   std::vector<int> gemalt;
   if (!strich_) return gemalt;
-  if (Index < 1 || Index > Spalten * Zeilen) {
+  if (Index < 1 || Index > Zellen) {
     strich_->letzte = 0;
     return gemalt;
   }
   auto male = [&](int i) {
-    if (!IstRand((i - 1) % 20 + 1, (i - 1) / 20 + 1)) gemalt.push_back(i);
+    if (!IstRand(IndexX(i), IndexY(i))) gemalt.push_back(i);
     Malen(i);
   };
   const int von = strich_->letzte;
@@ -267,14 +241,14 @@ std::vector<int> EditorModell::StrichBis(int Index) {
   }
   // Every cell on the straight way from the last cell, that one excluded:
   // a quick pointer jumps over cells it passed.
-  const int x0 = (von - 1) % 20 + 1, y0 = (von - 1) / 20 + 1;
-  const int dx = (Index - 1) % 20 + 1 - x0, dy = (Index - 1) / 20 + 1 - y0;
+  const int x0 = IndexX(von), y0 = IndexY(von);
+  const int dx = IndexX(Index) - x0, dy = IndexY(Index) - y0;
   const int schritte = std::max(std::abs(dx), std::abs(dy));
   for (int i = 1; i <= schritte; ++i) {
     // rounded to the nearest cell, halves away from the start
     const int x = x0 + (2 * dx * i + (dx < 0 ? -schritte : schritte)) / (2 * schritte);
     const int y = y0 + (2 * dy * i + (dy < 0 ? -schritte : schritte)) / (2 * schritte);
-    male(20 * (y - 1) + x);
+    male(ZellIndex(x, y));
   }
   return gemalt;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "board/bild.h"
+#include "board/brett.h"
 #include "board/kacheln.h"
 #include "board/leveldatei.h"
 
@@ -26,6 +27,9 @@ struct EditorFehler {
   std::string text;
 };
 using EditorErgebnis = std::optional<EditorFehler>;  // nothing: it worked
+
+// Whether the palette has a place for the code (the codes 0..21).
+bool HatPalettenPlatz(int code);
 
 // The picture the palette shows for a code: the tile picture, the start
 // marker for 10, the "unknown tile" mark for a code outside 0..21 (only a
@@ -57,8 +61,8 @@ class EditorModell {
   LevelCodes Entwurf{};             // [x][y], x 1..20, y 1..12
   Code Auswahl = Kachel::Leer;      // selected palette code, 0..21
   int EntwurfX = 1, EntwurfY = 1;   // the cell Setzen draws
-  int EntwurfZelle = 1;             // its index 20 * (y - 1) + x
-  std::array<Bild, 241> img{};      // picture of img(1)..img(240); [0] unused
+  int EntwurfZelle = 1;             // its index ZellIndex(x, y)
+  std::array<Bild, Zellen + 1> img{};  // picture of img(1)..img(240); [0] unused
 
   // Painting: cmdSichern and cmdLöschen visible, Text1 hidden. Name entry:
   // the other way round.

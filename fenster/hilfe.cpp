@@ -3,26 +3,25 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "board/kacheln.h"
 #include "media/bilder.h"
 
 namespace kribbo {
 
 const std::vector<KachelZeile>& KachelLegende() {
-  static const std::vector<KachelZeile> zeilen = {
-      {{Bild::imgBoing1}, "du: bewegst dich mit den Pfeiltasten"},
-      {{Bild::imgZiel}, "Ziel: löst den Level, wenn alles erledigt ist"},
-      {{Bild::imgMauer}, "Mauer: hier geht nichts durch"},
-      {{Bild::imgApfel}, "Apfel: aufessen"},
-      {{Bild::imgKiste, Bild::imgKisteParken}, "Kiste: auf jeden Parkplatz schieben"},
-      {{Bild::imgRoteKugel, Bild::imgBlaueKugel, Bild::imgGelbeKugel}, "Kugel: in ein Loch ihrer Farbe schieben"},
-      {{Bild::imgRotesLoch, Bild::imgBlauesLoch, Bild::imgGelbesLoch}, "Loch: schluckt Kugeln seiner Farbe"},
-      {{Bild::imgOelRot, Bild::imgOelBlau, Bild::imgOelGelb}, "Öl: färbt eine Kugel um"},
-      {{Bild::imgStern}, "Stern: neben andere Sterne schieben, dann verschwinden sie"},
-      {{Bild::imgKnopf, Bild::imgFalltuer, Bild::imgPlatte2}, "Knopf: solange etwas darauf steht, sind die Falltüren offen"},
-      {{Bild::imgBeam}, "Beamer: bringt dich zu einem anderen Beamer"},
-      {{Bild::imgFahne, Bild::Fahne2}, "Fahne: immer zwei nacheinander besuchen"},
-      {{Bild::imgKreis}, "Kreis: danach wird jedes freie Feld zum Kreis"},
-  };
+  // The lines and their order come from the tile table's legend column.
+  static const std::vector<KachelZeile> zeilen = [] {
+    std::vector<KachelZeile> z;
+    for (const KachelArt& k : kKacheln) {
+      if (k.legende < 0) continue;
+      if (z.size() <= static_cast<std::size_t>(k.legende)) z.resize(static_cast<std::size_t>(k.legende) + 1);
+      KachelZeile& zeile = z[static_cast<std::size_t>(k.legende)];
+      if (!k.legendenText.empty()) zeile.text = k.legendenText;
+      zeile.bilder.push_back(k.legendenBild != Bild::Keins ? k.legendenBild : k.bild);
+      if (k.legendenZusatz != Bild::Keins) zeile.bilder.push_back(k.legendenZusatz);
+    }
+    return z;
+  }();
   return zeilen;
 }
 
@@ -110,7 +109,7 @@ void Hilfe::paintEvent(QPaintEvent*) {
     }
     p.setPen(weiss);
     p.drawText(QRect(bx + 3, sy - 2, sx + breite - bx - 8, 36), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-               QString::fromUtf8(z.text));
+               QString::fromUtf8(z.text.data(), static_cast<qsizetype>(z.text.size())));
   }
 
   p.setFont(schrift(7.5, false));

@@ -3,6 +3,7 @@
 #pragma once
 #include <QWidget>
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "board/bild.h"
@@ -34,10 +35,11 @@ inline constexpr std::array<TastenZeile, 16> kTasten = {{
     {"Fenster", "Strg+0", "Größe passend zum Bildschirm"},
 }};
 
-// One line of the tile legend: its pictures (one to three) and what it does.
+// One line of the tile legend: its pictures (one to three) and what it does;
+// the lines come from the tile table (board/kacheln.h).
 struct KachelZeile {
   std::vector<Bild> bilder;
-  const char* text;
+  std::string_view text;
 };
 const std::vector<KachelZeile>& KachelLegende();
 

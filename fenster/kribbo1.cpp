@@ -250,7 +250,7 @@ void Kribbo1::Abgleichen() {
 }
 
 QRect Kribbo1::ZellRechteck(int zelle) {
-  return QRect(32 * (IndexX(zelle) - 1), 32 * (IndexY(zelle) - 1), 32, 32);
+  return QRect(ZellPixel * (IndexX(zelle) - 1), ZellPixel * (IndexY(zelle) - 1), ZellPixel, ZellPixel);
 }
 
 QRect Kribbo1::FigurRechteck() const {

@@ -26,18 +26,13 @@ namespace kribbo {
 
 namespace {
 
-// The palette: two rows of eleven, the tile code of each place.
-constexpr std::array<std::array<int, 11>, 2> kPalette = {{
-    {0, 12, 18, 15, 16, 17, 8, 19, 7, 13, 20},
-    {10, 11, 9, 1, 2, 3, 4, 5, 6, 14, 21},
-}};
+// The palette's places (which tile sits where: kPalettenCodes) lie 35 pixels
+// apart in rows at these heights.
 constexpr int kPaletteX0 = 14, kPaletteDX = 35;
-constexpr std::array<int, 2> kPaletteY = {399, 441};
+constexpr std::array<int, PalettenReihen> kPaletteY = {399, 441};
 
-constexpr int kZelle = 32;       // cells are 32 pixels apart ...
-constexpr int kZellenMass = 33;  // ... and 33 wide, so neighbours overlap by one
-constexpr int kBrettBreite = 19 * kZelle + kZellenMass;
-constexpr int kBrettHoehe = 11 * kZelle + kZellenMass;
+constexpr int kBrettBreite = (Spalten - 1) * ZellPixel + ZellMass;
+constexpr int kBrettHoehe = (Zeilen - 1) * ZellPixel + ZellMass;
 
 QFont Arial(double punkte, bool fett = false) {
   QFont f(QStringLiteral("Arial"));
@@ -166,12 +161,12 @@ Kribbo2::Kribbo2(std::filesystem::path basis, QWidget* parent)
   LblLeiste->setPalette(grau);
   LblLeiste->setToolTip(QString::fromUtf8(kTastenTipp));
 
-  for (int reihe = 0; reihe < 2; ++reihe) {
-    for (int spalte = 0; spalte < 11; ++spalte) {
-      const int code = kPalette[reihe][spalte];
+  for (int reihe = 0; reihe < PalettenReihen; ++reihe) {
+    for (int spalte = 0; spalte < PalettenSpalten; ++spalte) {
+      const int code = kPalettenCodes[static_cast<std::size_t>(reihe * PalettenSpalten + spalte)];
       auto* bild = new QLabel(this);
       bild->setObjectName(QStringLiteral("imgBild(%1)").arg(code));
-      bild->setGeometry(kPaletteX0 + kPaletteDX * spalte, kPaletteY[reihe], 32, 32);
+      bild->setGeometry(kPaletteX0 + kPaletteDX * spalte, kPaletteY[reihe], ZellPixel, ZellPixel);
       bild->setPixmap(BilderLager::Instanz().Pixmap(PalettenBild(code)));
       bild->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       bild->setToolTip(Qt8(KachelBeschreibung(code)) + QString::fromUtf8(kTastenKurz));
@@ -271,8 +266,7 @@ Kribbo2::~Kribbo2() {
 }
 
 QRect Kribbo2::ZellenRechteck(int index) {
-  const int x = (index - 1) % 20 + 1, y = (index - 1) / 20 + 1;
-  return {kZelle * (x - 1), kZelle * (y - 1), kZellenMass, kZellenMass};
+  return {ZellPixel * (IndexX(index) - 1), ZellPixel * (IndexY(index) - 1), ZellMass, ZellMass};
 }
 
 void Kribbo2::showEvent(QShowEvent* e) {
@@ -290,7 +284,7 @@ void Kribbo2::paintEvent(QPaintEvent*) {
   massstab_->Einrichten(p);
   const BilderLager& lager = BilderLager::Instanz();
   // In index order, so a cell covers the overlapping pixel of the one before.
-  for (int n = 1; n <= 240; ++n) {
+  for (int n = 1; n <= Zellen; ++n) {
     const Bild b = modell_.img[static_cast<std::size_t>(n)];
     if (b == Bild::Keins) continue;
     p.drawPixmap(ZellenRechteck(n).topLeft(), lager.Pixmap(b));
@@ -299,9 +293,9 @@ void Kribbo2::paintEvent(QPaintEvent*) {
 
 int Kribbo2::ZelleBei(QPoint pos) {
   if (pos.x() < 0 || pos.y() < 0 || pos.x() >= kBrettBreite || pos.y() >= kBrettHoehe) return 0;
-  const int x = std::min(pos.x() / kZelle, 19) + 1;
-  const int y = std::min(pos.y() / kZelle, 11) + 1;
-  return 20 * (y - 1) + x;
+  const int x = std::min(pos.x() / ZellPixel, Spalten - 1) + 1;
+  const int y = std::min(pos.y() / ZellPixel, Zeilen - 1) + 1;
+  return ZellIndex(x, y);
 }
 
 void Kribbo2::mousePressEvent(QMouseEvent* e) {

@@ -121,7 +121,7 @@ class Kribbo2 : public QWidget {
   int zeileVorDruck_ = -1;     // File1's entry before a mouse press on it
 
   QLabel* LblLeiste = nullptr;
-  std::array<QLabel*, 22> imgBild{};
+  std::array<QLabel*, PalettenPlaetze> imgBild{};  // by code: the palette holds the codes 0..21
   QLineEdit* Text1 = nullptr;
   QPushButton* cmdSichern = nullptr;
   QPushButton* cmdLöschen = nullptr;

@@ -205,13 +205,8 @@ bool Mauer(const Spielzustand& s, int x, int y) { return !AufBrett(x, y) || s.Fe
 // something that can go away.
 bool Befahrbar(const Spielzustand& s, int x, int y) {
   if (!AufBrett(x, y)) return false;
-  switch (s.Feld[x][y]) {
-    case Kachel::Leer: case Kachel::RoteKugel: case Kachel::BlaueKugel: case Kachel::GelbeKugel:
-    case Kachel::Kiste: case Kachel::Falltuer: case Kachel::Stern: case Kachel::Apfel:
-      return true;
-    default:
-      return false;
-  }
+  const KachelArt* k = KachelArtVon(s.Feld[x][y]);
+  return k && k->raeumbar;
 }
 std::string Ort(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
 }  // namespace

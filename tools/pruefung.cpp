@@ -1,5 +1,6 @@
 #include "tools/pruefung.h"
 
+#include "board/brett.h"
 #include "board/kacheln.h"
 
 namespace kribbo {
@@ -19,14 +20,14 @@ PruefErgebnis LevelPruefen(const LevelCodes& codes, const LoeserGrenzen& grenzen
   PruefErgebnis e;
   int starts = 0, ziele = 0, fahnen = 0;
   std::vector<std::string> rand, fremd;
-  for (int x = 1; x <= 20; ++x) {
-    for (int y = 1; y <= 12; ++y) {
+  for (int x = 1; x <= Spalten; ++x) {
+    for (int y = 1; y <= Zeilen; ++y) {
       const Code c = codes[x][y];
       if (c == Kachel::Start) ++starts;
       if (c == Kachel::Ziel) ++ziele;
       if (c == Kachel::Fahne) ++fahnen;
       if (c < 0 || c > Kachel::HoechsterEditorCode) fremd.push_back(Zelle(x, y) + " = " + wert(x, y, c));
-      if ((x == 1 || x == 20 || y == 1 || y == 12) && c != Kachel::Mauer) rand.push_back(Zelle(x, y));
+      if (IstRand(x, y) && c != Kachel::Mauer) rand.push_back(Zelle(x, y));
     }
   }
   const Code obenLinks = codes[1][1];

@@ -56,11 +56,11 @@ TEST(Setzen, TwiceOnAButtonDrawsTheFloorTheSecondTime) {
   b.Feld[3][3] = Kachel::Knopf;
   Setzen(b, 3, 3);
   EXPECT_EQ(b.BildAn(3, 3), Bild::imgKnopf);
-  EXPECT_EQ(b.Feld[3][3], 0);
-  EXPECT_EQ(b.Boden[3][3], 13);
+  EXPECT_EQ(b.Feld[3][3], Kachel::Leer);
+  EXPECT_EQ(b.Boden[3][3], Kachel::Knopf);
   Setzen(b, 3, 3);
   EXPECT_EQ(b.BildAn(3, 3), Bild::imgPlatte);
-  EXPECT_EQ(b.Boden[3][3], 13);
+  EXPECT_EQ(b.Boden[3][3], Kachel::Knopf);
 }
 
 TEST(Setzen, SecondStageFlagBecomesAWallThatLaterDrawsAsWall) {
@@ -70,7 +70,7 @@ TEST(Setzen, SecondStageFlagBecomesAWallThatLaterDrawsAsWall) {
   EXPECT_EQ(b.BildAn(2, 2), Bild::Fahne2);
   Setzen(b, 2, 2);
   EXPECT_EQ(b.BildAn(2, 2), Bild::imgMauer);
-  EXPECT_EQ(b.Boden[2][2], 23);
+  EXPECT_EQ(b.Boden[2][2], Kachel::FahnePaar);
 }
 
 TEST(FeldRaeumen, RestoresEachFloorUnderAnObject) {
@@ -78,16 +78,17 @@ TEST(FeldRaeumen, RestoresEachFloorUnderAnObject) {
     Code boden;
     Bild bild;
   };
-  const Fall faelle[] = {{0, Bild::imgPlatte},       {13, Bild::imgKnopf},   {14, Bild::imgPlatte2},
-                         {15, Bild::imgOelRot},      {16, Bild::imgOelBlau}, {17, Bild::imgOelGelb},
-                         {18, Bild::imgKisteParken}, {20, Bild::imgFahne}};
+  const Fall faelle[] = {{Kachel::Leer, Bild::imgPlatte},        {Kachel::Knopf, Bild::imgKnopf},
+                         {Kachel::Falltuer, Bild::imgPlatte2},     {Kachel::OelRot, Bild::imgOelRot},
+                         {Kachel::OelBlau, Bild::imgOelBlau},      {Kachel::OelGelb, Bild::imgOelGelb},
+                         {Kachel::Parkplatz, Bild::imgKisteParken}, {Kachel::Fahne, Bild::imgFahne}};
   for (const Fall& f : faelle) {
     Brett b;
     b.Feld[4][4] = Kachel::Kiste;
     b.Boden[4][4] = f.boden;
     b.BildAn(4, 4) = Bild::imgKiste;
     EXPECT_EQ(FeldRäumen(b, 4, 4), ZellIndex(4, 4));
-    EXPECT_EQ(b.Feld[4][4], 0) << "floor " << f.boden;
+    EXPECT_EQ(b.Feld[4][4], Kachel::Leer) << "floor " << f.boden;
     EXPECT_EQ(b.Boden[4][4], f.boden) << "floor " << f.boden;
     EXPECT_EQ(b.BildAn(4, 4), f.bild) << "floor " << f.boden;
   }

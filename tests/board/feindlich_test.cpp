@@ -117,7 +117,7 @@ TEST_F(Feindlich, ReadersTakeOnlyRegularFilesAndNeverBlock) {
       {"link to an endless device", LinkAufEndlos, false, "Gerät"},
       {"link to a level in another folder",
        [](Feindlich& t, const fs::path& o) {
-         t.Level("anders/7.lev", 12);
+         t.Level("anders/7.lev", Kachel::Mauer);
          fs::create_symlink("anders/7.lev", o / "1.lev");
          return o / "1.lev";
        },
@@ -132,7 +132,7 @@ TEST_F(Feindlich, ReadersTakeOnlyRegularFilesAndNeverBlock) {
     const auto codes = LevelLesen(p, &fehler);
     EXPECT_EQ(codes.has_value(), f.gelingt) << f.was;
     if (codes) {
-      EXPECT_EQ((*codes)[1][1], 12) << f.was;
+      EXPECT_EQ((*codes)[1][1], Kachel::Mauer) << f.was;
     } else {
       EXPECT_NE(fehler.Text().find(f.meldung), std::string::npos) << f.was << ": " << fehler.Text();
       EXPECT_NE(fehler.Text().find(p.filename().string()), std::string::npos) << f.was << ": " << fehler.Text();
@@ -145,12 +145,12 @@ TEST_F(Feindlich, ReadersTakeOnlyRegularFilesAndNeverBlock) {
 
 TEST_F(Feindlich, AHugeFileIsReadOnlyAsFarAsTheFormatGoes) {
   // 3 GB, sparse: a reader that takes it all needs 3 GB of memory.
-  const fs::path p = Level("1.lev", 12);
+  const fs::path p = Level("1.lev", Kachel::Mauer);
   fs::resize_file(p, 3ull << 30);
   auto level = SatzDatei::Oeffnen(p, nullptr, LevelSaetze);
   ASSERT_TRUE(level);
   EXPECT_EQ(level->Bytes().size(), LevelBytes);
-  EXPECT_EQ((*LevelLesen(p, nullptr))[1][1], 12);
+  EXPECT_EQ((*LevelLesen(p, nullptr))[1][1], Kachel::Mauer);
   auto codes = SatzDatei::Oeffnen(p, nullptr);
   ASSERT_TRUE(codes);
   EXPECT_EQ(codes->Bytes().size(), static_cast<size_t>(StandardSaetze) * SatzLaenge);
@@ -159,7 +159,7 @@ TEST_F(Feindlich, AHugeFileIsReadOnlyAsFarAsTheFormatGoes) {
   EXPECT_FALSE(LevelSchreiben(p, LevelCodes{}, &fehler));
   EXPECT_NE(fehler.grund.find("zu groß"), std::string::npos) << fehler.Text();
   EXPECT_EQ(fs::file_size(p), 3ull << 30);
-  EXPECT_EQ((*LevelLesen(p, nullptr))[1][1], 12);
+  EXPECT_EQ((*LevelLesen(p, nullptr))[1][1], Kachel::Mauer);
 }
 
 TEST_F(Feindlich, TextFilesHaveALimit) {
@@ -213,7 +213,7 @@ TEST_F(Feindlich, WritersReplaceOnlyRegularFilesOrWriteThroughALinkBesideThem) {
        "schreibgeschützt"},
   };
   LevelCodes neu{};
-  neu[1][1] = 12;
+  neu[1][1] = Kachel::Mauer;
   for (const auto& f : faelle) {
     fs::remove_all(ordner_);
     fs::create_directories(ordner_ / "anders");
@@ -223,7 +223,7 @@ TEST_F(Feindlich, WritersReplaceOnlyRegularFilesOrWriteThroughALinkBesideThem) {
     const bool gut = LevelSchreiben(p, neu, &fehler);
     if (!f.meldung) {
       ASSERT_TRUE(gut) << f.was << ": " << fehler.Text();
-      EXPECT_EQ((*LevelLesen(p, nullptr))[1][1], 12) << f.was;
+      EXPECT_EQ((*LevelLesen(p, nullptr))[1][1], Kachel::Mauer) << f.was;
       continue;
     }
     EXPECT_FALSE(gut) << f.was;
@@ -237,7 +237,7 @@ TEST_F(Feindlich, WritersReplaceOnlyRegularFilesOrWriteThroughALinkBesideThem) {
   fs::create_symlink("echt.lev", ordner_ / "1.lev");
   ASSERT_TRUE(LevelSchreiben(ordner_ / "1.lev", neu, nullptr));
   EXPECT_TRUE(fs::is_symlink(ordner_ / "1.lev"));
-  EXPECT_EQ((*LevelLesen(ordner_ / "echt.lev", nullptr))[1][1], 12);
+  EXPECT_EQ((*LevelLesen(ordner_ / "echt.lev", nullptr))[1][1], Kachel::Mauer);
 }
 
 TEST_F(Feindlich, PermissionsHoldForAnOrdinaryUserEvenWhenTestsRunAsRoot) {
@@ -313,8 +313,8 @@ TEST_F(Feindlich, AKillAtAnyMomentLeavesTheOldLevelOrTheNew) {
   LevelCodes a{}, b{};
   for (int x = 1; x <= 20; ++x)
     for (int y = 1; y <= 12; ++y) {
-      a[x][y] = 12;
-      b[x][y] = 9;
+      a[x][y] = Kachel::Mauer;
+      b[x][y] = Kachel::Kiste;
     }
   const fs::path p = ordner_ / "5.lev";
   ASSERT_TRUE(LevelSchreiben(p, a, nullptr));

@@ -120,8 +120,8 @@ TEST_F(TempOrdner, LevelRoundTripIsColumnMajorByteForByte) {
   std::mt19937 zufall(7);
   for (int x = 1; x <= 20; ++x)
     for (int y = 1; y <= 12; ++y) codes[x][y] = static_cast<Code>(zufall() % 22);
-  codes[1][1] = 12;
-  codes[2][1] = 10;
+  codes[1][1] = Kachel::Mauer;
+  codes[2][1] = Kachel::Start;
   const fs::path p = ordner_ / "3.lev";
   ASSERT_TRUE(LevelSchreiben(p, codes, nullptr));
   const auto bytes = Lies(p);
@@ -150,8 +150,8 @@ TEST_F(TempOrdner, ShortAndEmptyLevelFilesReadZerosWhereRecordsAreMissing) {
   }
   auto codes = LevelLesen(Schreib("kurz.lev", hundert), nullptr);
   ASSERT_TRUE(codes);
-  EXPECT_EQ((*codes)[9][4], 12) << "record 100";
-  EXPECT_EQ((*codes)[9][5], 0) << "record 101 is cell (9,5)";
+  EXPECT_EQ((*codes)[9][4], Kachel::Mauer) << "record 100";
+  EXPECT_EQ((*codes)[9][5], Kachel::Leer) << "record 101 is cell (9,5)";
   auto leer = LevelLesen(Schreib("leer.lev", {}), nullptr);
   ASSERT_TRUE(leer);
   EXPECT_EQ(*leer, LevelCodes{});
@@ -161,7 +161,7 @@ TEST_F(TempOrdner, OverwritingALongerFileKeepsItsLengthAndTail) {
   std::vector<std::uint8_t> lang(40000, 0x55);
   const fs::path p = Schreib("12.lev", lang);
   LevelCodes codes{};
-  codes[1][1] = 12;
+  codes[1][1] = Kachel::Mauer;
   ASSERT_TRUE(LevelSchreiben(p, codes, nullptr));
   const auto bytes = Lies(p);
   ASSERT_EQ(bytes.size(), 40000u);
@@ -180,13 +180,13 @@ TEST_F(TempOrdner, TagThreeOutsideSixteenBitsIsAnUnknownCode) {
   ASSERT_TRUE(codes);
   EXPECT_EQ((*codes)[1][1], UngueltigerCode);
   auto klein = LevelLesen(Schreib("k.lev", Satz({3, 0, 12, 0, 0, 0})), nullptr);
-  EXPECT_EQ((*klein)[1][1], 12);
+  EXPECT_EQ((*klein)[1][1], Kachel::Mauer);
 }
 
 TEST_F(TempOrdner, AReadOnlyLevelIsReadButNotReplaced) {
   // As an ordinary user (nobody, when the tests run as root): root may write anything.
   LevelCodes codes{};
-  codes[1][1] = 12;
+  codes[1][1] = Kachel::Mauer;
   const fs::path p = ordner_ / "ro.lev";
   ASSERT_TRUE(LevelSchreiben(p, codes, nullptr));
   ::chmod(p.c_str(), 0444);
@@ -201,7 +201,7 @@ TEST_F(TempOrdner, AReadOnlyLevelIsReadButNotReplaced) {
   });
   EXPECT_EQ(e.code, 0) << e.text;
   EXPECT_NE(e.text.find("ro.lev"), std::string::npos) << e.text;
-  EXPECT_EQ((*LevelLesen(p, nullptr))[1][1], 12);
+  EXPECT_EQ((*LevelLesen(p, nullptr))[1][1], Kachel::Mauer);
 }
 
 }  // namespace

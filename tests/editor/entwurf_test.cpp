@@ -48,10 +48,10 @@ void ErwarteLeerImRing(const EditorModell& m) {
 }
 
 TEST_F(EntwurfTest, ActivationResetsEverything) {
-  Male(9, 50);
+  Male(Kachel::Kiste, 50);
   m->cmdSichern_Click();
   m->Text1 = "5";
-  m->Entwurf[1][1] = 3;  // as a loaded file could leave it before Umrandung
+  m->Entwurf[1][1] = Kachel::GelbeKugel;  // as a loaded file could leave it before Umrandung
   ASSERT_FALSE(m->Form_Activate());
   EXPECT_EQ(m->zustand, EditorModell::Zustand::Malen);
   EXPECT_EQ(m->Auswahl, Kachel::Leer);
@@ -101,13 +101,14 @@ TEST_F(EntwurfTest, EveryPaletteCodePaintsItsPicture) {
   Male(Kachel::Leer, 22);
   EXPECT_EQ(m->img[22], Bild::imgPlatte);
   m->imgBild_MouseDown(Kachel::Apfel);
-  m->imgBild_MouseDown(22);
+  m->imgBild_MouseDown(Kachel::HoechsterEditorCode + 1);
   m->imgBild_MouseDown(-1);
   EXPECT_EQ(m->Auswahl, Kachel::Apfel);
 }
 
 TEST(PalettenBild, CodesWithoutPaletteEntryShowTheUnknownMark) {
-  for (int code : {-1, 22, 23, 24, 99, 32767}) EXPECT_EQ(PalettenBild(code), Bild::Unbekannt) << code;
+  for (int code : {-1, int{Kachel::DrehFahne}, int{Kachel::FahnePaar}, int{Kachel::DrehFeld}, 99, 32767})
+    EXPECT_EQ(PalettenBild(code), Bild::Unbekannt) << code;
 }
 
 TEST_F(EntwurfTest, TextFilterLetsOnlyDigitsBackspaceAndEnterThrough) {
@@ -646,7 +647,8 @@ TEST(KachelBeschreibung, EveryPaletteCodeIsNamedAndExplained) {
     ASSERT_NE(doppelpunkt, std::string::npos) << code;
     EXPECT_GT(t.size(), doppelpunkt + 10) << code;
   }
-  for (int code : {-1, 22, 24, 99}) EXPECT_EQ(KachelBeschreibung(code), "") << code;
+  for (int code : {-1, int{Kachel::DrehFahne}, int{Kachel::DrehFeld}, 99})
+    EXPECT_EQ(KachelBeschreibung(code), "") << code;
 }
 
 }  // namespace

@@ -53,15 +53,15 @@ TEST_F(EditorMassstab, ABigWindowScalesTheLayoutAndPressesLandOnTheCellsUnderThe
   Druck(QRect(49, 399, 32, 32));  // palette: wall (code 12)
   for (int index : {22, 219, 1, 240, 40}) Druck(Kribbo2::ZellenRechteck(index));
   const auto& e = w->Modell().Entwurf;
-  EXPECT_EQ(e[2][2], 12);
-  EXPECT_EQ(e[19][11], 12);
+  EXPECT_EQ(e[2][2], Kachel::Mauer);
+  EXPECT_EQ(e[19][11], Kachel::Mauer);
   Druck(QRect(14, 441, 32, 32), Qt::RightButton);  // start marker (10)
   Druck(Kribbo2::ZellenRechteck(23));
-  EXPECT_EQ(e[3][2], 10);
-  EXPECT_EQ(e[4][2], 0);  // the neighbour is untouched
+  EXPECT_EQ(e[3][2], Kachel::Start);
+  EXPECT_EQ(e[4][2], Kachel::Leer);  // the neighbour is untouched
   // Presses beside the layout paint nothing.
   QTest::mouseClick(w.get(), Qt::LeftButton, {}, QPoint(5, 25));
-  EXPECT_EQ(e[2][2], 12);
+  EXPECT_EQ(e[2][2], Kachel::Mauer);
 
   // The painted cell shows the wall picture, every pixel doubled.
   const QRect zelle = w->massstab().NachGeraet(QRect(Kribbo2::ZellenRechteck(22).topLeft(), QSize(32, 32)));

@@ -146,10 +146,10 @@ TEST_F(Kribbo2Test, EveryControlSitsWhereTheLayoutSays) {
     ASSERT_TRUE(teil);
     EXPECT_EQ(teil->geometry(), f.rechteck) << f.name;
   }
-  const int reihen[2][11] = {{0, 12, 18, 15, 16, 17, 8, 19, 7, 13, 20}, {10, 11, 9, 1, 2, 3, 4, 5, 6, 14, 21}};
-  for (int r = 0; r < 2; ++r) {
-    for (int s = 0; s < 11; ++s) {
-      const int code = reihen[r][s];
+  // Which tile sits on which place is checked on the tile table (kacheln_test).
+  for (int r = 0; r < PalettenReihen; ++r) {
+    for (int s = 0; s < PalettenSpalten; ++s) {
+      const int code = kPalettenCodes[static_cast<std::size_t>(r * PalettenSpalten + s)];
       const std::string name = "imgBild(" + std::to_string(code) + ")";
       auto* bild = Teil<QLabel>(name.c_str());
       ASSERT_TRUE(bild);

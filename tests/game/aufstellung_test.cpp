@@ -58,12 +58,12 @@ TEST_F(Aufstellung, StartMarkersBecomeFloorAndTargetsAreCounted) {
 
 TEST_F(Aufstellung, UnknownCodesKeepThePictureOfTheClearedBoard) {
   LevelCodes codes = *TextZuLevel(Raum({"@.Z"}), nullptr);
-  codes[5][5] = 24;
+  codes[5][5] = Kachel::DrehFeld;
   codes[6][5] = 99;
   codes[20][6] = -7;  // on the border: keeps the wall picture, but lets the figure in
   ASSERT_TRUE(LevelSchreiben(ordner_ / "Level" / "1.lev", codes, nullptr));
   spiel_->Form_Activate();
-  EXPECT_EQ(spiel_->stand().Feld[5][5], 24);
+  EXPECT_EQ(spiel_->stand().Feld[5][5], Kachel::DrehFeld);
   EXPECT_EQ(BildAn(5, 5), Bild::imgPlatte);
   EXPECT_EQ(spiel_->stand().Feld[6][5], 99);
   EXPECT_EQ(BildAn(6, 5), Bild::imgPlatte);

@@ -27,9 +27,9 @@ TEST_F(Falltuer, ObjectOnTheButtonOpensEveryTrapdoorInScanOrder) {
   }
   EXPECT_EQ(fx_.ereignisse, erwartet);
   for (auto [x, y] : {std::pair{6, 2}, {6, 3}, {4, 4}}) {
-    EXPECT_EQ(spiel_->stand().Feld[x][y], 0);
+    EXPECT_EQ(spiel_->stand().Feld[x][y], Kachel::Leer);
     EXPECT_EQ(BildAn(x, y), Bild::imgPlatte2);
-    EXPECT_EQ(spiel_->stand().Boden[x][y], 14);
+    EXPECT_EQ(spiel_->stand().Boden[x][y], Kachel::Falltuer);
   }
   // Pushing the box on frees the button: they close again, frames in reverse.
   fx_.Leeren();
@@ -61,7 +61,7 @@ TEST_F(Falltuer, OpeningSwallowsAnObjectStandingOnATrapdoor) {
   Aendern([&](Spielstand& s) { s.Feld[4][3] = Kachel::Stern; });  // a star on the first trapdoor in scan order, not on T
   Aendern([&](Spielstand& s) { s.BildAn(4, 3) = Bild::imgStern; });
   Tasten("R");
-  EXPECT_EQ(spiel_->stand().Feld[4][3], 0);
+  EXPECT_EQ(spiel_->stand().Feld[4][3], Kachel::Leer);
   EXPECT_EQ(BildAn(4, 3), Bild::imgPlatte2);
 }
 
@@ -85,7 +85,7 @@ TEST_F(Falltuer, ClosingUnderTheFigureOnAnotherTrapdoor) {
   Starte(Raum({".F..F", ".$...", ".#...", "@..K."}));
   Aendern([&](Spielstand& s) { s.FalltuerOffen = 1; });
   for (auto [x, y] : {std::pair{3, 2}, {6, 2}}) {
-    Aendern([&](Spielstand& s) { s.Feld[x][y] = 0; });
+    Aendern([&](Spielstand& s) { s.Feld[x][y] = Kachel::Leer; });
     Aendern([&](Spielstand& s) { s.BildAn(x, y) = Bild::imgPlatte2; });
   }
   Aendern([&](Spielstand& s) { s.SpielerX = 3; });
@@ -115,7 +115,7 @@ TEST_F(Falltuer, ButtonWithoutTrapdoorIsSilent) {
 TEST_F(Falltuer, PlainStepOntoAnOpenTrapdoorRunsNoCheck) {
   Starte(Raum({"@F", ".$K"}));
   Aendern([&](Spielstand& s) { s.FalltuerOffen = 1; });
-  Aendern([&](Spielstand& s) { s.Feld[3][2] = 0; });
+  Aendern([&](Spielstand& s) { s.Feld[3][2] = Kachel::Leer; });
   Aendern([&](Spielstand& s) { s.BildAn(3, 2) = Bild::imgPlatte2; });
   Tasten("R");  // onto the open trapdoor with the button free: no check, stays open
   EXPECT_EQ(spiel_->stand().FalltuerOffen, 1);
@@ -130,7 +130,7 @@ TEST_F(Oel, BallTakesTheOilColourOnceAndSinksInTheOtherHole) {
   Tasten("R");
   EXPECT_EQ(spiel_->stand().Feld[4][2], Kachel::BlaueKugel);
   EXPECT_EQ(BildAn(4, 2), Bild::imgBlaueKugel);
-  EXPECT_EQ(spiel_->stand().Boden[4][2], 0) << "the oil is used up";
+  EXPECT_EQ(spiel_->stand().Boden[4][2], Kachel::Leer) << "the oil is used up";
   EXPECT_EQ(fx_.ereignisse.back(), "Klang Fleck.wav");
   EXPECT_EQ(fx_.ereignisse[fx_.ereignisse.size() - 2], "Zelle 24 imgBlaueKugel");
   Tasten("RR");
@@ -143,14 +143,14 @@ TEST_F(Oel, SameColourUsesTheOilBoxesDoNot) {
   Starte(Raum({"@r1"}));
   Tasten("R");
   EXPECT_EQ(spiel_->stand().Feld[4][2], Kachel::RoteKugel);
-  EXPECT_EQ(spiel_->stand().Boden[4][2], 0);
+  EXPECT_EQ(spiel_->stand().Boden[4][2], Kachel::Leer);
   EXPECT_EQ(fx_.klaenge, std::vector<std::string>{"Fleck.wav"});
 }
 
 TEST_F(Oel, ABoxOnOilLeavesItFresh) {
   Starte(Raum({"@$1.."}));
   Tasten("RR");
-  EXPECT_EQ(spiel_->stand().Boden[4][2], 15);
+  EXPECT_EQ(spiel_->stand().Boden[4][2], Kachel::OelRot);
   EXPECT_EQ(BildAn(4, 2), Bild::imgOelRot);
   EXPECT_TRUE(fx_.klaenge.empty());
 }

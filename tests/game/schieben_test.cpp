@@ -78,7 +78,7 @@ TEST_F(Schieben, ObjectsLeaveFloorFeaturesBehindAsTheyWere) {
     Aendern([&](Spielstand& s) { s.Feld[3][2] = Kachel::Kiste; });
     Aendern([&](Spielstand& s) { s.BildAn(3, 2) = Bild::imgKiste; });
     Tasten("R");
-    EXPECT_EQ(spiel_->stand().Feld[3][2], 0) << f.boden;
+    EXPECT_EQ(spiel_->stand().Feld[3][2], Kachel::Leer) << f.boden;
     EXPECT_EQ(BildAn(3, 2), f.bild) << f.boden;
     EXPECT_EQ(spiel_->stand().Feld[4][2], Kachel::Kiste) << f.boden;
   }
@@ -91,7 +91,7 @@ TEST_F(Schieben, ObjectPushedOffATrapdoorLeavesItOpenEvenWhileClosed) {
   Aendern([&](Spielstand& s) { s.SpielerX = 3; });
   Aendern([&](Spielstand& s) { s.SpielerY = 4; });
   Tasten("D");
-  EXPECT_EQ(spiel_->stand().Feld[3][5], 0);
+  EXPECT_EQ(spiel_->stand().Feld[3][5], Kachel::Leer);
   EXPECT_EQ(BildAn(3, 5), Bild::imgPlatte2);
   EXPECT_EQ(spiel_->stand().FalltuerOffen, 0);
   Tasten("D");  // and the figure can walk across it
@@ -139,7 +139,7 @@ TEST_F(Schieben, MatchedStarOnAClosedTrapdoorShowsClosedButLetsThrough) {
   Aendern([&](Spielstand& s) { s.Feld[4][3] = Kachel::Stern; });
   Aendern([&](Spielstand& s) { s.BildAn(4, 3) = Bild::imgStern; });
   Tasten("R");  // the pushed star lands on (4,2) above the star on the trapdoor
-  EXPECT_EQ(spiel_->stand().Feld[4][3], 0);
+  EXPECT_EQ(spiel_->stand().Feld[4][3], Kachel::Leer);
   EXPECT_EQ(BildAn(4, 3), Bild::imgFalltuer);
   EXPECT_EQ(spiel_->stand().Feld[4][4], Kachel::Stern);
   Tasten("RD");  // the figure walks over the "closed" trapdoor

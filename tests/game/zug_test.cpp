@@ -105,7 +105,7 @@ TEST_F(Zug, TrailMarksTheFigureCellAfterAPushButNotAFloorFeature) {
   EXPECT_EQ(BildAn(5, 2), Bild::imgKreis);
   Tasten("DD");  // onto the button, then a push that fails: the button stays unmarked
   EXPECT_EQ(Figur(), std::make_pair(5, 3));
-  EXPECT_EQ(spiel_->stand().Feld[5][3], 0);
+  EXPECT_EQ(spiel_->stand().Feld[5][3], Kachel::Leer);
   EXPECT_EQ(BildAn(5, 3), Bild::imgKnopf);
   EXPECT_EQ(spiel_->stand().Feld[5][4], Kachel::Kiste);
 }
