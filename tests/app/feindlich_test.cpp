@@ -12,39 +12,37 @@
 #include <functional>
 #include <map>
 
-#include "../game/spiel_fixture.h"
 #include "board/leveltext.h"
+#include "brett_text.h"
 #include "game/aufnahme.h"
 #include "game/spiel.h"
+#include "testordner.h"
 
 namespace kribbo {
 namespace {
 
 namespace fs = std::filesystem;
 
-class FeindlichProgramm : public testing::Test {
+class FeindlichProgramm : public testhilfe::OrdnerTest {
  public:
-  fs::path ordner_;
+  using OrdnerTest::ordner_;
   void Level(const fs::path& p, const std::string& text) {
     auto codes = TextZuLevel(text, nullptr);
     ASSERT_TRUE(codes);
     ASSERT_TRUE(LevelSchreiben(p, *codes, nullptr));
   }
   void Fifo(const std::string& name) { ASSERT_EQ(::mkfifo((ordner_ / name).c_str(), 0644), 0); }
-  void Text(const std::string& name, const std::string& text) { std::ofstream(ordner_ / name, std::ios::binary) << text; }
+  void Text(const std::string& name, const std::string& text) { testhilfe::DateiSchreiben(ordner_ / name, text); }
 
  protected:
   void SetUp() override {
-    ordner_ = fs::temp_directory_path() /
-              ("kribbo-feindprog-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(ordner_);
+    OrdnerTest::SetUp();
     fs::create_directories(ordner_ / "Level");
     ::alarm(120);
   }
   void TearDown() override {
     ::alarm(0);
-    fs::remove_all(ordner_);
+    OrdnerTest::TearDown();
   }
   // Exit code (124: it hung and was stopped), stdout, stderr.
   std::array<std::string, 3> Programm(const std::string& argumente) {

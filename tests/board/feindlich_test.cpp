@@ -17,9 +17,10 @@
 #include <random>
 #include <thread>
 
-#include "../ohne_root.h"
 #include "board/leveldatei.h"
 #include "board/satzdatei.h"
+#include "ohne_root.h"
+#include "testordner.h"
 
 namespace kribbo {
 namespace {
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 using testhilfe::AlsNormalerNutzer;
 using testhilfe::GehoertNutzer;
 
-class Feindlich : public testing::Test {
+class Feindlich : public testhilfe::OrdnerTest {
  public:
   fs::path Level(const std::string& name, Code obenLinks) {
     LevelCodes codes{};
@@ -40,18 +41,14 @@ class Feindlich : public testing::Test {
 
  protected:
   void SetUp() override {
-    ordner_ = fs::temp_directory_path() /
-              ("kribbo-feind-" + std::to_string(::getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(ordner_);
+    OrdnerTest::SetUp();
     fs::create_directories(ordner_ / "anders");
     // A hang on a FIFO or a device must fail the run, not stall it.
     ::alarm(60);
   }
   void TearDown() override {
     ::alarm(0);
-    std::error_code ec;
-    fs::permissions(ordner_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(ordner_, ec);
+    OrdnerTest::TearDown();
   }
 
   // What the folder holds: every entry with its kind and, for files, content.
@@ -76,8 +73,6 @@ class Feindlich : public testing::Test {
     }
     return s;
   }
-
-  fs::path ordner_;
 };
 
 struct Fall {
