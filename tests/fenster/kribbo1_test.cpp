@@ -148,7 +148,9 @@ TEST_F(Fenster, UndoAndRedoKeysRepaintAtOnce) {
     QTest::keyClick(fenster_.get(), f.taste, f.mods);
     EXPECT_EQ(fenster_->spiel().stand().SpielerX, f.figurX);
     const bool zurueck = f.figurX == 2;
-    if (zurueck) EXPECT_EQ(Zelle(3, 2), Pixel(Bild::imgKiste)) << "the box is back in its old cell";
+    if (zurueck) {
+      EXPECT_EQ(Zelle(3, 2), Pixel(Bild::imgKiste)) << "the box is back in its old cell";
+    }
     EXPECT_EQ(Zelle(4, 2), Pixel(zurueck ? Bild::imgKisteParken : Bild::imgKiste));
   }
   // Z without Ctrl is no key of the game.
