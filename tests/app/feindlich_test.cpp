@@ -59,21 +59,7 @@ class FeindlichProgramm : public testhilfe::OrdnerTest {
     };
     return {std::to_string(WEXITSTATUS(rc)), lies(".out"), lies(".err")};
   }
-  std::map<std::string, std::string> Stand() const {
-    std::map<std::string, std::string> s;
-    for (auto it = fs::recursive_directory_iterator(ordner_); it != fs::recursive_directory_iterator(); ++it) {
-      std::string w = std::to_string(static_cast<int>(it->symlink_status().type()));
-      if (it->is_symlink()) {
-        w += fs::read_symlink(it->path()).string();
-      } else if (it->is_regular_file()) {
-        std::ifstream in(it->path(), std::ios::binary);
-        const std::string inhalt(std::istreambuf_iterator<char>(in), {});
-        w += ":" + std::to_string(inhalt.size()) + ":" + std::to_string(std::hash<std::string>{}(inhalt));
-      }
-      s[fs::relative(it->path(), ordner_).string()] = w;
-    }
-    return s;
-  }
+  std::map<std::string, std::string> Stand() const { return testhilfe::OrdnerStand(ordner_); }
 };
 
 TEST_F(FeindlichProgramm, EveryCommandEndsWithItsMessage) {

@@ -51,28 +51,7 @@ class Feindlich : public testhilfe::OrdnerTest {
     OrdnerTest::TearDown();
   }
 
-  // What the folder holds: every entry with its kind and, for files, content.
-  std::map<std::string, std::string> Stand() const {
-    std::map<std::string, std::string> s;
-    for (auto it = fs::recursive_directory_iterator(ordner_); it != fs::recursive_directory_iterator(); ++it) {
-      const auto st = it->symlink_status();
-      std::string w;
-      if (fs::is_symlink(st)) {
-        w = "link:" + fs::read_symlink(it->path()).string();
-      } else if (fs::is_regular_file(st)) {
-        const auto n = fs::file_size(it->path());
-        w = "datei:" + std::to_string(n);
-        if (n <= 1 << 20) {
-          std::ifstream in(it->path(), std::ios::binary);
-          w += ":" + std::string(std::istreambuf_iterator<char>(in), {});
-        }
-      } else {
-        w = "art:" + std::to_string(static_cast<int>(st.type()));
-      }
-      s[fs::relative(it->path(), ordner_).string()] = w;
-    }
-    return s;
-  }
+  std::map<std::string, std::string> Stand() const { return testhilfe::OrdnerStand(ordner_); }
 };
 
 struct Fall {

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -90,6 +91,35 @@ inline std::string DateiText(const std::filesystem::path& p) {
 inline std::vector<std::uint8_t> DateiBytes(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Everything below a folder, to see that a refused action left it as it
+// was: each entry by its path inside the folder with its kind, a link with
+// its target (never followed), a file with its size and, up to 1 MiB, its
+// bytes. Empty when there is no such folder; a folder that cannot be read
+// fails the test.
+inline std::map<std::string, std::string> OrdnerStand(const std::filesystem::path& ordner) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> s;
+  std::error_code ec;
+  auto it = fs::recursive_directory_iterator(ordner, ec);
+  if (ec == std::errc::no_such_file_or_directory) return s;
+  for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    const auto st = it->symlink_status();
+    std::string w;
+    if (fs::is_symlink(st)) {
+      w = "link:" + fs::read_symlink(it->path()).string();
+    } else if (fs::is_regular_file(st)) {
+      const auto n = fs::file_size(it->path());
+      w = "datei:" + std::to_string(n);
+      if (n <= 1 << 20) w += ":" + DateiText(it->path());
+    } else {
+      w = "art:" + std::to_string(static_cast<int>(st.type()));
+    }
+    s[fs::relative(it->path(), ordner).string()] = w;
+  }
+  if (ec) ADD_FAILURE() << "cannot read " << ordner << ": " << ec.message();
+  return s;
 }
 
 // Writes the file anew with exactly these bytes.

@@ -43,23 +43,7 @@ class Bauen : public testhilfe::OrdnerTest {
     OrdnerTest::TearDown();
   }
   void Schreib(const std::string& name, const std::string& text) { testhilfe::DateiSchreiben(ordner_ / "quellen" / name, text); }
-  // Every file of a folder with its content.
-  static std::map<std::string, std::string> Stand(const fs::path& o) {
-    std::map<std::string, std::string> s;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(o, ec)) {
-      std::string& w = s[e.path().filename().string()];
-      if (e.is_symlink()) {
-        w = "link:" + fs::read_symlink(e.path()).string();
-      } else if (e.is_regular_file()) {
-        std::ifstream in(e.path(), std::ios::binary);
-        w = std::string(std::istreambuf_iterator<char>(in), {});
-      } else {
-        w = "art:" + std::to_string(static_cast<int>(e.symlink_status().type()));
-      }
-    }
-    return s;
-  }
+  static std::map<std::string, std::string> Stand(const fs::path& o) { return testhilfe::OrdnerStand(o); }
   bool Baue(const fs::path& quellen, const fs::path& ziel, std::string* fehler) {
     auto satz = LevelSatzLesen(quellen, fehler);
     return satz && LevelSatzBauen(*satz, ziel, fehler);
