@@ -16,6 +16,7 @@
 #include "brett_text.h"
 #include "game/aufnahme.h"
 #include "game/spiel.h"
+#include "programm.h"
 #include "testordner.h"
 
 namespace kribbo {
@@ -46,18 +47,7 @@ class FeindlichProgramm : public testhilfe::OrdnerTest {
   }
   // Exit code (124: it hung and was stopped), stdout, stderr.
   std::array<std::string, 3> Programm(const std::string& argumente) {
-    const std::string befehl = "cd '" + ordner_.string() + "' && timeout 20 " + KRIBBO_PROGRAMM + " " + argumente +
-                               " >../" + ordner_.filename().string() + ".out 2>../" + ordner_.filename().string() +
-                               ".err </dev/null";
-    const int rc = std::system(befehl.c_str());
-    auto lies = [&](const char* endung) {
-      const fs::path p = ordner_.parent_path() / (ordner_.filename().string() + endung);
-      std::ifstream in(p);
-      std::string s(std::istreambuf_iterator<char>(in), {});
-      fs::remove(p);
-      return s;
-    };
-    return {std::to_string(WEXITSTATUS(rc)), lies(".out"), lies(".err")};
+    return testhilfe::ImOrdnerAusfuehren(ordner_, std::string("timeout 20 ") + KRIBBO_PROGRAMM + " " + argumente);
   }
   std::map<std::string, std::string> Stand() const { return testhilfe::OrdnerStand(ordner_); }
 };

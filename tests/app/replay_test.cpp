@@ -10,6 +10,7 @@
 
 #include "board/leveltext.h"
 #include "brett_text.h"
+#include "programm.h"
 #include "testordner.h"
 #include "tools/replay.h"
 
@@ -31,11 +32,7 @@ class ReplayTest : public testhilfe::OrdnerTest {
   }
   // Runs the program in the fixture folder; returns exit code, stdout, stderr.
   std::array<std::string, 3> Programm(const std::string& argumente, const std::string& umgebung = "") {
-    const std::string befehl = "cd '" + ordner_.string() + "' && " + umgebung + " " + KRIBBO_PROGRAMM + " " +
-                               argumente + " >out.txt 2>err.txt </dev/null";
-    const int rc = std::system(befehl.c_str());
-    return {std::to_string(WEXITSTATUS(rc)), testhilfe::DateiText(ordner_ / "out.txt"),
-            testhilfe::DateiText(ordner_ / "err.txt")};
+    return testhilfe::ImOrdnerAusfuehren(ordner_, umgebung + " " + KRIBBO_PROGRAMM + " " + argumente);
   }
 };
 
