@@ -27,11 +27,7 @@ namespace fs = std::filesystem;
 class FeindlichProgramm : public testhilfe::OrdnerTest {
  public:
   using OrdnerTest::ordner_;
-  void Level(const fs::path& p, const std::string& text) {
-    auto codes = TextZuLevel(text, nullptr);
-    ASSERT_TRUE(codes);
-    ASSERT_TRUE(LevelSchreiben(p, *codes, nullptr));
-  }
+  void Level(const fs::path& p, const std::string& text) { LevelDateiAusText(p, text); }
   void Fifo(const std::string& name) { ASSERT_EQ(::mkfifo((ordner_ / name).c_str(), 0644), 0); }
   void Text(const std::string& name, const std::string& text) { testhilfe::DateiSchreiben(ordner_ / name, text); }
 

@@ -26,9 +26,7 @@ class ReplayTest : public testhilfe::OrdnerTest {
     fs::create_directories(ordner_ / "Level");
   }
   void Level(int nr, const std::string& text) {
-    auto codes = TextZuLevel(text, nullptr);
-    ASSERT_TRUE(codes);
-    ASSERT_TRUE(LevelSchreiben(ordner_ / "Level" / (std::to_string(nr) + ".lev"), *codes, nullptr));
+    LevelDateiAusText(ordner_ / "Level" / (std::to_string(nr) + ".lev"), text);
   }
   // Runs the program in the fixture folder; returns exit code, stdout, stderr.
   std::array<std::string, 3> Programm(const std::string& argumente, const std::string& umgebung = "") {

@@ -2,9 +2,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "board/leveldatei.h"
 #include "board/leveltext.h"
 
 namespace kribbo {
@@ -33,6 +35,15 @@ inline LevelCodes Ring(const std::vector<std::string>& innen) {
   auto codes = TextZuLevel(Raum(innen, '#'), &fehler);
   EXPECT_TRUE(codes) << fehler;
   return codes ? *codes : LevelCodes{};
+}
+
+// Writes level text as the level file p; the test fails when the text is no
+// level or the file cannot be written.
+inline void LevelDateiAusText(const std::filesystem::path& p, const std::string& text) {
+  std::string fehler;
+  auto codes = TextZuLevel(text, &fehler);
+  ASSERT_TRUE(codes) << fehler;
+  ASSERT_TRUE(LevelSchreiben(p, *codes, nullptr)) << p;
 }
 
 }  // namespace kribbo

@@ -29,10 +29,7 @@ class SpielTest : public testhilfe::OrdnerTest {
   }
 
   void Level(int nr, const std::string& text) {
-    std::string fehler;
-    auto codes = TextZuLevel(text, &fehler);
-    ASSERT_TRUE(codes) << fehler;
-    ASSERT_TRUE(LevelSchreiben(ordner_ / "Level" / (std::to_string(nr) + ".lev"), *codes, nullptr));
+    LevelDateiAusText(ordner_ / "Level" / (std::to_string(nr) + ".lev"), text);
   }
 
   void Codes(const std::vector<std::string>& codes) {
