@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -23,7 +24,9 @@
 namespace kribbo::testhilfe {
 
 // A new empty folder for the running test; zusatz tells apart several
-// folders of one test (or names the folder outside any test).
+// folders of one test (or names the folder outside any test). Throws when
+// there is none to be had, which fails the test before it writes anything
+// (an empty path would send its files into the working folder).
 inline std::filesystem::path NeuerOrdner(const std::string& zusatz = "") {
   namespace fs = std::filesystem;
   std::string name = "kribbo";
@@ -34,10 +37,8 @@ inline std::filesystem::path NeuerOrdner(const std::string& zusatz = "") {
     if (c == '/') c = '_';  // parameterised tests: Suite/Name/0
   if (name.size() > 200) name.resize(200);
   std::string muster = (fs::temp_directory_path() / (name + "-XXXXXX")).string();
-  if (!::mkdtemp(muster.data())) {
-    ADD_FAILURE() << "cannot make a temporary folder " << muster;
-    return {};
-  }
+  if (!::mkdtemp(muster.data()))
+    throw fs::filesystem_error("cannot make a temporary folder", muster, std::error_code(errno, std::generic_category()));
   fs::permissions(muster, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec);
   return muster;
