@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
+
+#include "testordner.h"
 
 namespace kribbo {
 namespace {
@@ -19,26 +18,20 @@ namespace fs = std::filesystem;
 class Datenordner : public testing::Test {
  protected:
   void SetUp() override {
-    wurzel_ = fs::temp_directory_path() / ("kribbo-daten-" + std::to_string(::getpid()) + "-" +
-                                           testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(wurzel_);
     for (const char* o : {"arbeit", "versand/Level", "versand/wav"}) fs::create_directories(wurzel_ / o);
     Schreib("versand/Level/1.lev", "eins");
     Schreib("versand/Level/puzzle.pas", "codes");
     Schreib("versand/wav/Linie.wav", "klang");
   }
-  void TearDown() override { fs::remove_all(wurzel_); }
   void Schreib(const std::string& pfad, const std::string& inhalt) {
     fs::create_directories((wurzel_ / pfad).parent_path());
-    std::ofstream(wurzel_ / pfad, std::ios::binary) << inhalt;
+    testhilfe::DateiSchreiben(wurzel_ / pfad, inhalt);
   }
-  std::string Lies(const std::string& pfad) {
-    std::ifstream in(wurzel_ / pfad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  std::string Lies(const std::string& pfad) { return testhilfe::DateiText(wurzel_ / pfad); }
   fs::path W(const char* p) const { return wurzel_ / p; }
 
-  fs::path wurzel_;
+  testhilfe::Testordner ordner_;
+  const fs::path& wurzel_ = ordner_.pfad();
 };
 
 TEST_F(Datenordner, AWorkingFolderWithLevelsIsUsedAsItIs) {

@@ -1,10 +1,10 @@
 // A level drawn and saved in the editor, copied into Level/, plays in the game.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "editor/entwurf.h"
+#include "testordner.h"
 #include "tools/replay.h"
 
 namespace kribbo {
@@ -13,8 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(EditorZumSpiel, ASavedLevelPlaysThroughTheReplay) {
-  const fs::path ordner = fs::temp_directory_path() / ("kribbo-editor-spiel-" + std::to_string(::getpid()));
-  fs::remove_all(ordner);
+  const testhilfe::Testordner testordner;
+  const fs::path& ordner = testordner.pfad();
   fs::create_directories(ordner / "Kribbo");
   fs::create_directories(ordner / "1a");
   fs::create_directories(ordner / "Level");
@@ -43,7 +43,6 @@ TEST(EditorZumSpiel, ASavedLevelPlaysThroughTheReplay) {
   // The only level of this set: the panel says so and OK leads to level 1.
   EXPECT_NE(json->find("\"LevelNr\":1,"), std::string::npos);
   EXPECT_NE(json->find("alle Level gelöst"), std::string::npos);
-  fs::remove_all(ordner);
 }
 
 }  // namespace

@@ -12,70 +12,40 @@
 #include <functional>
 #include <map>
 
-#include "../game/spiel_fixture.h"
 #include "board/leveltext.h"
+#include "brett_text.h"
 #include "game/aufnahme.h"
 #include "game/spiel.h"
+#include "programm.h"
+#include "testordner.h"
 
 namespace kribbo {
 namespace {
 
 namespace fs = std::filesystem;
 
-class FeindlichProgramm : public testing::Test {
+class FeindlichProgramm : public testhilfe::OrdnerTest {
  public:
-  fs::path ordner_;
-  void Level(const fs::path& p, const std::string& text) {
-    auto codes = TextZuLevel(text, nullptr);
-    ASSERT_TRUE(codes);
-    ASSERT_TRUE(LevelSchreiben(p, *codes, nullptr));
-  }
+  using OrdnerTest::ordner_;
+  void Level(const fs::path& p, const std::string& text) { LevelDateiAusText(p, text); }
   void Fifo(const std::string& name) { ASSERT_EQ(::mkfifo((ordner_ / name).c_str(), 0644), 0); }
-  void Text(const std::string& name, const std::string& text) { std::ofstream(ordner_ / name, std::ios::binary) << text; }
+  void Text(const std::string& name, const std::string& text) { testhilfe::DateiSchreiben(ordner_ / name, text); }
 
  protected:
   void SetUp() override {
-    ordner_ = fs::temp_directory_path() /
-              ("kribbo-feindprog-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(ordner_);
+    OrdnerTest::SetUp();
     fs::create_directories(ordner_ / "Level");
     ::alarm(120);
   }
   void TearDown() override {
     ::alarm(0);
-    fs::remove_all(ordner_);
+    OrdnerTest::TearDown();
   }
   // Exit code (124: it hung and was stopped), stdout, stderr.
   std::array<std::string, 3> Programm(const std::string& argumente) {
-    const std::string befehl = "cd '" + ordner_.string() + "' && timeout 20 " + KRIBBO_PROGRAMM + " " + argumente +
-                               " >../" + ordner_.filename().string() + ".out 2>../" + ordner_.filename().string() +
-                               ".err </dev/null";
-    const int rc = std::system(befehl.c_str());
-    auto lies = [&](const char* endung) {
-      const fs::path p = ordner_.parent_path() / (ordner_.filename().string() + endung);
-      std::ifstream in(p);
-      std::string s(std::istreambuf_iterator<char>(in), {});
-      fs::remove(p);
-      return s;
-    };
-    return {std::to_string(WEXITSTATUS(rc)), lies(".out"), lies(".err")};
+    return testhilfe::ImOrdnerAusfuehren(ordner_, std::string("timeout 20 ") + KRIBBO_PROGRAMM + " " + argumente);
   }
-  std::map<std::string, std::string> Stand() const {
-    std::map<std::string, std::string> s;
-    for (auto it = fs::recursive_directory_iterator(ordner_); it != fs::recursive_directory_iterator(); ++it) {
-      std::string w = std::to_string(static_cast<int>(it->symlink_status().type()));
-      if (it->is_symlink()) {
-        w += fs::read_symlink(it->path()).string();
-      } else if (it->is_regular_file()) {
-        std::ifstream in(it->path(), std::ios::binary);
-        const std::string inhalt(std::istreambuf_iterator<char>(in), {});
-        w += ":" + std::to_string(inhalt.size()) + ":" + std::to_string(std::hash<std::string>{}(inhalt));
-      }
-      s[fs::relative(it->path(), ordner_).string()] = w;
-    }
-    return s;
-  }
+  std::map<std::string, std::string> Stand() const { return testhilfe::OrdnerStand(ordner_); }
 };
 
 TEST_F(FeindlichProgramm, EveryCommandEndsWithItsMessage) {

@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../game/spiel_fixture.h"
 #include "board/leveltext.h"
+#include "brett_text.h"
+#include "programm.h"
+#include "testordner.h"
 #include "tools/replay.h"
 
 namespace kribbo {
@@ -17,33 +19,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ReplayTest : public testing::Test {
+class ReplayTest : public testhilfe::OrdnerTest {
  protected:
   void SetUp() override {
-    ordner_ = fs::temp_directory_path() /
-              ("kribbo-replay-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(ordner_);
+    OrdnerTest::SetUp();
     fs::create_directories(ordner_ / "Level");
   }
-  void TearDown() override { fs::remove_all(ordner_); }
   void Level(int nr, const std::string& text) {
-    auto codes = TextZuLevel(text, nullptr);
-    ASSERT_TRUE(codes);
-    ASSERT_TRUE(LevelSchreiben(ordner_ / "Level" / (std::to_string(nr) + ".lev"), *codes, nullptr));
+    LevelDateiAusText(ordner_ / "Level" / (std::to_string(nr) + ".lev"), text);
   }
   // Runs the program in the fixture folder; returns exit code, stdout, stderr.
   std::array<std::string, 3> Programm(const std::string& argumente, const std::string& umgebung = "") {
-    const std::string befehl = "cd '" + ordner_.string() + "' && " + umgebung + " " + KRIBBO_PROGRAMM + " " +
-                               argumente + " >out.txt 2>err.txt </dev/null";
-    const int rc = std::system(befehl.c_str());
-    auto lies = [&](const char* n) {
-      std::ifstream in(ordner_ / n);
-      return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    return {std::to_string(WEXITSTATUS(rc)), lies("out.txt"), lies("err.txt")};
+    return testhilfe::ImOrdnerAusfuehren(ordner_, umgebung + " " + KRIBBO_PROGRAMM + " " + argumente);
   }
-  fs::path ordner_;
 };
 
 TEST_F(ReplayTest, PrintsTheStateAfterTheKeys) {

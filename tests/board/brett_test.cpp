@@ -14,6 +14,10 @@ struct SetzenFall {
 
 constexpr Code kUnveraendert = 99;
 
+// The case's name in the test list: its code (printing the bytes would show
+// the struct's padding, which differs from build to build).
+void PrintTo(const SetzenFall& f, std::ostream* os) { *os << "code " << f.code; }
+
 class SetzenTest : public testing::TestWithParam<SetzenFall> {};
 
 TEST_P(SetzenTest, DrawsAndSortsLayers) {

@@ -17,9 +17,10 @@
 #include <random>
 #include <thread>
 
-#include "../ohne_root.h"
 #include "board/leveldatei.h"
 #include "board/satzdatei.h"
+#include "ohne_root.h"
+#include "testordner.h"
 
 namespace kribbo {
 namespace {
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 using testhilfe::AlsNormalerNutzer;
 using testhilfe::GehoertNutzer;
 
-class Feindlich : public testing::Test {
+class Feindlich : public testhilfe::OrdnerTest {
  public:
   fs::path Level(const std::string& name, Code obenLinks) {
     LevelCodes codes{};
@@ -40,44 +41,17 @@ class Feindlich : public testing::Test {
 
  protected:
   void SetUp() override {
-    ordner_ = fs::temp_directory_path() /
-              ("kribbo-feind-" + std::to_string(::getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(ordner_);
+    OrdnerTest::SetUp();
     fs::create_directories(ordner_ / "anders");
     // A hang on a FIFO or a device must fail the run, not stall it.
     ::alarm(60);
   }
   void TearDown() override {
     ::alarm(0);
-    std::error_code ec;
-    fs::permissions(ordner_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(ordner_, ec);
+    OrdnerTest::TearDown();
   }
 
-  // What the folder holds: every entry with its kind and, for files, content.
-  std::map<std::string, std::string> Stand() const {
-    std::map<std::string, std::string> s;
-    for (auto it = fs::recursive_directory_iterator(ordner_); it != fs::recursive_directory_iterator(); ++it) {
-      const auto st = it->symlink_status();
-      std::string w;
-      if (fs::is_symlink(st)) {
-        w = "link:" + fs::read_symlink(it->path()).string();
-      } else if (fs::is_regular_file(st)) {
-        const auto n = fs::file_size(it->path());
-        w = "datei:" + std::to_string(n);
-        if (n <= 1 << 20) {
-          std::ifstream in(it->path(), std::ios::binary);
-          w += ":" + std::string(std::istreambuf_iterator<char>(in), {});
-        }
-      } else {
-        w = "art:" + std::to_string(static_cast<int>(st.type()));
-      }
-      s[fs::relative(it->path(), ordner_).string()] = w;
-    }
-    return s;
-  }
-
-  fs::path ordner_;
+  std::map<std::string, std::string> Stand() const { return testhilfe::OrdnerStand(ordner_); }
 };
 
 struct Fall {

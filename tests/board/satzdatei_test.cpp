@@ -7,33 +7,22 @@
 
 #include "board/leveldatei.h"
 #include "board/satzdatei.h"
-#include "../ohne_root.h"
+#include "ohne_root.h"
+#include "testordner.h"
 
 namespace kribbo {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempOrdner : public testing::Test {
+class TempOrdner : public testhilfe::OrdnerTest {
  protected:
-  void SetUp() override {
-    ordner_ = fs::temp_directory_path() /
-              ("kribbo-satz-" + std::to_string(::getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(ordner_);
-    fs::create_directories(ordner_);
-  }
-  void TearDown() override { fs::remove_all(ordner_); }
-
   fs::path Schreib(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     const fs::path p = ordner_ / name;
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    testhilfe::DateiSchreiben(p, bytes);
     return p;
   }
-  static std::vector<std::uint8_t> Lies(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  fs::path ordner_;
+  static std::vector<std::uint8_t> Lies(const fs::path& p) { return testhilfe::DateiBytes(p); }
 };
 
 std::vector<std::uint8_t> Satz(std::initializer_list<std::uint8_t> anfang, std::size_t laenge = SatzLaenge) {

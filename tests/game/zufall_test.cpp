@@ -99,12 +99,7 @@ TEST_F(Zufall, UndoAndRedoOfRandomPlay) {
     Starte(text);
     const Spielstand anfang = spiel_->stand();
     for (int k = 0; k < 150; ++k) {
-      const char t = tasten[zufall() % tasten.size()];
-      if (t == 'N') {
-        spiel_->lblNeu_Click();
-      } else {
-        Tasten(std::string(1, t));
-      }
+      Tasten(std::string(1, tasten[zufall() % tasten.size()]));
     }
     const Spielstand ende = spiel_->stand();
     const size_t schritte = spiel_->ZurueckMoeglich();

@@ -17,6 +17,8 @@
 #include <thread>
 
 #include "board/leveltext.h"
+#include "brett_text.h"
+#include "testordner.h"
 #include "tools/levelsatz.h"
 
 namespace kribbo {
@@ -26,59 +28,26 @@ namespace fs = std::filesystem;
 
 // A playable little level whose top row says which one it is.
 std::string Quelle(char kennung, const std::string& kopf = "") {
-  std::string t = kopf + "; Code: " + std::string(1, kennung) + "42\n";
-  for (int y = 1; y <= 12; ++y) {
-    std::string z(20, '.');
-    if (y == 1 || y == 12) z = std::string(20, '#');
-    z[0] = z[19] = '#';
-    if (y == 2) {
-      z[1] = '@';
-      z[2] = 'Z';
-      z[3] = kennung;
-    }
-    t += z + "\n";
-  }
-  return t;
+  return kopf + "; Code: " + std::string(1, kennung) + "42\n" + Raum({std::string("@Z") + kennung});
 }
 
-class Bauen : public testing::Test {
+class Bauen : public testhilfe::OrdnerTest {
  protected:
   void SetUp() override {
-    ordner_ = fs::temp_directory_path() /
-              ("kribbo-bauen-" + std::to_string(::getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(ordner_);
+    OrdnerTest::SetUp();
     fs::create_directories(ordner_ / "quellen");
     ::alarm(120);
   }
   void TearDown() override {
     ::alarm(0);
-    fs::remove_all(ordner_);
+    OrdnerTest::TearDown();
   }
-  void Schreib(const std::string& name, const std::string& text) {
-    std::ofstream(ordner_ / "quellen" / name, std::ios::binary) << text;
-  }
-  // Every file of a folder with its content.
-  static std::map<std::string, std::string> Stand(const fs::path& o) {
-    std::map<std::string, std::string> s;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(o, ec)) {
-      std::string& w = s[e.path().filename().string()];
-      if (e.is_symlink()) {
-        w = "link:" + fs::read_symlink(e.path()).string();
-      } else if (e.is_regular_file()) {
-        std::ifstream in(e.path(), std::ios::binary);
-        w = std::string(std::istreambuf_iterator<char>(in), {});
-      } else {
-        w = "art:" + std::to_string(static_cast<int>(e.symlink_status().type()));
-      }
-    }
-    return s;
-  }
+  void Schreib(const std::string& name, const std::string& text) { testhilfe::DateiSchreiben(ordner_ / "quellen" / name, text); }
+  static std::map<std::string, std::string> Stand(const fs::path& o) { return testhilfe::OrdnerStand(o); }
   bool Baue(const fs::path& quellen, const fs::path& ziel, std::string* fehler) {
     auto satz = LevelSatzLesen(quellen, fehler);
     return satz && LevelSatzBauen(*satz, ziel, fehler);
   }
-  fs::path ordner_;
 };
 
 TEST(LevelNummer, OnlyPlainNumbersInRangeAreLevels) {

@@ -13,6 +13,7 @@
 #include "board/satzdatei.h"
 #include "game/aufnahme.h"
 #include "game/spiel.h"
+#include "testordner.h"
 #include "tools/levelsatz.h"
 #include "tools/pruefung.h"
 #include "tools/replay.h"
@@ -28,17 +29,13 @@ struct Satz {
   std::vector<LevelQuelle> quellen;
   fs::path basis;  // holds Level/
   std::string fehler;
-  ~Satz() {
-    std::error_code ec;
-    if (!basis.empty()) fs::remove_all(basis, ec);
-  }
+  ~Satz() { testhilfe::Wegraeumen(basis); }
 };
 
 const Satz& GebauterSatz() {
   static const Satz satz = [] {
     Satz s;
-    s.basis = fs::temp_directory_path() / ("kribbo-levelsatz-" + std::to_string(::getpid()));
-    fs::remove_all(s.basis);
+    s.basis = testhilfe::NeuerOrdner("levelsatz");
     auto quellen = LevelSatzLesen(KRIBBO_LEVELS, &s.fehler);
     if (!quellen) return s;
     s.quellen = std::move(*quellen);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "media/klang.h"
+#include "testordner.h"
 
 namespace kribbo {
 namespace {
@@ -26,21 +27,10 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-fs::path NeuerOrdner(const std::string& wofuer) {
-  const fs::path p = fs::temp_directory_path() / ("kribbo-klang-" + std::to_string(::getpid()) + "-" + wofuer);
-  fs::remove_all(p);
-  fs::create_directories(p);
-  return p;
-}
+using testhilfe::NeuerOrdner;
 
-void Schreiben(const fs::path& p, const Bytes& bytes) {
-  std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes Lesen(const fs::path& p) {
-  std::ifstream ein(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(ein), {}};
-}
+void Schreiben(const fs::path& p, const Bytes& bytes) { testhilfe::DateiSchreiben(p, bytes); }
+Bytes Lesen(const fs::path& p) { return testhilfe::DateiBytes(p); }
 
 void Le(Bytes& b, std::uint32_t wert, int anzahl) {
   for (int i = 0; i < anzahl; ++i) b.push_back(static_cast<std::uint8_t>(wert >> (8 * i)));
@@ -217,7 +207,9 @@ TEST(KlangOhneGeraet, StaysSilentAndReturns) {
           KlangSpieler spieler(ordner);
           spieler.Spielen("Linie.wav");
           spieler.Spielen("fehlt.wav");
-          std::_Exit(spieler.HatGeraet() ? 3 : 0);
+          const bool geraet = spieler.HatGeraet();
+          fs::remove_all(ordner);  // the child's own folder: it ends without cleaning up
+          std::_Exit(geraet ? 3 : 0);
         },
         testing::ExitedWithCode(0), "^$");
   }

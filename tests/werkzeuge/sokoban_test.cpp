@@ -16,6 +16,7 @@
 
 #include "board/leveltext.h"
 #include "tools/loeser.h"
+#include "testordner.h"
 #include "tools/sokoban.h"
 #include "werkzeug_hilfe.h"
 
@@ -222,17 +223,7 @@ TEST(SokobanCodes, SixDigitsUniqueAndTheSameForTheSameText) {
   EXPECT_NE(SokobanCodes("Text B", 500), a);
 }
 
-class SokobanSatz : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ordner_ = fs::temp_directory_path() / ("kribbo-sokoban-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(ordner_);
-    fs::create_directories(ordner_);
-  }
-  void TearDown() override { fs::remove_all(ordner_); }
-  fs::path ordner_;
-};
+using SokobanSatz = testhilfe::OrdnerTest;
 
 const char* const kDrei =
     "; Probe\n\n"

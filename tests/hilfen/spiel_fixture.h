@@ -1,59 +1,35 @@
 // A game on small boards written as text, with recorded effects.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "board/leveltext.h"
+#include "brett_text.h"
 #include "game/aufnahme.h"
 #include "game/spiel.h"
+#include "testordner.h"
+#include "tools/replay.h"
 
 namespace kribbo {
 
 namespace fs = std::filesystem;
 
-// A level inside a wall ring: the given rows are placed from cell (2, 2) on,
-// everything else inside the ring is floor.
-inline std::string Raum(const std::vector<std::string>& innen) {
-  std::string text;
-  for (int y = 1; y <= 12; ++y) {
-    std::string zeile(20, '.');
-    if (y == 1 || y == 12) zeile = std::string(20, '#');
-    zeile[0] = zeile[19] = '#';
-    const int i = y - 2;
-    if (i >= 0 && i < static_cast<int>(innen.size())) {
-      for (size_t k = 0; k < innen[static_cast<size_t>(i)].size() && k < 18; ++k) zeile[k + 1] = innen[static_cast<size_t>(i)][k];
-    }
-    text += zeile + "\n";
-  }
-  return text;
-}
-
-class SpielTest : public testing::Test {
+// The game on a folder of its own whose Level/ the test fills.
+class SpielTest : public testhilfe::OrdnerTest {
  protected:
   void SetUp() override {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    ordner_ = fs::temp_directory_path() / ("kribbo-spiel-" + std::to_string(::getpid()) + "-" + name);
-    fs::remove_all(ordner_);
+    OrdnerTest::SetUp();
     fs::create_directories(ordner_ / "Level");
     spiel_ = std::make_unique<Spiel>(fx_, ordner_);
     fx_.Beobachte(spiel_.get());
   }
-  void TearDown() override { fs::remove_all(ordner_); }
 
   void Level(int nr, const std::string& text) {
-    std::string fehler;
-    auto codes = TextZuLevel(text, &fehler);
-    ASSERT_TRUE(codes) << fehler;
-    ASSERT_TRUE(LevelSchreiben(ordner_ / "Level" / (std::to_string(nr) + ".lev"), *codes, nullptr));
+    LevelDateiAusText(ordner_ / "Level" / (std::to_string(nr) + ".lev"), text);
   }
 
   void Codes(const std::vector<std::string>& codes) {
@@ -69,18 +45,11 @@ class SpielTest : public testing::Test {
     fx_.Leeren();
   }
 
-  // U R D L are the arrow keys, t a timer tick.
+  // Keys and clicks as the replay spells them: U R D L the arrow keys,
+  // t a timer tick, ... (see TastenFuettern).
   void Tasten(const std::string& tasten) {
-    for (char c : tasten) {
-      switch (c) {
-        case 'U': spiel_->Form_KeyDown(Taste::Hoch); break;
-        case 'R': spiel_->Form_KeyDown(Taste::Rechts); break;
-        case 'D': spiel_->Form_KeyDown(Taste::Runter); break;
-        case 'L': spiel_->Form_KeyDown(Taste::Links); break;
-        case 't': spiel_->Timer1_Timer(); break;
-        default: FAIL() << "unknown key " << c;
-      }
-    }
+    std::string fehler;
+    ASSERT_TRUE(TastenFuettern(*spiel_, tasten, &fehler)) << fehler;
   }
 
   // Row y of the object layer as level text.
@@ -116,7 +85,6 @@ class SpielTest : public testing::Test {
     return aus;
   }
 
-  fs::path ordner_;
   Aufnahme fx_;
   std::unique_ptr<Spiel> spiel_;
 };

@@ -1,38 +1,29 @@
 // A fresh base folder per test with the editor's folders "Kribbo/" and "1a/".
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "testordner.h"
+
 namespace kribbo {
 
-class EditorOrdner : public testing::Test {
+class EditorOrdner : public testhilfe::OrdnerTest {
  protected:
   void SetUp() override {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    ordner_ = std::filesystem::temp_directory_path() /
-              ("kribbo-editor-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(ordner_);
+    OrdnerTest::SetUp();
     std::filesystem::create_directories(ordner_ / "Kribbo");
     std::filesystem::create_directories(ordner_ / "1a");
   }
-  void TearDown() override { std::filesystem::remove_all(ordner_); }
 
   void Schreib(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(ordner_ / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    testhilfe::DateiSchreiben(ordner_ / name, bytes);
   }
-  static std::vector<std::uint8_t> Lies(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  static std::vector<std::uint8_t> Lies(const std::filesystem::path& p) { return testhilfe::DateiBytes(p); }
   // What lies in Kribbo/, sorted by name, temporary files included.
   std::vector<std::string> LevelDateien() const {
     std::vector<std::string> namen;
@@ -41,8 +32,6 @@ class EditorOrdner : public testing::Test {
     std::sort(namen.begin(), namen.end());
     return namen;
   }
-
-  std::filesystem::path ordner_;
 };
 
 }  // namespace kribbo

@@ -11,25 +11,18 @@
 #include "fenster/hilfe.h"
 #include "fenster/kribbo1.h"
 #include "media/massstab.h"
+#include "qt_anwendung.h"
 #include "spiel_fixture.h"
 
 namespace kribbo {
 namespace {
-
-// One application object for the whole test program, whichever file makes it.
-void App() {
-  static int argc = 1;
-  static char name[] = "kribbo1_tasten_test";
-  static char* argv[] = {name, nullptr};
-  if (!qApp) new QApplication(argc, argv);
-}
 
 // Level 1: the figure at (2, 2), the goal to its right; level 2 and level 3
 // have their own start cells, so the level shown can be told by the figure.
 class Bedienung : public SpielTest {
  protected:
   void SetUp() override {
-    App();
+    testhilfe::QtAnwendung();
     SpielTest::SetUp();
     Codes({"1111", "2222", "3333"});
     Level(1, Raum({"@Z", "."}));

@@ -9,28 +9,16 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "editor_fenster.h"
 #include "fenster/kribbo2.h"
-#include "editor_ordner.h"
 #include "media/bilder.h"
 #include "media/massstab.h"
 
 namespace kribbo {
 namespace {
 
-class EditorMassstab : public EditorOrdner {
+class EditorMassstab : public EditorFenster {
  protected:
-  static void SetUpTestSuite() {
-    if (!qApp) {
-      static int argc = 1;
-      static char name[] = "editor_tests";
-      static char* argv[] = {name, nullptr};
-      new QApplication(argc, argv);
-    }
-  }
-  void TearDown() override {
-    w.reset();
-    EditorOrdner::TearDown();
-  }
   // A press at the centre of a logical rectangle, on whatever lies there.
   void Druck(const QRect& logisch, Qt::MouseButton knopf = Qt::LeftButton) {
     const QPoint p = w->massstab().NachGeraet(logisch).center();
@@ -38,7 +26,6 @@ class EditorMassstab : public EditorOrdner {
     if (!ziel) ziel = w.get();
     QTest::mouseClick(ziel, knopf, {}, ziel->mapFrom(w.get(), p));
   }
-  std::unique_ptr<Kribbo2> w;
 };
 
 TEST_F(EditorMassstab, ABigWindowScalesTheLayoutAndPressesLandOnTheCellsUnderThem) {

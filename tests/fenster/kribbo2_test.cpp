@@ -15,8 +15,8 @@
 #include <map>
 
 #include "board/leveldatei.h"
+#include "editor_fenster.h"
 #include "fenster/kribbo2.h"
-#include "editor_ordner.h"
 #include "media/bilder.h"
 
 namespace kribbo {
@@ -24,21 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Kribbo2Test : public EditorOrdner {
+class Kribbo2Test : public EditorFenster {
  protected:
-  static void SetUpTestSuite() {
-    if (!qApp) {
-      static int argc = 1;
-      static char name[] = "editor_tests";
-      static char* argv[] = {name, nullptr};
-      new QApplication(argc, argv);
-    }
-  }
-  void TearDown() override {
-    w.reset();
-    EditorOrdner::TearDown();
-  }
-
   Kribbo2& Fenster() {
     w = std::make_unique<Kribbo2>(ordner_);
     // Questions are answered from the list antworten; one more is a fault.
@@ -128,7 +115,6 @@ class Kribbo2Test : public EditorOrdner {
     QApplication::processEvents();
   }
 
-  std::unique_ptr<Kribbo2> w;
   std::deque<QString> antworten;
   std::vector<Kribbo2::Frage> fragen;
 };

@@ -9,23 +9,16 @@
 #include "fenster/einstellungen.h"
 #include "fenster/kribbo1.h"
 #include "media/bilder.h"
+#include "qt_anwendung.h"
 #include "spiel_fixture.h"
 
 namespace kribbo {
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "kribbo1_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-
 class Fenster : public SpielTest {
  protected:
   void SetUp() override {
-    App();
+    testhilfe::QtAnwendung();
     SpielTest::SetUp();
   }
   void Oeffne(const std::string& level) {
@@ -118,7 +111,10 @@ TEST_F(Fenster, SolvingShowsThePanelAndOkStartsTheNextLevel) {
   EXPECT_EQ(fenster_->Label1[3]->text(), QString::fromUtf8("gelöst."));
   EXPECT_EQ(fenster_->Label3->text(), QString::fromUtf8("Der Geheimcode für Level 2 ist:"));
   EXPECT_EQ(fenster_->Label5->text(), "2222");
-  fenster_->grab().save(QString::fromStdString((ordner_ / "panel.png").string()));
+  // The window with the panel saves as a picture of the window's size.
+  const QString bild = QString::fromStdString((ordner_ / "panel.png").string());
+  ASSERT_TRUE(fenster_->grab().save(bild));
+  EXPECT_EQ(QImage(bild).size(), QSize(639, 444));
   QTest::mouseClick(fenster_->cmdOk, Qt::LeftButton);
   EXPECT_FALSE(fenster_->Frame1->isVisible());
   EXPECT_EQ(fenster_->LblPuzzle->text(), "Level 2");
@@ -152,7 +148,9 @@ TEST_F(Fenster, UndoAndRedoKeysRepaintAtOnce) {
     QTest::keyClick(fenster_.get(), f.taste, f.mods);
     EXPECT_EQ(fenster_->spiel().stand().SpielerX, f.figurX);
     const bool zurueck = f.figurX == 2;
-    if (zurueck) EXPECT_EQ(Zelle(3, 2), Pixel(Bild::imgKiste)) << "the box is back in its old cell";
+    if (zurueck) {
+      EXPECT_EQ(Zelle(3, 2), Pixel(Bild::imgKiste)) << "the box is back in its old cell";
+    }
     EXPECT_EQ(Zelle(4, 2), Pixel(zurueck ? Bild::imgKisteParken : Bild::imgKiste));
   }
   // Z without Ctrl is no key of the game.

@@ -1,0 +1,30 @@
+// Runs a command line of the shell in a test's folder, as a player would
+// start the program there.
+#pragma once
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "testordner.h"
+
+namespace kribbo::testhilfe {
+
+// Runs befehl in ordner with nothing on standard input. Returns the exit code
+// (as text), standard output and standard error. The two outputs are caught
+// in files beside the folder, so the folder holds only what the command made.
+inline std::array<std::string, 3> ImOrdnerAusfuehren(const std::filesystem::path& ordner, const std::string& befehl) {
+  const std::filesystem::path aus = ordner.string() + ".out", err = ordner.string() + ".err";
+  const std::string zeile = "cd '" + ordner.string() + "' && " + befehl + " >'" + aus.string() + "' 2>'" +
+                            err.string() + "' </dev/null";
+  const int rc = std::system(zeile.c_str());
+  std::array<std::string, 3> ergebnis = {std::to_string(WEXITSTATUS(rc)), DateiText(aus), DateiText(err)};
+  std::error_code ec;
+  std::filesystem::remove(aus, ec);
+  std::filesystem::remove(err, ec);
+  return ergebnis;
+}
+
+}  // namespace kribbo::testhilfe
