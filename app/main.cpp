@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/befehle.h"
 #include "app/datenordner.h"
 #include "board/leveldatei.h"
 #include "board/leveltext.h"
@@ -41,87 +42,13 @@ using namespace kribbo;
 // The folder that holds Level/ for the game window; --levels changes it.
 std::filesystem::path gSatz;  // --levels: the set to play; empty for the usual one
 
-constexpr const char* kHilfe =
-    "Aufruf: kribbo [OPTION]\n"
-    "  (ohne Option)                 das Spiel, im aktuellen Ordner (Level/, wav/)\n"
-    "  --einstellungen               das Spiel und daneben das Fenster Einstellungen (Sound an/aus)\n"
-    "  --editor                      der Level-Editor (Ordner Kribbo/ und 1a/)\n"
-    "  --zoom N                      dazu: Fenster N-fach vergrößert (1 bis 10)\n"
-    "  --screenshot DATEI.png [--level N]   das Spielfenster nach dem Aufbau von Level N als Bild\n"
-    "  --replay N TASTEN [--sound-off]      Level N spielen, Ergebnis als JSON\n"
-    "        TASTEN: U R D L Pfeiltasten, x andere Taste, N \"Neu\", t Timer, O \"OK\",\n"
-    "        G \"Geheimcode eingeben\", 0-9 Ziffern, P OK des Tastenfelds,\n"
-    "        Z Zug zurücknehmen, Y Zug wiederholen\n"
-    "  --level-to-text DATEI.lev     Level als Text ausgeben\n"
-    "  --text-to-level DATEI.txt DATEI.lev   Text in eine Level-Datei umwandeln\n"
-    "  --build-levels QUELLORDNER ZIELORDNER   Levelsatz und puzzle.pas bauen\n"
-    "  --solve DATEI.lev [--shortest] [GRENZEN]   eine Lösung suchen (schnell; mit --shortest die kürzeste)\n"
-    "  --check DATEI.lev [GRENZEN]     prüfen, ob der Level spielbar ist\n"
-    "        GRENZEN: --max-seconds S (bis 86400), --max-memory MB (ab 16; Vorgabe: die Hälfte\n"
-    "        des freien Speichers)\n"
-    "  --levels SATZ [OPTION]        mit einem anderen Levelsatz spielen: ein Ordner mit Level/\n"
-    "        oder der Name eines Satzes in Levelsaetze/ (hier oder im Datenordner des Spielers)\n"
-    "  --import-sokoban DATEI.txt ORDNER   Kisten-Level im üblichen Textformat als Levelsatz einlesen\n"
-    "  --export-sokoban SATZ DATEI.txt     Levelsatz ins Textformat schreiben (- für die Ausgabe)\n"
-    "  --version                     Versionsnummer ausgeben\n"
-    "  -h, --help                    diese Übersicht\n"
-    "Im Spiel zeigt F1 alle Tasten.\n";
-
 int Fehler(const std::string& text, int code = 2) {
   std::fprintf(stderr, "kribbo: %s\n", text.c_str());
   return code;
 }
 
-bool ZahlLesen(const char* s, long lo, long hi, long* aus) {
-  char* ende = nullptr;
-  errno = 0;
-  const long v = std::strtol(s, &ende, 10);
-  if (errno || !ende || *ende || ende == s || v < lo || v > hi) return false;
-  *aus = v;
-  return true;
-}
-
-// Limits of the solver from the command line. Only finite numbers in a
-// sensible range are taken: "inf", "nan", "1e999" and the like are refused.
-bool GrenzenLesen(const std::vector<std::string>& a, size_t ab, LoeserGrenzen* grenzen, bool* kuerzeste,
-                  std::string* fehler) {
-  auto zahl = [](const std::string& text, double lo, double hi, double* aus) {
-    if (text.empty() || text.size() > 32) return false;
-    for (char c : text)
-      if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.')) return false;
-    char* ende = nullptr;
-    errno = 0;
-    const double v = std::strtod(text.c_str(), &ende);
-    if (errno || !ende || *ende || !std::isfinite(v) || v < lo || v > hi) return false;
-    *aus = v;
-    return true;
-  };
-  for (size_t i = ab; i < a.size(); ++i) {
-    if (a[i] == "--shortest" && kuerzeste) {
-      *kuerzeste = true;
-    } else if (a[i] == "--max-seconds") {
-      double v = 0;
-      if (i + 1 >= a.size() || !zahl(a[i + 1], 0.001, 86400, &v)) {
-        *fehler = "--max-seconds braucht eine Zahl von Sekunden zwischen 0.001 und 86400";
-        return false;
-      }
-      grenzen->sekunden = v;
-      ++i;
-    } else if (a[i] == "--max-memory") {
-      double v = 0;
-      if (i + 1 >= a.size() || !zahl(a[i + 1], 16, 1 << 24, &v)) {
-        *fehler = "--max-memory braucht eine Zahl von Megabytes zwischen 16 und 16777216";
-        return false;
-      }
-      grenzen->bytes = static_cast<std::uint64_t>(v * 1024 * 1024);
-      ++i;
-    } else {
-      *fehler = "unbekanntes Argument: " + a[i];
-      return false;
-    }
-  }
-  return true;
-}
+// --zoom N, wherever it stands; 0 when not given.
+long gZoom = 0;
 
 std::optional<LevelCodes> LevelOderMeldung(const std::string& pfad, std::vector<GrosserWert>* zuGross = nullptr) {
   std::error_code ec;
@@ -148,19 +75,6 @@ bool BildschirmDa(bool offscreen) {
     const std::string dir = "/tmp/kribbo-xdg-" + std::to_string(getuid());
     mkdir(dir.c_str(), 0700);
     setenv("XDG_RUNTIME_DIR", dir.c_str(), 0);
-  }
-  return true;
-}
-
-// --zoom N, taken out of the arguments wherever it stands; 0 when not given.
-long gZoom = 0;
-
-bool ZoomLesen(std::vector<std::string>& a) {
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != "--zoom") continue;
-    if (i + 1 >= a.size() || !ZahlLesen(a[i + 1].c_str(), 1, 10, &gZoom)) return false;
-    a.erase(a.begin() + static_cast<std::ptrdiff_t>(i), a.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-    return true;
   }
   return true;
 }
@@ -315,7 +229,6 @@ std::optional<std::string> DateiLesen(const std::string& pfad, std::string* fehl
 
 // --import-sokoban DATEI ORDNER: every level of the text into a new set.
 int SokobanImportieren(const std::vector<std::string>& a) {
-  if (a.size() != 3) return Fehler("Aufruf: kribbo --import-sokoban DATEI.txt ORDNER");
   std::string fehler;
   const auto text = DateiLesen(a[1], &fehler);
   if (!text) return Fehler(fehler);
@@ -338,7 +251,6 @@ int SokobanImportieren(const std::vector<std::string>& a) {
 // --export-sokoban SATZ DATEI: the set's levels as text; a file that is there
 // already is not overwritten.
 int SokobanExportieren(const std::vector<std::string>& a) {
-  if (a.size() != 3) return Fehler("Aufruf: kribbo --export-sokoban SATZ DATEI.txt (DATEI - für die Ausgabe)");
   std::string fehler;
   std::filesystem::path ordner = a[1];
   std::error_code ec;
@@ -361,142 +273,240 @@ int SokobanExportieren(const std::vector<std::string>& a) {
   return 0;
 }
 
+// --replay N TASTEN [--sound-off]
+int Nachspielen(const Aufruf& aufruf) {
+  const auto& a = aufruf.a;
+  std::string fehler;
+  auto json = Replay(gSatz.empty() ? std::filesystem::path(".") : gSatz, static_cast<int>(aufruf.Ganzzahl(a[1])), a[2],
+                     aufruf.Hat("--sound-off"), &fehler);
+  if (!json) return Fehler(fehler);
+  std::printf("%s\n", json->c_str());
+  return 0;
+}
+
+// --level-to-text DATEI.lev
+int LevelAlsText(const Aufruf& aufruf) {
+  const auto& a = aufruf.a;
+  std::vector<GrosserWert> zuGross;
+  auto codes = LevelOderMeldung(a[1], &zuGross);
+  if (!codes) return 2;
+  // A code no level text can hold would come out as '?': say which cells.
+  std::string fremd;
+  int anzahl = 0;
+  for (int x = 1; x <= 20; ++x) {
+    for (int y = 1; y <= 12; ++y) {
+      const Code c = (*codes)[x][y];
+      if (c >= 0 && c <= Kachel::HoechsterEditorCode) continue;
+      std::string wert = std::to_string(c);
+      for (const auto& g : zuGross)
+        if (g.x == x && g.y == y) wert = std::to_string(g.wert);
+      if (++anzahl <= 6) fremd += (anzahl > 1 ? ", (" : "(") + std::to_string(x) + "," + std::to_string(y) + ") = " + wert;
+    }
+  }
+  if (anzahl > 0) {
+    return Fehler(a[1] + ": " + std::to_string(anzahl) + " Zellen mit Codes, die kein Level-Text kennt (nur 0..21): " +
+                  fremd + (anzahl > 6 ? ", ..." : ""));
+  }
+  std::fputs(LevelZuText(*codes).c_str(), stdout);
+  return 0;
+}
+
+// --text-to-level DATEI.txt DATEI.lev
+int TextAlsLevel(const Aufruf& aufruf) {
+  const auto& a = aufruf.a;
+  std::string fehler;
+  auto q = QuelleLesen(a[1], &fehler);
+  if (!q) return Fehler(fehler);
+  DateiFehler f;
+  if (!LevelSchreiben(a[2], q->codes, &f)) return Fehler(f.Text());
+  return 0;
+}
+
+// --build-levels QUELLORDNER ZIELORDNER
+int SatzBauen(const Aufruf& aufruf) {
+  const auto& a = aufruf.a;
+  std::string fehler;
+  auto satz = LevelSatzLesen(a[1], &fehler);
+  if (!satz) return Fehler(fehler);
+  if (!LevelSatzBauen(*satz, a[2], &fehler)) return Fehler(fehler);
+  return 0;
+}
+
+LoeserGrenzen GrenzenAus(const Aufruf& aufruf) {
+  LoeserGrenzen grenzen;
+  if (aufruf.Hat("--max-seconds")) grenzen.sekunden = aufruf.Kommazahl(aufruf.optionen.at("--max-seconds"));
+  if (aufruf.Hat("--max-memory"))
+    grenzen.bytes = static_cast<std::uint64_t>(aufruf.Kommazahl(aufruf.optionen.at("--max-memory")) * 1024 * 1024);
+  return grenzen;
+}
+
+// --solve DATEI.lev [--shortest] [GRENZEN]
+int LoesungSuchen(const Aufruf& aufruf) {
+  const auto& a = aufruf.a;
+  const LoeserGrenzen grenzen = GrenzenAus(aufruf);
+  const bool kuerzeste = aufruf.Hat("--shortest");
+  std::vector<GrosserWert> zuGross;
+  auto codes = LevelOderMeldung(a[1], &zuGross);
+  if (!codes) return 2;
+  LoeserErgebnis e;
+  try {
+    e = kuerzeste ? Loesen(*codes, grenzen) : SchnellLoesen(*codes, grenzen);
+  } catch (const std::bad_alloc&) {
+    std::printf("%s\n", EndeText(LoeserEnde::Speicher).c_str());
+    return 3;
+  }
+  std::fprintf(stderr, "%llu Stellungen in %.2f s (%.0f Stellungen/s), %.0f MB\n",
+               static_cast<unsigned long long>(e.besucht), e.sekunden, e.sekunden > 0 ? e.besucht / e.sekunden : 0.0,
+               e.bytes / 1048576.0);
+  if (e.geloest) {
+    std::printf("%s\n", e.tasten.c_str());
+    return 0;
+  }
+  std::printf("%s\n", EndeText(e.ende).c_str());
+  return e.ende == LoeserEnde::Speicher ? 3 : 1;
+}
+
+// --check DATEI.lev [GRENZEN]
+int SpielbarPruefen(const Aufruf& aufruf) {
+  const auto& a = aufruf.a;
+  const LoeserGrenzen grenzen = GrenzenAus(aufruf);
+  std::vector<GrosserWert> zuGross;
+  auto codes = LevelOderMeldung(a[1], &zuGross);
+  if (!codes) return 2;
+  PruefErgebnis e;
+  try {
+    e = LevelPruefen(*codes, grenzen, true, zuGross);
+  } catch (const std::bad_alloc&) {
+    std::printf("Fehler: %s\n", EndeText(LoeserEnde::Speicher).c_str());
+    return 3;
+  }
+  for (const auto& h : e.hinweise) std::printf("Hinweis: %s\n", h.c_str());
+  for (const auto& f : e.fehler) std::printf("Fehler: %s\n", f.c_str());
+  if (e.loesung.geloest) {
+    std::printf("Lösbar in %zu Zügen: %s\n", e.loesung.tasten.size(), e.loesung.tasten.c_str());
+    std::fprintf(stderr, "%llu Stellungen in %.2f s\n", static_cast<unsigned long long>(e.loesung.besucht),
+                 e.loesung.sekunden);
+  }
+  if (e.Spielbar()) std::printf("Spielbar.\n");
+  if (e.loesung.ende == LoeserEnde::Speicher) return 3;
+  return e.Spielbar() ? 0 : 1;
+}
+
+// --levels SATZ: before the command, the set it plays.
+int SatzWaehlen(const Aufruf& aufruf) {
+  std::string fehler;
+  auto satz = SatzFinden(aufruf.a[1], &fehler);
+  if (!satz) return Fehler(fehler);
+  gSatz = *satz;
+  return 0;
+}
+
+int HilfeZeigen(const Aufruf&);
+
+// The options of the solver that --solve and --check share.
+const Option kMaxSekunden{"--max-seconds", {"S", Art::Kommazahl, 0.001, 86400}, "GRENZEN", true,
+                          "--max-seconds braucht eine Zahl von Sekunden zwischen 0.001 und 86400"};
+const Option kMaxSpeicher{"--max-memory", {"MB", Art::Kommazahl, 16, 1 << 24}, "GRENZEN", true,
+                          "--max-memory braucht eine Zahl von Megabytes zwischen 16 und 16777216"};
+constexpr const char* kGrenzenHilfe[] = {
+    "GRENZEN: --max-seconds S (bis 86400), --max-memory MB (ab 16; Vorgabe: die Hälfte",
+    "des freien Speichers)"};
+constexpr Argument kLevelNummer{"N", Art::Ganzzahl, 1, 32767};
+
+// Every command of the program, in the order of --help. A row: the name and
+// where it stands, its values and options, what a wrong call says, the help
+// and the function.
+const std::vector<Befehl> kBefehle = {
+    {.name = "",
+     .hilfe = {"das Spiel, im aktuellen Ordner (Level/, wav/)"},
+     .tun = [](const Aufruf& a) { return SpielStarten(a.argc, a.argv, false); }},
+    {.name = "--einstellungen",
+     .hilfe = {"das Spiel und daneben das Fenster Einstellungen (Sound an/aus)"},
+     .tun = [](const Aufruf& a) { return SpielStarten(a.argc, a.argv, true); }},
+    {.name = "--editor",
+     .hilfe = {"der Level-Editor (Ordner Kribbo/ und 1a/)"},
+     .tun = [](const Aufruf& a) { return EditorStarten(a.argc, a.argv); }},
+    {.name = "--zoom",
+     .stelle = Stelle::Ueberall,
+     .werte = {{"N", Art::Ganzzahl, 1, 10}},
+     .falsch = Falsch::Text,
+     .falschText = "--zoom braucht eine ganze Zahl von 1 bis 10",
+     .hilfe = {"dazu: Fenster N-fach vergrößert (1 bis 10)"},
+     .tun = [](const Aufruf& a) {
+       gZoom = a.Ganzzahl(a.a[1]);
+       return 0;
+     }},
+    {.name = "--screenshot",
+     .werte = {{"DATEI.png"}},
+     .optionen = {{"--level", kLevelNummer}},
+     .falsch = Falsch::Aufruf,
+     .hilfe = {"das Spielfenster nach dem Aufbau von Level N als Bild"},
+     .tun = [](const Aufruf& a) {
+       const bool genannt = a.Hat("--level");
+       return Screenshot(a.argc, a.argv, a.a[1], genannt ? a.Ganzzahl(a.optionen.at("--level")) : 1, genannt);
+     }},
+    {.name = "--replay",
+     .werte = {kLevelNummer, {"TASTEN"}},
+     .optionen = {{"--sound-off"}},
+     .falsch = Falsch::Aufruf,
+     .hilfe = {"Level N spielen, Ergebnis als JSON",
+               "TASTEN: U R D L Pfeiltasten, x andere Taste, N \"Neu\", t Timer, O \"OK\",",
+               "G \"Geheimcode eingeben\", 0-9 Ziffern, P OK des Tastenfelds,", "Z Zug zurücknehmen, Y Zug wiederholen"},
+     .spalte = 39,
+     .tun = Nachspielen},
+    {.name = "--level-to-text", .werte = {{"DATEI.lev"}}, .hilfe = {"Level als Text ausgeben"}, .tun = LevelAlsText},
+    {.name = "--text-to-level",
+     .werte = {{"DATEI.txt"}, {"DATEI.lev"}},
+     .hilfe = {"Text in eine Level-Datei umwandeln"},
+     .tun = TextAlsLevel},
+    {.name = "--build-levels",
+     .werte = {{"QUELLORDNER"}, {"ZIELORDNER"}},
+     .hilfe = {"Levelsatz und puzzle.pas bauen"},
+     .tun = SatzBauen},
+    {.name = "--solve",
+     .werte = {{"DATEI.lev"}},
+     .optionen = {{"--shortest", {}, nullptr, true}, kMaxSekunden, kMaxSpeicher},
+     .hilfe = {"eine Lösung suchen (schnell; mit --shortest die kürzeste)"},
+     .tun = LoesungSuchen},
+    {.name = "--check",
+     .werte = {{"DATEI.lev"}},
+     .optionen = {kMaxSekunden, kMaxSpeicher},
+     .hilfe = {"prüfen, ob der Level spielbar ist", kGrenzenHilfe[0], kGrenzenHilfe[1]},
+     .spalte = 34,
+     .tun = SpielbarPruefen},
+    {.name = "--levels",
+     .stelle = Stelle::Vorne,
+     .werte = {{"SATZ"}},
+     .falsch = Falsch::Aufruf,
+     .hilfe = {"mit einem anderen Levelsatz spielen: ein Ordner mit Level/",
+               "oder der Name eines Satzes in Levelsaetze/ (hier oder im Datenordner des Spielers)"},
+     .tun = SatzWaehlen},
+    {.name = "--import-sokoban",
+     .werte = {{"DATEI.txt"}, {"ORDNER"}},
+     .falsch = Falsch::Aufruf,
+     .hilfe = {"Kisten-Level im üblichen Textformat als Levelsatz einlesen"},
+     .tun = [](const Aufruf& a) { return SokobanImportieren(a.a); }},
+    {.name = "--export-sokoban",
+     .werte = {{"SATZ"}, {"DATEI.txt"}},
+     .falsch = Falsch::Aufruf,
+     .falschText = " (DATEI - für die Ausgabe)",
+     .hilfe = {"Levelsatz ins Textformat schreiben (- für die Ausgabe)"},
+     .spalte = 38,
+     .tun = [](const Aufruf& a) { return SokobanExportieren(a.a); }},
+    {.name = "--version",
+     .hilfe = {"Versionsnummer ausgeben"},
+     .tun = [](const Aufruf&) {
+       std::printf("kribbo %s\n", KRIBBO_VERSION);
+       return 0;
+     }},
+    {.name = "--help", .kurz = "-h", .restEgal = true, .hilfe = {"diese Übersicht"}, .tun = HilfeZeigen},
+};
+
+int HilfeZeigen(const Aufruf&) {
+  HilfeDrucken(kBefehle, stdout);
+  return 0;
+}
+
 }  // namespace
 
-int main(int argc, char** argv) {
-  std::vector<std::string> a(argv + 1, argv + argc);
-  if (!a.empty() && a[0] == "--levels") {
-    std::string fehler;
-    auto satz = a.size() >= 2 ? SatzFinden(a[1], &fehler) : std::nullopt;
-    if (a.size() < 2) fehler = "Aufruf: kribbo --levels SATZ [OPTION]";
-    if (!satz) return Fehler(fehler);
-    gSatz = *satz;
-    a.erase(a.begin(), a.begin() + 2);
-  }
-  if (!ZoomLesen(a)) return Fehler("--zoom braucht eine ganze Zahl von 1 bis 10");
-  if (a.empty()) return SpielStarten(argc, argv, false);
-  const std::string& was = a[0];
-
-  if (was == "--import-sokoban") return SokobanImportieren(a);
-  if (was == "--export-sokoban") return SokobanExportieren(a);
-
-  if (was == "--help" || was == "-h") {
-    std::fputs(kHilfe, stdout);
-    return 0;
-  }
-  if (was == "--version" && a.size() == 1) {
-    std::printf("kribbo %s\n", KRIBBO_VERSION);
-    return 0;
-  }
-  if (was == "--einstellungen" && a.size() == 1) return SpielStarten(argc, argv, true);
-  if (was == "--editor" && a.size() == 1) return EditorStarten(argc, argv);
-
-  if (was == "--screenshot") {
-    long level = 1;
-    if (a.size() == 2 || (a.size() == 4 && a[2] == "--level" && ZahlLesen(a[3].c_str(), 1, 32767, &level)))
-      return Screenshot(argc, argv, a[1], level, a.size() == 4);
-    return Fehler("Aufruf: kribbo --screenshot DATEI.png [--level N]");
-  }
-
-  if (was == "--replay") {
-    long nr = 0;
-    if (a.size() < 3 || a.size() > 4 || !ZahlLesen(a[1].c_str(), 1, 32767, &nr) ||
-        (a.size() == 4 && a[3] != "--sound-off"))
-      return Fehler("Aufruf: kribbo --replay N TASTEN [--sound-off]");
-    std::string fehler;
-    auto json = Replay(gSatz.empty() ? std::filesystem::path(".") : gSatz, static_cast<int>(nr), a[2], a.size() == 4, &fehler);
-    if (!json) return Fehler(fehler);
-    std::printf("%s\n", json->c_str());
-    return 0;
-  }
-
-  if (was == "--level-to-text" && a.size() == 2) {
-    std::vector<GrosserWert> zuGross;
-    auto codes = LevelOderMeldung(a[1], &zuGross);
-    if (!codes) return 2;
-    // A code no level text can hold would come out as '?': say which cells.
-    std::string fremd;
-    int anzahl = 0;
-    for (int x = 1; x <= 20; ++x) {
-      for (int y = 1; y <= 12; ++y) {
-        const Code c = (*codes)[x][y];
-        if (c >= 0 && c <= Kachel::HoechsterEditorCode) continue;
-        std::string wert = std::to_string(c);
-        for (const auto& g : zuGross)
-          if (g.x == x && g.y == y) wert = std::to_string(g.wert);
-        if (++anzahl <= 6) fremd += (anzahl > 1 ? ", (" : "(") + std::to_string(x) + "," + std::to_string(y) + ") = " + wert;
-      }
-    }
-    if (anzahl > 0) {
-      return Fehler(a[1] + ": " + std::to_string(anzahl) + " Zellen mit Codes, die kein Level-Text kennt (nur 0..21): " +
-                    fremd + (anzahl > 6 ? ", ..." : ""));
-    }
-    std::fputs(LevelZuText(*codes).c_str(), stdout);
-    return 0;
-  }
-
-  if (was == "--text-to-level" && a.size() == 3) {
-    std::string fehler;
-    auto q = QuelleLesen(a[1], &fehler);
-    if (!q) return Fehler(fehler);
-    DateiFehler f;
-    if (!LevelSchreiben(a[2], q->codes, &f)) return Fehler(f.Text());
-    return 0;
-  }
-
-  if (was == "--build-levels" && a.size() == 3) {
-    std::string fehler;
-    auto satz = LevelSatzLesen(a[1], &fehler);
-    if (!satz) return Fehler(fehler);
-    if (!LevelSatzBauen(*satz, a[2], &fehler)) return Fehler(fehler);
-    return 0;
-  }
-
-  if ((was == "--solve" || was == "--check") && a.size() >= 2) {
-    LoeserGrenzen grenzen;
-    std::string fehler;
-    bool kuerzeste = false;
-    if (!GrenzenLesen(a, 2, &grenzen, was == "--solve" ? &kuerzeste : nullptr, &fehler)) return Fehler(fehler);
-    std::vector<GrosserWert> zuGross;
-    auto codes = LevelOderMeldung(a[1], &zuGross);
-    if (!codes) return 2;
-    if (was == "--solve") {
-      LoeserErgebnis e;
-      try {
-        e = kuerzeste ? Loesen(*codes, grenzen) : SchnellLoesen(*codes, grenzen);
-      } catch (const std::bad_alloc&) {
-        std::printf("%s\n", EndeText(LoeserEnde::Speicher).c_str());
-        return 3;
-      }
-      std::fprintf(stderr, "%llu Stellungen in %.2f s (%.0f Stellungen/s), %.0f MB\n",
-                   static_cast<unsigned long long>(e.besucht), e.sekunden, e.sekunden > 0 ? e.besucht / e.sekunden : 0.0,
-                   e.bytes / 1048576.0);
-      if (e.geloest) {
-        std::printf("%s\n", e.tasten.c_str());
-        return 0;
-      }
-      std::printf("%s\n", EndeText(e.ende).c_str());
-      return e.ende == LoeserEnde::Speicher ? 3 : 1;
-    }
-    PruefErgebnis e;
-    try {
-      e = LevelPruefen(*codes, grenzen, true, zuGross);
-    } catch (const std::bad_alloc&) {
-      std::printf("Fehler: %s\n", EndeText(LoeserEnde::Speicher).c_str());
-      return 3;
-    }
-    for (const auto& h : e.hinweise) std::printf("Hinweis: %s\n", h.c_str());
-    for (const auto& f : e.fehler) std::printf("Fehler: %s\n", f.c_str());
-    if (e.loesung.geloest) {
-      std::printf("Lösbar in %zu Zügen: %s\n", e.loesung.tasten.size(), e.loesung.tasten.c_str());
-      std::fprintf(stderr, "%llu Stellungen in %.2f s\n", static_cast<unsigned long long>(e.loesung.besucht),
-                   e.loesung.sekunden);
-    }
-    if (e.Spielbar()) std::printf("Spielbar.\n");
-    if (e.loesung.ende == LoeserEnde::Speicher) return 3;
-    return e.Spielbar() ? 0 : 1;
-  }
-
-  std::fputs(kHilfe, stderr);
-  return Fehler("unbekannter Aufruf: " + was);
-}
+int main(int argc, char** argv) { return Ausfuehren(kBefehle, argc, argv); }

@@ -19,10 +19,10 @@ cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 
 echo "== the solver proves every shipped level (figures per level)"
-build/tests/levelsatz/levelsatz_messung
+build/bench/levelsatz_messung
 
 echo "== the solver over every level taken from Microban (figures per level)"
-build/tests/werkzeuge/microban_messung
+build/bench/microban_messung
 
 if [ "${KRIBBO_OHNE_PAKET:-0}" != "1" ]; then
   echo "== Debian package: build, lintian, install, run outside the project, remove (build-paket/)"

@@ -1,6 +1,7 @@
 // The manual page, the help text and the release metadata tell the same
 // story: every option the program offers is documented, and every file names
-// the version the program reports.
+// the version the program reports. --help is printed from the program's
+// command table (app/main.cpp), so these tests hold the manual to that table.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -54,6 +55,21 @@ TEST(Handbuch, NenntGenauDieOptionenDerHilfe) {
   const std::set<std::string> handbuch = Optionen(HandbuchOptionen());
   for (const auto& o : hilfe) EXPECT_TRUE(handbuch.count(o)) << o << " fehlt im Handbuch (data/kribbo.6, OPTIONEN)";
   for (const auto& o : handbuch) EXPECT_TRUE(hilfe.count(o)) << o << " steht im Handbuch, aber nicht in --help";
+}
+
+// Each command of --help (the first option of a line that starts a row of the
+// command table) has an entry of its own in the manual, not only a mention.
+TEST(Handbuch, JederBefehlHatEinenEintrag) {
+  const std::string hilfe = Ausgabe("--help");
+  const std::string handbuch = HandbuchOptionen();
+  std::set<std::string> eintraege;
+  const std::regex kopf(R"(\n\.TP\n[^\n]*?(--?[a-z][a-z-]*))");
+  for (std::sregex_iterator i(handbuch.begin(), handbuch.end(), kopf), ende; i != ende; ++i) eintraege.insert((*i)[1]);
+  const std::regex befehl("^  (--?[a-z][a-z-]*)", std::regex::multiline);
+  int befehle = 0;
+  for (std::sregex_iterator i(hilfe.begin(), hilfe.end(), befehl), ende; i != ende; ++i, ++befehle)
+    EXPECT_TRUE(eintraege.count((*i)[1])) << (*i)[1] << " hat keinen eigenen Eintrag (.TP) unter OPTIONEN";
+  EXPECT_GT(befehle, 10) << hilfe;
 }
 
 TEST(Handbuch, MenueeintragStartetNurBekannteOptionen) {
