@@ -436,19 +436,19 @@ int main(int argc, char** argv) {
   }
 
   if (was == "--text-to-level" && a.size() == 3) {
-    std::string fehler;
+    DateiFehler fehler;
     auto q = QuelleLesen(a[1], &fehler);
-    if (!q) return Fehler(fehler);
+    if (!q) return Fehler(fehler.Text());
     DateiFehler f;
     if (!LevelSchreiben(a[2], q->codes, &f)) return Fehler(f.Text());
     return 0;
   }
 
   if (was == "--build-levels" && a.size() == 3) {
-    std::string fehler;
+    DateiFehler fehler;
     auto satz = LevelSatzLesen(a[1], &fehler);
-    if (!satz) return Fehler(fehler);
-    if (!LevelSatzBauen(*satz, a[2], &fehler)) return Fehler(fehler);
+    if (!satz) return Fehler(fehler.Text());
+    if (!LevelSatzBauen(*satz, a[2], &fehler)) return Fehler(fehler.Text());
     return 0;
   }
 

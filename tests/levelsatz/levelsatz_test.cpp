@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 struct Satz {
   std::vector<LevelQuelle> quellen;
   fs::path basis;  // holds Level/
-  std::string fehler;
+  DateiFehler fehler;
   ~Satz() {
     std::error_code ec;
     if (!basis.empty()) fs::remove_all(basis, ec);
@@ -51,7 +51,7 @@ const Satz& GebauterSatz() {
 class LevelSatz : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(GebauterSatz().fehler.empty()) << GebauterSatz().fehler;
+    ASSERT_TRUE(GebauterSatz().fehler.grund.empty()) << GebauterSatz().fehler.Text();
     ASSERT_FALSE(quellen().empty());
   }
   static const std::vector<LevelQuelle>& quellen() { return GebauterSatz().quellen; }

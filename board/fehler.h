@@ -1,0 +1,43 @@
+// What went wrong with which file, and the one place that says it in German.
+//
+// Every file operation of the game, the editor and the tools reports a
+// failure the same way: it returns nothing (an empty optional or false) and
+// fills one DateiFehler* (which may be null). The error keeps the path, what
+// was being done, the error number of the system where there is one, and the
+// German reason; callers put their own sentence around Text() or grund, and
+// look at err or aktion when they must tell kinds apart.
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace kribbo {
+
+// What was being done to the file when it failed.
+enum class Aktion {
+  Lesen,       // open or read
+  Schreiben,   // check before writing, write, flush
+  Anlegen,     // create a file or a folder
+  Umbenennen,  // put a finished file in place
+  Auflisten,   // read a folder's entries
+  Loeschen,    // remove
+};
+
+struct DateiFehler {
+  std::filesystem::path pfad;
+  Aktion aktion = Aktion::Lesen;
+  int err = 0;        // the system's error number; 0 for a reason of our own
+  std::string grund;  // in German, e.g. "Datei oder Ordner nicht gefunden"
+
+  // The system refused with error number err.
+  static DateiFehler System(const std::filesystem::path& pfad, Aktion aktion, int err);
+  // A reason of Kribbo's own: the kind of file, a limit, the format.
+  static DateiFehler Eigen(const std::filesystem::path& pfad, Aktion aktion, std::string grund);
+
+  std::string Text() const;  // "<path>: <reason>", the reason alone without a path
+};
+
+// The reason the operating system gives for an error number, in German; a
+// rare number keeps the system's own words.
+std::string SystemGrund(int err);
+
+}  // namespace kribbo
