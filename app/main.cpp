@@ -328,7 +328,7 @@ int SokobanImportieren(const std::vector<std::string>& a) {
     if (e.codes && !e.hinweis.empty())
       std::printf("Nr. %d (Zeile %d) Hinweis: %s\n", e.quelle.nummer, e.quelle.zeile, e.hinweis.c_str());
   }
-  if (imp.Uebernommen() > 0 && !SatzSchreiben(imp, a[2], &fehler)) return Fehler(fehler);
+  if (DateiFehler df; imp.Uebernommen() > 0 && !SatzSchreiben(imp, a[2], &df)) return Fehler(df.Text());
   std::printf("%zu Level gelesen: %d übernommen (davon %d geändert), %d übersprungen%s%s\n", imp.ergebnisse.size(),
               imp.Uebernommen(), imp.Geaendert(), imp.Uebersprungen(), imp.Uebernommen() > 0 ? "; Levelsatz in " : "",
               imp.Uebernommen() > 0 ? a[2].c_str() : "");
@@ -348,8 +348,9 @@ int SokobanExportieren(const std::vector<std::string>& a) {
     ordner = *satz;
   }
   std::vector<std::string> uebersprungen;
-  const auto text = SatzAlsSokoban(ordner, &uebersprungen, &fehler);
-  if (!text) return Fehler(fehler);
+  DateiFehler df;
+  const auto text = SatzAlsSokoban(ordner, &uebersprungen, &df);
+  if (!text) return Fehler(df.Text());
   for (const auto& u : uebersprungen) std::fprintf(stderr, "übersprungen: %s\n", u.c_str());
   if (a[2] == "-") {
     std::fputs(text->c_str(), stdout);
