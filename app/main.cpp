@@ -404,9 +404,9 @@ int main(int argc, char** argv) {
     if (a.size() < 3 || a.size() > 4 || !ZahlLesen(a[1].c_str(), 1, 32767, &nr) ||
         (a.size() == 4 && a[3] != "--sound-off"))
       return Fehler("Aufruf: kribbo --replay N TASTEN [--sound-off]");
-    std::string fehler;
+    DateiFehler fehler;
     auto json = Replay(gSatz.empty() ? std::filesystem::path(".") : gSatz, static_cast<int>(nr), a[2], a.size() == 4, &fehler);
-    if (!json) return Fehler(fehler);
+    if (!json) return Fehler(fehler.Text());
     std::printf("%s\n", json->c_str());
     return 0;
   }

@@ -20,6 +20,7 @@ enum class Aktion {
   Umbenennen,  // put a finished file in place
   Auflisten,   // read a folder's entries
   Loeschen,    // remove
+  Pruefen,     // check what was handed in: a level text, a key string
 };
 
 struct DateiFehler {
@@ -30,7 +31,8 @@ struct DateiFehler {
 
   // The system refused with error number err.
   static DateiFehler System(const std::filesystem::path& pfad, Aktion aktion, int err);
-  // A reason of Kribbo's own: the kind of file, a limit, the format.
+  // A reason of Kribbo's own: the kind of file, a limit, the format. Without
+  // a path (a text or keys handed over in memory) Text() is the reason alone.
   static DateiFehler Eigen(const std::filesystem::path& pfad, Aktion aktion, std::string grund);
 
   std::string Text() const;  // "<path>: <reason>", the reason alone without a path

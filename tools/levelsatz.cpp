@@ -57,10 +57,11 @@ std::optional<LevelQuelle> QuelleLesen(const fs::path& pfad, DateiFehler* fehler
     if (auto w = Wert(z, "Code"); !w.empty()) q.code = w;
     if (auto w = Wert(z, "Loesung"); !w.empty()) q.loesung = w;
   }
-  std::string f;
+  DateiFehler f;
   auto codes = TextZuLevel(*text, &f, true);
   if (!codes) {
-    if (fehler) *fehler = DateiFehler::Eigen(pfad, Aktion::Lesen, f);
+    f.pfad = pfad;
+    if (fehler) *fehler = std::move(f);
     return std::nullopt;
   }
   q.codes = *codes;

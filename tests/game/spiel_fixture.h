@@ -50,9 +50,9 @@ class SpielTest : public testing::Test {
   void TearDown() override { fs::remove_all(ordner_); }
 
   void Level(int nr, const std::string& text) {
-    std::string fehler;
+    DateiFehler fehler;
     auto codes = TextZuLevel(text, &fehler);
-    ASSERT_TRUE(codes) << fehler;
+    ASSERT_TRUE(codes) << fehler.Text();
     ASSERT_TRUE(LevelSchreiben(ordner_ / "Level" / (std::to_string(nr) + ".lev"), *codes, nullptr));
   }
 

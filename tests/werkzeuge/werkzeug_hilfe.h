@@ -23,9 +23,9 @@ inline LevelCodes Ring(const std::vector<std::string>& innen) {
         zeile[k + 1] = innen[static_cast<size_t>(i)][k];
     text += zeile + "\n";
   }
-  std::string fehler;
+  DateiFehler fehler;
   auto codes = TextZuLevel(text, &fehler);
-  EXPECT_TRUE(codes) << fehler;
+  EXPECT_TRUE(codes) << fehler.Text();
   return codes ? *codes : LevelCodes{};
 }
 
@@ -35,8 +35,8 @@ inline bool Loest(const LevelCodes& codes, const std::string& tasten) {
   fx.soundAn = false;
   Spiel spiel(fx, std::make_unique<SpeicherQuelle>(codes));
   spiel.LevelStarten(1);
-  std::string fehler;
-  EXPECT_TRUE(TastenFuettern(spiel, tasten, &fehler)) << fehler;
+  DateiFehler fehler;
+  EXPECT_TRUE(TastenFuettern(spiel, tasten, &fehler)) << fehler.Text();
   return spiel.Geloest();
 }
 
