@@ -1,11 +1,13 @@
 // What went wrong with which file, and the one place that says it in German.
 //
-// Every file operation of the game, the editor and the tools reports a
-// failure the same way: it returns nothing (an empty optional or false) and
+// A function that reads, writes or checks something reports a failure the
+// same way everywhere: it returns nothing (an empty optional or false) and
 // fills one DateiFehler* (which may be null). The error keeps the path, what
 // was being done, the error number of the system where there is one, and the
-// German reason; callers put their own sentence around Text() or grund, and
-// look at err or aktion when they must tell kinds apart.
+// German reason. Callers put their own sentence around Text() or grund (the
+// game its message box, the editor its dialog text, the command line its
+// "kribbo: ..." line) and look at err or aktion when they must tell kinds
+// apart; nobody compares the reason's words.
 #pragma once
 #include <filesystem>
 #include <string>
