@@ -241,7 +241,7 @@ int SokobanImportieren(const std::vector<std::string>& a) {
     if (e.codes && !e.hinweis.empty())
       std::printf("Nr. %d (Zeile %d) Hinweis: %s\n", e.quelle.nummer, e.quelle.zeile, e.hinweis.c_str());
   }
-  if (imp.Uebernommen() > 0 && !SatzSchreiben(imp, a[2], &fehler)) return Fehler(fehler);
+  if (DateiFehler df; imp.Uebernommen() > 0 && !SatzSchreiben(imp, a[2], &df)) return Fehler(df.Text());
   std::printf("%zu Level gelesen: %d übernommen (davon %d geändert), %d übersprungen%s%s\n", imp.ergebnisse.size(),
               imp.Uebernommen(), imp.Geaendert(), imp.Uebersprungen(), imp.Uebernommen() > 0 ? "; Levelsatz in " : "",
               imp.Uebernommen() > 0 ? a[2].c_str() : "");
@@ -260,8 +260,9 @@ int SokobanExportieren(const std::vector<std::string>& a) {
     ordner = *satz;
   }
   std::vector<std::string> uebersprungen;
-  const auto text = SatzAlsSokoban(ordner, &uebersprungen, &fehler);
-  if (!text) return Fehler(fehler);
+  DateiFehler df;
+  const auto text = SatzAlsSokoban(ordner, &uebersprungen, &df);
+  if (!text) return Fehler(df.Text());
   for (const auto& u : uebersprungen) std::fprintf(stderr, "übersprungen: %s\n", u.c_str());
   if (a[2] == "-") {
     std::fputs(text->c_str(), stdout);
@@ -276,10 +277,10 @@ int SokobanExportieren(const std::vector<std::string>& a) {
 // --replay N TASTEN [--sound-off]
 int Nachspielen(const Aufruf& aufruf) {
   const auto& a = aufruf.a;
-  std::string fehler;
+  DateiFehler fehler;
   auto json = Replay(gSatz.empty() ? std::filesystem::path(".") : gSatz, static_cast<int>(aufruf.Ganzzahl(a[1])), a[2],
                      aufruf.Hat("--sound-off"), &fehler);
-  if (!json) return Fehler(fehler);
+  if (!json) return Fehler(fehler.Text());
   std::printf("%s\n", json->c_str());
   return 0;
 }
@@ -314,9 +315,9 @@ int LevelAlsText(const Aufruf& aufruf) {
 // --text-to-level DATEI.txt DATEI.lev
 int TextAlsLevel(const Aufruf& aufruf) {
   const auto& a = aufruf.a;
-  std::string fehler;
+  DateiFehler fehler;
   auto q = QuelleLesen(a[1], &fehler);
-  if (!q) return Fehler(fehler);
+  if (!q) return Fehler(fehler.Text());
   DateiFehler f;
   if (!LevelSchreiben(a[2], q->codes, &f)) return Fehler(f.Text());
   return 0;
@@ -325,10 +326,10 @@ int TextAlsLevel(const Aufruf& aufruf) {
 // --build-levels QUELLORDNER ZIELORDNER
 int SatzBauen(const Aufruf& aufruf) {
   const auto& a = aufruf.a;
-  std::string fehler;
+  DateiFehler fehler;
   auto satz = LevelSatzLesen(a[1], &fehler);
-  if (!satz) return Fehler(fehler);
-  if (!LevelSatzBauen(*satz, a[2], &fehler)) return Fehler(fehler);
+  if (!satz) return Fehler(fehler.Text());
+  if (!LevelSatzBauen(*satz, a[2], &fehler)) return Fehler(fehler.Text());
   return 0;
 }
 

@@ -81,10 +81,10 @@ int main(int argc, char** argv) {
       }
       codes = *c;
     } else {
-      std::string f;
+      kribbo::DateiFehler f;
       auto q = kribbo::QuelleLesen(l.pfad, &f);
       if (!q) {
-        std::fprintf(stderr, "%s\n", f.c_str());
+        std::fprintf(stderr, "%s\n", f.Text().c_str());
         continue;
       }
       codes = q->codes;

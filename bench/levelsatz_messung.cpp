@@ -25,10 +25,10 @@ int main(int argc, char** argv) {
       ordner = argv[i];
     }
   }
-  std::string fehler;
+  kribbo::DateiFehler fehler;
   auto satz = kribbo::LevelSatzLesen(ordner, &fehler);
   if (!satz) {
-    std::fprintf(stderr, "%s\n", fehler.c_str());
+    std::fprintf(stderr, "%s\n", fehler.Text().c_str());
     return 2;
   }
   std::printf("| Nr. | Name | schnell: Züge | Stellungen | Sekunden | MB | kürzeste: Züge | Stellungen | Sekunden | MB |\n");

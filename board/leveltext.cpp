@@ -28,20 +28,20 @@ std::string Zeige(char c) {
 }
 }  // namespace
 
-std::optional<LevelCodes> TextZuLevel(std::string_view text, std::string* fehler, bool nurDateiCodes) {
+std::optional<LevelCodes> TextZuLevel(std::string_view text, DateiFehler* fehler, bool nurDateiCodes) {
   LevelCodes codes{};
   int y = 0;
   int zeilenNr = 0;
   auto melde = [&](const std::string& was) {
-    if (fehler) *fehler = "Zeile " + std::to_string(zeilenNr) + ": " + was;
+    if (fehler) *fehler = DateiFehler::Eigen({}, Aktion::Pruefen, "Zeile " + std::to_string(zeilenNr) + ": " + was);
     return std::nullopt;
   };
   if (text.size() > MaxLevelTextBytes) {
-    if (fehler) *fehler = "Der Text ist größer als " + std::to_string(MaxLevelTextBytes / 1024) + " KiB";
+    if (fehler) *fehler = DateiFehler::Eigen({}, Aktion::Pruefen, "Der Text ist größer als " + std::to_string(MaxLevelTextBytes / 1024) + " KiB");
     return std::nullopt;
   }
   if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
-    if (fehler) *fehler = "Der Text ist in UTF-16 gespeichert; bitte als UTF-8 oder ASCII speichern";
+    if (fehler) *fehler = DateiFehler::Eigen({}, Aktion::Pruefen, "Der Text ist in UTF-16 gespeichert; bitte als UTF-8 oder ASCII speichern");
     return std::nullopt;
   }
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // UTF-8 byte-order mark
@@ -80,7 +80,7 @@ std::optional<LevelCodes> TextZuLevel(std::string_view text, std::string* fehler
     if (ende == text.size()) break;
   }
   if (y != Zeilen) {
-    if (fehler) *fehler = std::to_string(y) + " Zeilen statt " + std::to_string(Zeilen);
+    if (fehler) *fehler = DateiFehler::Eigen({}, Aktion::Pruefen, std::to_string(y) + " Zeilen statt " + std::to_string(Zeilen));
     return std::nullopt;
   }
   return codes;

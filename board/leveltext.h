@@ -24,7 +24,7 @@ inline constexpr std::size_t MaxLevelTextBytes = 64 * 1024;
 // ends, NUL bytes and UTF-16 are refused with a message that says so. On a
 // fault, says which line and column. With nurDateiCodes the play-only
 // characters D W d (codes 22..24, never in a level file) are refused too.
-std::optional<LevelCodes> TextZuLevel(std::string_view text, std::string* fehler, bool nurDateiCodes = false);
+std::optional<LevelCodes> TextZuLevel(std::string_view text, DateiFehler* fehler, bool nurDateiCodes = false);
 std::string LevelZuText(const LevelCodes& codes);
 
 }  // namespace kribbo

@@ -14,45 +14,14 @@
 
 namespace kribbo {
 
-std::string DateiFehler::Text() const { return pfad.string() + ": " + grund; }
-
-std::string SystemGrund(int err) {
-  switch (err) {
-    case ENOENT: return "Datei oder Ordner nicht gefunden";
-    case EACCES: return "Zugriff verweigert";
-    case EPERM: return "Vorgang nicht erlaubt";
-    case EROFS: return "Das Dateisystem ist schreibgeschützt";
-    case ENOSPC: return "Kein Platz mehr auf dem Datenträger";
-    case EDQUOT: return "Speicherkontingent überschritten";
-    case EFBIG: return "Die Datei ist zu groß";
-    case EISDIR: return "Das ist ein Ordner, keine Datei";
-    case ENOTDIR: return "Ein Teil des Pfads ist kein Ordner";
-    case ENAMETOOLONG: return "Der Dateiname ist zu lang";
-    case EBUSY:
-    case ETXTBSY: return "Die Datei wird gerade benutzt";
-    case EIO: return "Ein-/Ausgabefehler beim Zugriff auf den Datenträger";
-    case ELOOP: return "Zu viele symbolische Verknüpfungen";
-    case EMFILE:
-    case ENFILE: return "Zu viele offene Dateien";
-    case ENXIO:
-    case ENODEV: return "Das Gerät gibt es nicht";
-    case EEXIST: return "Die Datei gibt es schon";
-    case EXDEV: return "Über Dateisystemgrenzen hinweg nicht möglich";
-    case ENOMEM: return "Nicht genug Speicher";
-    case EINVAL: return "Ungültiges Argument";
-    case ENOTEMPTY: return "Der Ordner ist nicht leer";
-    default: return std::strerror(err);
-  }
-}
-
 namespace {
 
-void Melde(DateiFehler* fehler, const std::filesystem::path& pfad, int err) {
-  if (fehler) *fehler = DateiFehler{pfad, SystemGrund(err)};
+void Melde(DateiFehler* fehler, const std::filesystem::path& pfad, Aktion aktion, int err) {
+  if (fehler) *fehler = DateiFehler::System(pfad, aktion, err);
 }
 
-void Melde(DateiFehler* fehler, const std::filesystem::path& pfad, const std::string& grund) {
-  if (fehler) *fehler = DateiFehler{pfad, grund};
+void Melde(DateiFehler* fehler, const std::filesystem::path& pfad, Aktion aktion, const std::string& grund) {
+  if (fehler) *fehler = DateiFehler::Eigen(pfad, aktion, grund);
 }
 
 // Why a file of this kind is neither read nor written.
@@ -75,14 +44,14 @@ constexpr off_t MaxRestBytes = 16 * 1024 * 1024;
 int LesendOeffnen(const std::filesystem::path& pfad, DateiFehler* fehler) {
   struct stat st {};
   if (::stat(pfad.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    Melde(fehler, pfad, KeineDatei(st.st_mode));
+    Melde(fehler, pfad, Aktion::Lesen, KeineDatei(st.st_mode));
     return -2;
   }
   const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return -1;  // errno for the caller
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    Melde(fehler, pfad, KeineDatei(st.st_mode));
+    Melde(fehler, pfad, Aktion::Lesen, KeineDatei(st.st_mode));
     return -2;
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -112,22 +81,25 @@ std::string ProzessTeil() { return ".kribbo-tmp-" + std::to_string(::getpid()) +
 std::optional<SatzDatei> SatzDatei::Oeffnen(const std::filesystem::path& pfad, DateiFehler* fehler, int saetze) {
   int fd = LesendOeffnen(pfad, fehler);
   if (fd == -2) return std::nullopt;
+  Aktion aktion = Aktion::Lesen;
   if (fd < 0 && errno == ENOENT) {
+    aktion = Aktion::Anlegen;
     // A missing file is created empty, as the game and the editor always did;
     // O_EXCL keeps a link that points nowhere from creating its target.
     fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0644);
     if (fd < 0 && errno == EEXIST) {
       struct stat l {};
       if (::lstat(pfad.c_str(), &l) == 0 && S_ISLNK(l.st_mode)) {
-        Melde(fehler, pfad, kLeereVerknuepfung);
+        Melde(fehler, pfad, Aktion::Anlegen, kLeereVerknuepfung);
         return std::nullopt;
       }
+      aktion = Aktion::Lesen;
       fd = LesendOeffnen(pfad, fehler);  // made by someone else just now
       if (fd == -2) return std::nullopt;
     }
   }
   if (fd < 0) {
-    Melde(fehler, pfad, errno);
+    Melde(fehler, pfad, aktion, errno);
     return std::nullopt;
   }
   std::vector<std::uint8_t> bytes;
@@ -135,7 +107,7 @@ std::optional<SatzDatei> SatzDatei::Oeffnen(const std::filesystem::path& pfad, D
   if (!LiesHoechstens(fd, grenze, bytes)) {
     const int err = errno;
     ::close(fd);
-    Melde(fehler, pfad, err);
+    Melde(fehler, pfad, Aktion::Lesen, err);
     return std::nullopt;
   }
   ::close(fd);
@@ -146,7 +118,7 @@ std::optional<std::string> DateiLesen(const std::filesystem::path& pfad, std::si
   const int fd = LesendOeffnen(pfad, fehler);
   if (fd == -2) return std::nullopt;
   if (fd < 0) {
-    Melde(fehler, pfad, errno);
+    Melde(fehler, pfad, Aktion::Lesen, errno);
     return std::nullopt;
   }
   std::vector<std::uint8_t> bytes;
@@ -154,11 +126,11 @@ std::optional<std::string> DateiLesen(const std::filesystem::path& pfad, std::si
   const int err = errno;
   ::close(fd);
   if (!gut) {
-    Melde(fehler, pfad, err);
+    Melde(fehler, pfad, Aktion::Lesen, err);
     return std::nullopt;
   }
   if (bytes.size() > maxBytes) {
-    Melde(fehler, pfad, "Die Datei ist größer als " + std::to_string(maxBytes / 1024) + " KiB");
+    Melde(fehler, pfad, Aktion::Lesen, "Die Datei ist größer als " + std::to_string(maxBytes / 1024) + " KiB");
     return std::nullopt;
   }
   return std::string(bytes.begin(), bytes.end());
@@ -240,7 +212,7 @@ std::optional<std::filesystem::path> SchreibZiel(const std::filesystem::path& pf
   *da = false;
   if (::lstat(pfad.c_str(), st) != 0) {
     if (errno == ENOENT) return pfad;
-    Melde(fehler, pfad, errno);
+    Melde(fehler, pfad, Aktion::Schreiben, errno);
     return std::nullopt;
   }
   if (S_ISREG(st->st_mode)) {
@@ -248,15 +220,15 @@ std::optional<std::filesystem::path> SchreibZiel(const std::filesystem::path& pf
     return pfad;
   }
   if (!S_ISLNK(st->st_mode)) {
-    Melde(fehler, pfad, KeineDatei(st->st_mode));
+    Melde(fehler, pfad, Aktion::Schreiben, KeineDatei(st->st_mode));
     return std::nullopt;
   }
   char echt[PATH_MAX];
   if (!::realpath(pfad.c_str(), echt)) {
     if (errno == ENOENT) {
-      Melde(fehler, pfad, kLeereVerknuepfung);
+      Melde(fehler, pfad, Aktion::Schreiben, kLeereVerknuepfung);
     } else {
-      Melde(fehler, pfad, errno);
+      Melde(fehler, pfad, Aktion::Schreiben, errno);
     }
     return std::nullopt;
   }
@@ -264,16 +236,16 @@ std::optional<std::filesystem::path> SchreibZiel(const std::filesystem::path& pf
   char ordner[PATH_MAX];
   const std::filesystem::path eltern = pfad.has_parent_path() ? pfad.parent_path() : std::filesystem::path(".");
   if (!::realpath(eltern.c_str(), ordner) || std::filesystem::path(ordner) != ziel.parent_path()) {
-    Melde(fehler, pfad, "Das ist eine Verknüpfung auf " + ziel.string() +
+    Melde(fehler, pfad, Aktion::Schreiben, "Das ist eine Verknüpfung auf " + ziel.string() +
                             " in einem anderen Ordner; Kribbo schreibt nur Dateien im selben Ordner");
     return std::nullopt;
   }
   if (::stat(echt, st) != 0) {
-    Melde(fehler, pfad, errno);
+    Melde(fehler, pfad, Aktion::Schreiben, errno);
     return std::nullopt;
   }
   if (!S_ISREG(st->st_mode)) {
-    Melde(fehler, pfad, KeineDatei(st->st_mode));
+    Melde(fehler, pfad, Aktion::Schreiben, KeineDatei(st->st_mode));
     return std::nullopt;
   }
   *da = true;
@@ -333,15 +305,15 @@ std::optional<std::filesystem::path> PruefeZiel(const std::filesystem::path& pfa
   if (da) {
     // A file the user made read-only is not replaced behind their back.
     if ((st.st_mode & 0222) == 0) {
-      Melde(fehler, pfad, "Die Datei ist schreibgeschützt");
+      Melde(fehler, pfad, Aktion::Schreiben, "Die Datei ist schreibgeschützt");
       return std::nullopt;
     }
     if (::access(ziel->c_str(), W_OK) != 0) {
-      Melde(fehler, pfad, errno);
+      Melde(fehler, pfad, Aktion::Schreiben, errno);
       return std::nullopt;
     }
     if (restBehalten && st.st_size > MaxRestBytes) {
-      Melde(fehler, pfad, "Die vorhandene Datei ist mit " + std::to_string(st.st_size / (1024 * 1024)) +
+      Melde(fehler, pfad, Aktion::Schreiben, "Die vorhandene Datei ist mit " + std::to_string(st.st_size / (1024 * 1024)) +
                               " MiB viel zu groß für eine Kribbo-Datei; sie wird nicht überschrieben");
       return std::nullopt;
     }
@@ -367,7 +339,7 @@ bool SicherSchreiben(const std::filesystem::path& pfad, const std::vector<std::u
   std::string muster = ZwischenMuster(ordner);
   const int fd = ::mkostemp(muster.data(), O_CLOEXEC);
   if (fd < 0) {
-    Melde(fehler, pfad, errno);
+    Melde(fehler, pfad, Aktion::Anlegen, errno);
     return false;
   }
   // Keep the permissions of the file we replace; a new file gets 0644.
@@ -375,7 +347,7 @@ bool SicherSchreiben(const std::filesystem::path& pfad, const std::vector<std::u
   auto scheitern = [&](int err) {
     ::close(fd);
     ::unlink(muster.c_str());
-    Melde(fehler, pfad, err);
+    Melde(fehler, pfad, Aktion::Schreiben, err);
     return false;
   };
   if (!AllesSchreiben(fd, bytes.data(), bytes.size())) return scheitern(errno);
@@ -387,13 +359,13 @@ bool SicherSchreiben(const std::filesystem::path& pfad, const std::vector<std::u
   if (::close(fd) != 0) {
     const int err = errno;
     ::unlink(muster.c_str());
-    Melde(fehler, pfad, err);
+    Melde(fehler, pfad, Aktion::Schreiben, err);
     return false;
   }
   if (::rename(muster.c_str(), ziel->c_str()) != 0) {
     const int err = errno;
     ::unlink(muster.c_str());
-    Melde(fehler, pfad, err);
+    Melde(fehler, pfad, Aktion::Umbenennen, err);
     return false;
   }
   return true;

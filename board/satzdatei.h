@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "board/fehler.h"
+
 namespace kribbo {
 
 inline constexpr std::size_t SatzLaenge = 128;
@@ -31,16 +33,6 @@ inline constexpr std::size_t SatzLaenge = 128;
 // Records a reader takes by default: every record a level number (16 bits,
 // signed) plus one can ask for. The level-code file is never read further.
 inline constexpr int StandardSaetze = 32768;
-
-// What went wrong with which file; the caller decides how to show it.
-struct DateiFehler {
-  std::filesystem::path pfad;
-  std::string grund;  // in German, e.g. "Datei oder Ordner nicht gefunden"
-  std::string Text() const;  // "<path>: <reason>"
-};
-
-// The reason the operating system gives for an error number, in German.
-std::string SystemGrund(int err);
 
 class SatzDatei {
  public:

@@ -6,7 +6,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <cerrno>
-#include <cstring>
 #include <system_error>
 
 #include "board/brett.h"
@@ -25,41 +24,6 @@ constexpr int NebenLetzterSatz = 300;
 constexpr std::int16_t NebenWert = 100;
 constexpr int NebenNamensSatz = 21;
 
-// The reason the operating system gave, in German where we know it.
-std::string GrundAufDeutsch(const std::string& grund) {
-  struct Uebersetzung {
-    int err;
-    const char* text;
-  };
-  static const Uebersetzung kBekannt[] = {
-      {ENOENT, "Datei oder Ordner nicht gefunden"},
-      {EACCES, "Zugriff verweigert"},
-      {EPERM, "Vorgang nicht erlaubt"},
-      {EROFS, "Das Dateisystem ist schreibgeschützt"},
-      {ENOSPC, "Kein Platz mehr auf dem Datenträger"},
-      {EDQUOT, "Speicherkontingent überschritten"},
-      {EISDIR, "Das ist ein Ordner, keine Datei"},
-      {ENOTDIR, "Ein Teil des Pfads ist kein Ordner"},
-      {ENAMETOOLONG, "Der Dateiname ist zu lang"},
-      {EBUSY, "Die Datei wird gerade benutzt"},
-      {ETXTBSY, "Die Datei wird gerade benutzt"},
-      {EIO, "Ein-/Ausgabefehler beim Zugriff auf den Datenträger"},
-      {ELOOP, "Zu viele symbolische Verknüpfungen"},
-      {EMFILE, "Zu viele offene Dateien"},
-      {ENFILE, "Zu viele offene Dateien"},
-      {EEXIST, "Die Datei gibt es schon"},
-      {EFBIG, "Die Datei wird zu groß"},
-      {EINVAL, "Ungültiger Name oder ungültiger Zugriff"},
-      {ENOTEMPTY, "Der Ordner ist nicht leer"},
-      {EXDEV, "Über Laufwerksgrenzen hinweg nicht möglich"},
-      {ENOMEM, "Nicht genug Arbeitsspeicher"},
-  };
-  for (const auto& u : kBekannt) {
-    if (grund == std::strerror(u.err)) return u.text;
-  }
-  // Rare reasons keep the system's own words, marked as such.
-  return grund.empty() ? "unbekannt" : "Meldung des Systems: " + grund;
-}
 
 // A path as the user should look for it: absolute, without "." and "..".
 std::string Zeige(const fs::path& p) {
@@ -330,12 +294,12 @@ EditorErgebnis EditorModell::ProbeLevelsatzAnlegen(const fs::path& ordner) const
   fs::create_directories(level, ec);
   if (ec) {
     return EditorFehler{"Der Level kann nicht ausprobiert werden: Der Ordner " + Zeige(level) +
-                        " lässt sich nicht anlegen.\nGrund: " + GrundAufDeutsch(ec.message())};
+                        " lässt sich nicht anlegen.\nGrund: " + SystemGrund(ec.value())};
   }
   DateiFehler df;
   if (!LevelSchreiben(level / "1.lev", Entwurf, &df)) {
     return EditorFehler{"Der Level kann nicht ausprobiert werden.\nDatei: " + Zeige(level / "1.lev") +
-                        "\nGrund: " + GrundAufDeutsch(df.grund)};
+                        "\nGrund: " + df.grund};
   }
   return std::nullopt;
 }
@@ -348,7 +312,7 @@ EditorErgebnis EditorModell::ProbeLevelsatzAnlegen(fs::path* ordner) const {
     const int err = errno;
     return EditorFehler{"Der Level kann nicht ausprobiert werden: Im Ordner für temporäre Dateien (" +
                         Zeige(fs::path(muster).parent_path()) + ") lässt sich kein Ordner anlegen.\nGrund: " +
-                        GrundAufDeutsch(std::strerror(err))};
+                        SystemGrund(err)};
   }
   *ordner = muster;
   EditorErgebnis fehler = ProbeLevelsatzAnlegen(*ordner);
@@ -376,7 +340,7 @@ EditorErgebnis EditorModell::Laden() {
   const auto codes = LevelLesen(pfad, &df);
   if (!codes) {
     return EditorFehler{wer + " wurde nicht geladen.\nDatei: " + Zeige(pfad) + "\nGrund: " +
-                        GrundAufDeutsch(df.grund)};
+                        df.grund};
   }
   for (EntwurfX = 1; EntwurfX <= Spalten; ++EntwurfX) {
     for (EntwurfY = 1; EntwurfY <= Zeilen; ++EntwurfY) {
@@ -427,7 +391,7 @@ EditorErgebnis EditorModell::Sichern() {
   DateiFehler df;
   if (!LevelSchreiben(level, Entwurf, &df)) {
     return EditorFehler{wer + " wurde nicht gesichert.\nDatei: " + Zeige(level) + "\nGrund: " +
-                        GrundAufDeutsch(df.grund)};
+                        df.grund};
   }
   Gesichert(name + ".lev");
   EditorErgebnis listenFehler = File1Auffrischen();
@@ -451,14 +415,14 @@ EditorErgebnis EditorModell::Sichern() {
   if (fs::exists(NebenDatei(), ec)) {
     // Records beyond 300 of a longer side file stay as they are.
     auto alt = SatzDatei::Oeffnen(NebenDatei(), &df);
-    if (!alt) return EditorFehler{gesichert + "\nGrund: " + GrundAufDeutsch(df.grund)};
+    if (!alt) return EditorFehler{gesichert + "\nGrund: " + df.grund};
     neben = std::move(*alt);
   }
   for (int k = 1; k <= NebenLeereTexte; ++k) neben.SchreibText(k, "");
   for (int k = NebenLeereTexte + 1; k <= NebenLetzterSatz; ++k) neben.SchreibZahl2(k, NebenWert);
   neben.SchreibZahl3(NebenNamensSatz, *zahl);
   if (!neben.Sichern(NebenDatei(), &df)) {
-    return EditorFehler{gesichert + "\nGrund: " + GrundAufDeutsch(df.grund)};
+    return EditorFehler{gesichert + "\nGrund: " + df.grund};
   }
   return listenFehler;
 }
@@ -471,7 +435,7 @@ EditorErgebnis EditorModell::cmdLöschen_Click() {
   if (::unlink(pfad.c_str()) != 0) {
     const int err = errno;
     fehler = EditorFehler{"Level " + LevelNameVon(File1Wahl) + " wurde nicht gelöscht.\nDatei: " + Zeige(pfad) +
-                          "\nGrund: " + GrundAufDeutsch(std::strerror(err))};
+                          "\nGrund: " + SystemGrund(err)};
   } else if (File1Wahl == levelDatei_) {
     gesichert_.reset();
     levelDatei_.clear();
@@ -497,7 +461,7 @@ EditorErgebnis EditorModell::File1Auffrischen() {
     }
     if (ec) {
       fehler = EditorFehler{"Die Levelliste kann nicht gelesen werden.\nOrdner: " + Zeige(ordner) +
-                            "\nGrund: " + GrundAufDeutsch(ec.message())};
+                            "\nGrund: " + SystemGrund(ec.value())};
     }
     std::sort(File1.begin(), File1.end(), DateiVorDatei);
   }

@@ -494,9 +494,9 @@ void Kribbo1::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-void Kribbo1::Klang(std::string_view datei, bool gesteuert) {
+void Kribbo1::Klang(KlangId klang, bool gesteuert) {
   if (gesteuert && !einstellungen().SoundAn()) return;
-  if (klang_) klang_->Spielen(datei);
+  if (klang_) klang_->Spielen(KlangDatei(klang));
 }
 
 void Kribbo1::Pause(double sekunden) { Warten(PauseDauer(sekunden)); }

@@ -116,7 +116,7 @@ class Kribbo1 : public QWidget, private Effekte {
 
  private:
   // Effekte: what the rules do to the screen and the speakers.
-  void Klang(std::string_view datei, bool gesteuert) override;
+  void Klang(KlangId klang, bool gesteuert) override;
   void Pause(double sekunden) override;
   void ZelleZeigen(int zelle) override;
   void FigurZeigen() override;

@@ -6,8 +6,9 @@
 
 namespace kribbo {
 
-void Aufnahme::Klang(std::string_view datei, bool gesteuert) {
+void Aufnahme::Klang(KlangId klang, bool gesteuert) {
   if (gesteuert && !soundAn) return;
+  const std::string_view datei = KlangDatei(klang);
   klaenge.emplace_back(datei);
   ereignisse.push_back("Klang " + std::string(datei));
 }

@@ -23,7 +23,7 @@ class Aufnahme : public Effekte {
   void Beobachte(const Spiel* spiel) { spiel_ = spiel; }
   void Leeren() { ereignisse.clear(); klaenge.clear(); }
 
-  void Klang(std::string_view datei, bool gesteuert) override;
+  void Klang(KlangId klang, bool gesteuert) override;
   void Pause(double sekunden) override;
   void ZelleZeigen(int zelle) override;
   void FigurZeigen() override;

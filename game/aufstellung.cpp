@@ -40,10 +40,10 @@ void Spiel::FigurDrehen(int runden) {
 
 // The overlay covers a cell and steps through its frames; the cell's own
 // picture is left for the caller.
-void Spiel::ZellAnimation(int zelle, const Bild* bilder, int anzahl, const char* klang) {
+void Spiel::ZellAnimation(int zelle, const Bild* bilder, int anzahl, std::optional<KlangId> klang) {
   s_.imgAni.sichtbar = true;
   s_.imgAni.zelle = zelle;
-  if (klang) fx_.Klang(klang, false);
+  if (klang) fx_.Klang(*klang, false);
   for (int i = 0; i < anzahl; ++i) {
     s_.imgAni.bild = bilder[i];
     fx_.AniZeigen();
@@ -139,13 +139,13 @@ void Spiel::StartAufstellung() {
 // "Neu" starts the level again; it is a step of the history like a move.
 void Spiel::lblNeu_Click() {
   const Spielstand vorher = s_;
-  fx_.Klang("Linie.wav", false);
+  fx_.Klang(KlangId::Linie, false);
   StartAufstellung();
   Schritt(vorher);
 }
 
 void Spiel::lblEnd_Click() {
-  fx_.Klang("Linie.wav", false);
+  fx_.Klang(KlangId::Linie, false);
   fx_.Beenden();
 }
 

@@ -5,14 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "game/klaenge.h"
+
 namespace kribbo {
 
 class Effekte {
  public:
   virtual ~Effekte() = default;
-  // Plays wav/<datei> and returns when it has ended. A gated sound plays only
-  // while the sound setting is on, which is read anew at every call.
-  virtual void Klang(std::string_view datei, bool gesteuert) = 0;
+  // Plays the sound's file from wav/ (KlangDatei) and returns when it has
+  // ended. A gated sound plays only while the sound setting is on, which is
+  // read anew at every call.
+  virtual void Klang(KlangId klang, bool gesteuert) = 0;
   virtual void Pause(double sekunden) = 0;
   // Paint now: a board cell (1..240), the figure, the overlay, the flag line,
   // the four big lines of the success panel.
@@ -32,7 +35,7 @@ class Effekte {
 // No sound, no pause, nothing painted: for the solver and batch checks.
 class KeineEffekte : public Effekte {
  public:
-  void Klang(std::string_view, bool) override {}
+  void Klang(KlangId, bool) override {}
   void Pause(double) override {}
   void ZelleZeigen(int) override {}
   void FigurZeigen() override {}

@@ -5,7 +5,7 @@
 namespace kribbo {
 
 void Spiel::Beamen() {
-  fx_.Klang("Beamer.wav", true);
+  fx_.Klang(KlangId::Beamer, true);
   FigurDrehen(2);
   for (int x = 1; x <= Spalten; ++x) {
     for (int y = 1; y <= Zeilen; ++y) {
@@ -29,7 +29,7 @@ void Spiel::FahnenAktivierung() {
     s_.FahneY = static_cast<Wert>(py);
     s_.Feld[px][py] = Kachel::DrehFahne;
     SetzenAuf(px, py);
-    fx_.Klang("Linie.wav", true);
+    fx_.Klang(KlangId::Linie, true);
   } else if (s_.FahnenZahl == 2) {
     s_.Feld[px][py] = Kachel::FahnePaar;
     SetzenAuf(px, py);
@@ -45,7 +45,7 @@ void Spiel::FahnenAktivierung() {
     s_.linie.bis = ZellIndex(px, py);
     s_.linie.sichtbar = true;
     fx_.LinieZeigen();
-    fx_.Klang("Linie.wav", true);
+    fx_.Klang(KlangId::Linie, true);
   }
 }
 

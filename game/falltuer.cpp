@@ -35,7 +35,7 @@ void Spiel::PassierenJa() {
     for (int y = 1; y <= Zeilen; ++y) {
       if (s_.Boden[x][y] != Kachel::Falltuer) continue;
       s_.Zelle = static_cast<Wert>(ZellIndex(x, y));
-      ZellAnimation(ZellIndex(x, y), kFalltuerBilder, 7, "Knopf.wav");
+      ZellAnimation(ZellIndex(x, y), kFalltuerBilder, 7, KlangId::Knopf);
       s_.Feld[x][y] = Kachel::Leer;
       BildSetzen(x, y, Bild::imgPlatte2);
       s_.FalltuerOffen = 1;
@@ -49,7 +49,7 @@ void Spiel::PassierenNein() {
     for (int y = 1; y <= Zeilen; ++y) {
       if (s_.Boden[x][y] != Kachel::Falltuer || s_.Feld[x][y] != Kachel::Leer) continue;
       s_.Zelle = static_cast<Wert>(ZellIndex(x, y));
-      ZellAnimation(ZellIndex(x, y), kFalltuerZu, 7, "Knopf.wav");
+      ZellAnimation(ZellIndex(x, y), kFalltuerZu, 7, KlangId::Knopf);
       s_.Feld[x][y] = Kachel::Falltuer;
       SetzenAuf(x, y);
       s_.FalltuerOffen = 0;
@@ -65,7 +65,7 @@ void Spiel::ÖlPrüfen() {
       BildSetzen(x, y, BildFuerCode(s_.Feld[x][y]));
       s_.Boden[x][y] = Kachel::Leer;
       fx_.ZelleZeigen(ZellIndex(x, y));
-      fx_.Klang("Fleck.wav", false);
+      fx_.Klang(KlangId::Fleck, false);
     }
   }
 }

@@ -45,7 +45,7 @@ void Spiel::KugelVerschieben(int nx, int ny) {
     RaeumenAuf(nx, ny);
     Cursor();
     Zerplatzen(nnx, nny);
-    fx_.Klang("Kugel.wav", false);
+    fx_.Klang(KlangId::Kugel, false);
   }
 }
 
@@ -53,7 +53,7 @@ void Spiel::KugelVerschieben(int nx, int ny) {
 void Spiel::Zerplatzen(int x, int y) {
   static constexpr Bild kBlase[] = {img1(1), img1(2), img1(3), img1(4), img1(5), img1(6), img1(7)};
   s_.Zelle = static_cast<Wert>(ZellIndex(x, y));
-  ZellAnimation(ZellIndex(x, y), kBlase, 7, nullptr);
+  ZellAnimation(ZellIndex(x, y), kBlase, 7, std::nullopt);
 }
 
 void Spiel::SternPrüfen(int x, int y) {
@@ -82,7 +82,7 @@ void Spiel::SternPrüfen(int x, int y) {
   BildSetzen(x, y, Bild::imgSteine);
   fx_.ZelleZeigen(ZellIndex(x, y));
   fx_.Pause(0.2);
-  fx_.Klang("Stern.wav", true);
+  fx_.Klang(KlangId::Stern, true);
   SternRaeumen(x, y);
   for (int k = 1; k <= 4; ++k) {
     if (s_.SternNachbarX[k] != -1) SternRaeumen(s_.SternNachbarX[k] + kDx[k], s_.SternNachbarY[k] + kDy[k]);

@@ -86,7 +86,7 @@ class Spiel {
 
   // Media patterns.
   void FigurDrehen(int runden);
-  void ZellAnimation(int zelle, const Bild* bilder, int anzahl, const char* klang);
+  void ZellAnimation(int zelle, const Bild* bilder, int anzahl, std::optional<KlangId> klang);
 
   // Move dispatch parts; (nx, ny) is the cell ahead of the figure.
   void Zug(int KeyCode);

@@ -57,7 +57,7 @@ void Spiel::Ziel() {
   if (uebrig || s_.FreieParkplaetze != 0) return;
 
   const int r = std::uniform_int_distribution<int>(1, 10)(zufall);
-  fx_.Klang("Kribbo" + std::to_string(r) + ".wav", false);
+  fx_.Klang(Siegesmelodie(r), false);
   FigurDrehen(4);
 
   Erfolgsfeld& e = s_.erfolg;
@@ -82,13 +82,13 @@ void Spiel::Ziel() {
 
 // The next level: a new level starts a new history.
 void Spiel::cmdOK_Click() {
-  fx_.Klang("Linie.wav", false);
+  fx_.Klang(KlangId::Linie, false);
   StartAufstellung();
   VerlaufLeeren();
 }
 
 void Spiel::Label4_Click() {
-  fx_.Klang("Linie.wav", false);
+  fx_.Klang(KlangId::Linie, false);
   s_.tastenfeld.frmPasswort = true;
   s_.tastenfeld.lblPass.clear();
 }
@@ -97,7 +97,7 @@ void Spiel::cmdPass_Click(int Index) {
   std::string& pass = s_.tastenfeld.lblPass;
   if (pass.size() >= 6) return;
   if (Index < 0 || Index > 9) return;
-  fx_.Klang("linie.wav", false);
+  fx_.Klang(KlangId::TasteLinie, false);
   pass += static_cast<char>('0' + Index);
 }
 
@@ -124,7 +124,7 @@ void Spiel::cmdPassOK_Click() {
       }
     }
   }
-  fx_.Klang(s_.LevelNr == alt || s_.LevelNr == 1 ? "falsch.wav" : "richtig.wav", false);
+  fx_.Klang(s_.LevelNr == alt || s_.LevelNr == 1 ? KlangId::Falsch : KlangId::Richtig, false);
   s_.tastenfeld.frmPasswort = false;
   StartAufstellung();
   if (s_.LevelNr == alt) {

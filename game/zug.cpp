@@ -56,7 +56,7 @@ void Spiel::Zug(int KeyCode) {
       Cursor();
       s_.SpielerX = static_cast<Wert>(px);
       s_.SpielerY = static_cast<Wert>(py);
-      fx_.Klang("Apfel2.wav", true);
+      fx_.Klang(KlangId::Apfel2, true);
     }
     s_.Feld[nx][ny] = Kachel::Kreis;
     BildSetzen(nx, ny, Bild::imgKreis);
@@ -107,13 +107,13 @@ void Spiel::Zug(int KeyCode) {
     }
     case Kachel::Apfel:
       betreten();
-      fx_.Klang("Apfel2.wav", true);
+      fx_.Klang(KlangId::Apfel2, true);
       s_.Feld[nx][ny] = Kachel::Leer;
       SetzenAuf(nx, ny);
       return;
     default:
       betreten();
-      if (s_.Feld[nx][ny] == Kachel::Kreis && s_.SpurModus == 0) fx_.Klang("Spur.wav", true);
+      if (s_.Feld[nx][ny] == Kachel::Kreis && s_.SpurModus == 0) fx_.Klang(KlangId::Spur, true);
       if (s_.Boden[nx][ny] == Kachel::Falltuer) return;
       FalltürPrüfen();
       return;

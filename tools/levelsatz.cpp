@@ -45,13 +45,9 @@ std::optional<int> NummerAusName(const std::string& stamm) {
   return n;
 }
 
-std::optional<LevelQuelle> QuelleLesen(const fs::path& pfad, std::string* fehler) {
-  DateiFehler df;
-  const auto text = DateiLesen(pfad, MaxLevelTextBytes, &df);
-  if (!text) {
-    if (fehler) *fehler = df.Text();
-    return std::nullopt;
-  }
+std::optional<LevelQuelle> QuelleLesen(const fs::path& pfad, DateiFehler* fehler) {
+  const auto text = DateiLesen(pfad, MaxLevelTextBytes, fehler);
+  if (!text) return std::nullopt;
   LevelQuelle q;
   q.pfad = pfad;
   q.nummer = NummerAusName(pfad.stem().string()).value_or(0);
@@ -61,19 +57,20 @@ std::optional<LevelQuelle> QuelleLesen(const fs::path& pfad, std::string* fehler
     if (auto w = Wert(z, "Code"); !w.empty()) q.code = w;
     if (auto w = Wert(z, "Loesung"); !w.empty()) q.loesung = w;
   }
-  std::string f;
+  DateiFehler f;
   auto codes = TextZuLevel(*text, &f, true);
   if (!codes) {
-    if (fehler) *fehler = pfad.string() + ": " + f;
+    f.pfad = pfad;
+    if (fehler) *fehler = std::move(f);
     return std::nullopt;
   }
   q.codes = *codes;
   return q;
 }
 
-std::optional<std::vector<LevelQuelle>> LevelSatzLesen(const fs::path& ordner, std::string* fehler) {
-  auto melde = [&](const std::string& text) {
-    if (fehler) *fehler = text;
+std::optional<std::vector<LevelQuelle>> LevelSatzLesen(const fs::path& ordner, DateiFehler* fehler) {
+  auto melde = [&](DateiFehler f) {
+    if (fehler) *fehler = std::move(f);
     return std::nullopt;
   };
   std::vector<LevelQuelle> satz;
@@ -83,42 +80,46 @@ std::optional<std::vector<LevelQuelle>> LevelSatzLesen(const fs::path& ordner, s
     if (p.extension() != ".txt") continue;
     const std::string stamm = p.stem().string();
     if (!NurZiffern(stamm)) {
-      return melde(p.string() + ": der Dateiname muss die Levelnummer sein, nur Ziffern (z. B. 07.txt)");
+      return melde(DateiFehler::Eigen(p, Aktion::Lesen, "der Dateiname muss die Levelnummer sein, nur Ziffern (z. B. 07.txt)"));
     }
     if (!NummerAusName(stamm)) {
-      return melde(p.string() + ": Levelnummern gehen von 1 bis " + std::to_string(HoechsteLevelNummer));
+      return melde(DateiFehler::Eigen(p, Aktion::Lesen, "Levelnummern gehen von 1 bis " + std::to_string(HoechsteLevelNummer)));
     }
     auto q = QuelleLesen(p, fehler);
     if (!q) return std::nullopt;
     satz.push_back(std::move(*q));
   }
-  if (ec) return melde(ordner.string() + ": " + SystemGrund(ec.value()));
-  if (satz.empty()) return melde(ordner.string() + ": keine Level-Quellen (N.txt) gefunden; es wird nichts gebaut");
+  if (ec) return melde(DateiFehler::System(ordner, Aktion::Auflisten, ec.value()));
+  if (satz.empty()) return melde(DateiFehler::Eigen(ordner, Aktion::Auflisten, "keine Level-Quellen (N.txt) gefunden; es wird nichts gebaut"));
   std::sort(satz.begin(), satz.end(), [](const LevelQuelle& a, const LevelQuelle& b) {
     return a.nummer != b.nummer ? a.nummer < b.nummer : a.pfad < b.pfad;
   });
   for (size_t i = 1; i < satz.size(); ++i) {
     if (satz[i].nummer == satz[i - 1].nummer) {
-      return melde(satz[i - 1].pfad.string() + " und " + satz[i].pfad.string() + " sind beide Level " +
-                   std::to_string(satz[i].nummer) + "; jede Nummer darf nur eine Quelle haben");
+      return melde(DateiFehler::Eigen({}, Aktion::Lesen,
+                                      satz[i - 1].pfad.string() + " und " + satz[i].pfad.string() + " sind beide Level " +
+                                          std::to_string(satz[i].nummer) + "; jede Nummer darf nur eine Quelle haben"));
     }
   }
   return satz;
 }
 
-bool LevelSatzBauen(const std::vector<LevelQuelle>& satz, const fs::path& ziel, std::string* fehler) {
-  auto melde = [&](const std::string& text) {
-    if (fehler) *fehler = text;
+bool LevelSatzBauen(const std::vector<LevelQuelle>& satz, const fs::path& ziel, DateiFehler* fehler) {
+  auto melde = [&](DateiFehler f) {
+    if (fehler) *fehler = std::move(f);
     return false;
   };
-  if (satz.empty()) return melde(ziel.string() + ": ein leerer Levelsatz wird nicht gebaut");
+  auto eigen = [&](const fs::path& pfad, const std::string& grund) {
+    return melde(DateiFehler::Eigen(pfad, Aktion::Schreiben, grund));
+  };
+  if (satz.empty()) return eigen(ziel, "ein leerer Levelsatz wird nicht gebaut");
   std::map<int, const LevelQuelle*> nummern;
   for (const auto& q : satz) {
     if (q.nummer < 1 || q.nummer > HoechsteLevelNummer) {
-      return melde(q.pfad.string() + ": Levelnummern gehen von 1 bis " + std::to_string(HoechsteLevelNummer));
+      return eigen(q.pfad, "Levelnummern gehen von 1 bis " + std::to_string(HoechsteLevelNummer));
     }
     if (!nummern.emplace(q.nummer, &q).second) {
-      return melde("Level " + std::to_string(q.nummer) + " kommt zweimal vor");
+      return eigen({}, "Level " + std::to_string(q.nummer) + " kommt zweimal vor");
     }
   }
 
@@ -132,54 +133,55 @@ bool LevelSatzBauen(const std::vector<LevelQuelle>& satz, const fs::path& ziel, 
   if (::lstat(echt.c_str(), &st) == 0) {
     if (S_ISLNK(st.st_mode)) {
       echt = fs::canonical(echt, ec);
-      if (ec || ::stat(echt.c_str(), &st) != 0) return melde(ziel.string() + ": die Verknüpfung führt ins Leere");
+      if (ec || ::stat(echt.c_str(), &st) != 0) return eigen(ziel, "die Verknüpfung führt ins Leere");
     }
-    if (!S_ISDIR(st.st_mode)) return melde(ziel.string() + ": das ist kein Ordner");
+    if (!S_ISDIR(st.st_mode)) return eigen(ziel, "das ist kein Ordner");
     for (fs::directory_iterator it(echt, ec), ende; !ec && it != ende; it.increment(ec)) {
       const std::string name = it->path().filename().string();
       if (!GehoertZumSatz(name) || !it->is_regular_file(ec)) {
-        return melde(ziel.string() + " enthält \"" + name +
-                     "\", das zu keinem Levelsatz gehört; gebaut wird nur in einen neuen Ordner oder einen, "
-                     "der nur Level-Dateien (N.lev) und puzzle.pas enthält");
+        return eigen({}, ziel.string() + " enthält \"" + name +
+                             "\", das zu keinem Levelsatz gehört; gebaut wird nur in einen neuen Ordner oder einen, "
+                             "der nur Level-Dateien (N.lev) und puzzle.pas enthält");
       }
     }
-    if (ec) return melde(ziel.string() + ": " + SystemGrund(ec.value()));
+    if (ec) return melde(DateiFehler::System(ziel, Aktion::Auflisten, ec.value()));
     da = true;
   } else if (errno != ENOENT) {
-    return melde(ziel.string() + ": " + SystemGrund(errno));
+    return melde(DateiFehler::System(ziel, Aktion::Lesen, errno));
   }
   const fs::path eltern = echt.has_parent_path() ? echt.parent_path() : fs::path(".");
   if (!da) {
     fs::create_directories(eltern, ec);
-    if (ec) return melde(eltern.string() + ": " + SystemGrund(ec.value()));
+    if (ec) return melde(DateiFehler::System(eltern, Aktion::Anlegen, ec.value()));
   }
 
   // Everything into a new folder beside it first.
   AlteZwischendateienEntfernen(eltern);
   std::string neu = ZwischenMuster(eltern);
-  if (!::mkdtemp(neu.data())) return melde(eltern.string() + ": " + SystemGrund(errno));
+  if (!::mkdtemp(neu.data())) return melde(DateiFehler::System(eltern, Aktion::Anlegen, errno));
   ::chmod(neu.c_str(), da ? (st.st_mode & 07777) : 0755);
-  auto aufgeben = [&](const std::string& text) {
+  auto aufgeben = [&](DateiFehler f) {
     fs::remove_all(neu, ec);
-    return melde(text);
+    return melde(std::move(f));
   };
   SatzDatei codes;
   for (const auto& q : satz) {
     DateiFehler f;
-    if (!LevelSchreiben(fs::path(neu) / (std::to_string(q.nummer) + ".lev"), q.codes, &f)) return aufgeben(f.Text());
+    if (!LevelSchreiben(fs::path(neu) / (std::to_string(q.nummer) + ".lev"), q.codes, &f)) return aufgeben(f);
     codes.SchreibText(q.nummer, q.code);
   }
   DateiFehler f;
-  if (!codes.Sichern(fs::path(neu) / "puzzle.pas", &f)) return aufgeben(f.Text());
+  if (!codes.Sichern(fs::path(neu) / "puzzle.pas", &f)) return aufgeben(f);
 
   // Then the swap, in one step.
   if (!da) {
-    if (::rename(neu.c_str(), echt.c_str()) != 0) return aufgeben(ziel.string() + ": " + SystemGrund(errno));
+    if (::rename(neu.c_str(), echt.c_str()) != 0) return aufgeben(DateiFehler::System(ziel, Aktion::Umbenennen, errno));
     return true;
   }
   if (::renameat2(AT_FDCWD, neu.c_str(), AT_FDCWD, echt.c_str(), RENAME_EXCHANGE) != 0) {
-    return aufgeben(ziel.string() + ": der alte Levelsatz lässt sich nicht in einem Schritt austauschen (" +
-                    SystemGrund(errno) + "); er bleibt, wie er war");
+    DateiFehler f = DateiFehler::System(ziel, Aktion::Umbenennen, errno);
+    f.grund = "der alte Levelsatz lässt sich nicht in einem Schritt austauschen (" + f.grund + "); er bleibt, wie er war";
+    return aufgeben(std::move(f));
   }
   fs::remove_all(neu, ec);  // now the old set; if this fails, the next build clears it
   return true;

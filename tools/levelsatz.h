@@ -28,18 +28,18 @@ struct LevelQuelle {
   LevelCodes codes{};
 };
 
-std::optional<LevelQuelle> QuelleLesen(const std::filesystem::path& pfad, std::string* fehler);
+std::optional<LevelQuelle> QuelleLesen(const std::filesystem::path& pfad, DateiFehler* fehler);
 
 // Every NN.txt of a folder, sorted by number. Fails on the first broken file,
 // on a .txt whose name is no level number, on two files for one number and
 // on a folder without any source.
-std::optional<std::vector<LevelQuelle>> LevelSatzLesen(const std::filesystem::path& ordner, std::string* fehler);
+std::optional<std::vector<LevelQuelle>> LevelSatzLesen(const std::filesystem::path& ordner, DateiFehler* fehler);
 
 // Builds the set in ziel: N.lev for every source and puzzle.pas (record n =
 // code of level n). The set is written into a new folder beside ziel and
 // then swapped with it in one step, so ziel always holds the old set or the
 // new one, never a mix; a failure leaves the old set as it was. An existing
 // ziel may hold nothing but level files (digits.lev) and puzzle.pas.
-bool LevelSatzBauen(const std::vector<LevelQuelle>& satz, const std::filesystem::path& ziel, std::string* fehler);
+bool LevelSatzBauen(const std::vector<LevelQuelle>& satz, const std::filesystem::path& ziel, DateiFehler* fehler);
 
 }  // namespace kribbo

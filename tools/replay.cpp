@@ -6,7 +6,7 @@
 
 namespace kribbo {
 
-bool TastenFuettern(Spiel& spiel, const std::string& tasten, std::string* fehler) {
+bool TastenFuettern(Spiel& spiel, const std::string& tasten, DateiFehler* fehler) {
   for (size_t i = 0; i < tasten.size(); ++i) {
     const char c = tasten[i];
     switch (c) {
@@ -33,7 +33,9 @@ bool TastenFuettern(Spiel& spiel, const std::string& tasten, std::string* fehler
           if (spiel.stand().tastenfeld.frmPasswort) spiel.cmdPass_Click(c - '0');
           break;
         }
-        if (fehler) *fehler = "unbekannte Taste '" + std::string(1, c) + "' an Stelle " + std::to_string(i + 1);
+        if (fehler)
+          *fehler = DateiFehler::Eigen({}, Aktion::Pruefen,
+                                       "unbekannte Taste '" + std::string(1, c) + "' an Stelle " + std::to_string(i + 1));
         return false;
     }
   }
@@ -120,7 +122,7 @@ std::string ZustandAlsJson(const Spiel& spiel, const Aufnahme& fx) {
 }
 
 std::optional<std::string> Replay(const std::filesystem::path& basis, int nr, const std::string& tasten,
-                                  bool soundAus, std::string* fehler) {
+                                  bool soundAus, DateiFehler* fehler) {
   Aufnahme fx;
   fx.soundAn = !soundAus;
   Spiel spiel(fx, basis);
@@ -128,13 +130,14 @@ std::optional<std::string> Replay(const std::filesystem::path& basis, int nr, co
   const auto pfad = OrdnerQuelle(basis).LevelPfad(nr);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(pfad, ec) || ::access(pfad.c_str(), R_OK) != 0) {
-    if (fehler) *fehler = pfad.string() + ": Level-Datei fehlt oder ist nicht lesbar";
+    if (fehler) *fehler = DateiFehler::Eigen(pfad, Aktion::Lesen, "Level-Datei fehlt oder ist nicht lesbar");
     return std::nullopt;
   }
   // As at start-up, then the level wanted.
   spiel.LevelStarten(nr);
   if (!fx.meldungen.empty()) {
-    if (fehler) *fehler = fx.meldungen.front();
+    // The game's message names the file and the reason already.
+    if (fehler) *fehler = DateiFehler::Eigen({}, Aktion::Lesen, fx.meldungen.front());
     return std::nullopt;
   }
   fx.Leeren();
@@ -143,8 +146,8 @@ std::optional<std::string> Replay(const std::filesystem::path& basis, int nr, co
   // have said so; the replay fails rather than print a board built without it.
   if (!fx.meldungen.empty()) {
     if (fehler) {
-      *fehler = fx.meldungen.front();
-      for (size_t i = 1; i < fx.meldungen.size(); ++i) *fehler += "\nkribbo: " + fx.meldungen[i];
+      *fehler = DateiFehler::Eigen({}, Aktion::Lesen, fx.meldungen.front());
+      for (size_t i = 1; i < fx.meldungen.size(); ++i) fehler->grund += "\nkribbo: " + fx.meldungen[i];
     }
     return std::nullopt;
   }

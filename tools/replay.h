@@ -16,7 +16,7 @@ namespace kribbo {
 // it again. A click the player could not make
 // at that moment (O without the panel, digits without the keypad, ...) does
 // nothing. Returns false with a message for an unknown letter.
-bool TastenFuettern(Spiel& spiel, const std::string& tasten, std::string* fehler);
+bool TastenFuettern(Spiel& spiel, const std::string& tasten, DateiFehler* fehler);
 
 // The game's state as the replay prints it.
 std::string ZustandAlsJson(const Spiel& spiel, const Aufnahme& fx);
@@ -25,6 +25,6 @@ std::string ZustandAlsJson(const Spiel& spiel, const Aufnahme& fx);
 // JSON, or nothing with a message when the level file cannot be read, or
 // when a level or the code file the keys lead to cannot be read.
 std::optional<std::string> Replay(const std::filesystem::path& basis, int nr, const std::string& tasten,
-                                  bool soundAus, std::string* fehler);
+                                  bool soundAus, DateiFehler* fehler);
 
 }  // namespace kribbo

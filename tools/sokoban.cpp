@@ -615,26 +615,27 @@ std::string InhaltText(const SokobanImport& imp) {
   return o.str();
 }
 
-bool SatzSchreiben(const SokobanImport& imp, const std::filesystem::path& ordner, std::string* fehler) {
+bool SatzSchreiben(const SokobanImport& imp, const std::filesystem::path& ordner, DateiFehler* fehler) {
   namespace fs = std::filesystem;
-  auto melde = [&](const std::string& t) {
-    if (fehler) *fehler = t;
+  auto melde = [&](DateiFehler f) {
+    if (fehler) *fehler = std::move(f);
     return false;
   };
   std::error_code ec;
   if (fs::exists(ordner, ec)) {
-    if (!fs::is_directory(ordner, ec)) return melde(ordner.string() + ": ist kein Ordner");
+    if (!fs::is_directory(ordner, ec)) return melde(DateiFehler::Eigen(ordner, Aktion::Schreiben, "ist kein Ordner"));
     if (!fs::is_empty(ordner, ec)) {
       std::ifstream in(ordner / kInhaltDatei);
       std::string erste;
       if (!in || !std::getline(in, erste) || erste != kInhaltKopf)
-        return melde(ordner.string() + ": der Ordner ist nicht leer und kein früher eingelesener Levelsatz; "
-                                       "bitte einen neuen oder leeren Ordner angeben");
+        return melde(DateiFehler::Eigen(ordner, Aktion::Schreiben,
+                                        "der Ordner ist nicht leer und kein früher eingelesener Levelsatz; "
+                                        "bitte einen neuen oder leeren Ordner angeben"));
     }
   }
   const fs::path level = ordner / "Level";
   fs::create_directories(level, ec);
-  if (ec) return melde(level.string() + ": " + ec.message());
+  if (ec) return melde(DateiFehler::System(level, Aktion::Anlegen, ec.value()));
   // A set read in before: its old level files go, so no old level stays
   // behind the new last one.
   for (const auto& e : fs::directory_iterator(level, ec))
@@ -645,14 +646,14 @@ bool SatzSchreiben(const SokobanImport& imp, const std::filesystem::path& ordner
     if (!e.codes) continue;
     ++n;
     DateiFehler f;
-    if (!LevelSchreiben(level / (std::to_string(n) + ".lev"), *e.codes, &f)) return melde(f.Text());
+    if (!LevelSchreiben(level / (std::to_string(n) + ".lev"), *e.codes, &f)) return melde(f);
     codes.SchreibText(n, imp.codes[static_cast<size_t>(n - 1)]);
   }
   DateiFehler f;
-  if (!codes.Sichern(level / "puzzle.pas", &f)) return melde(f.Text());
+  if (!codes.Sichern(level / "puzzle.pas", &f)) return melde(f);
   const std::string inhalt = InhaltText(imp);
   if (!SicherSchreiben(ordner / kInhaltDatei, std::vector<std::uint8_t>(inhalt.begin(), inhalt.end()), &f))
-    return melde(f.Text());
+    return melde(f);
   return true;
 }
 
@@ -737,13 +738,13 @@ std::optional<std::string> SokobanText(const LevelCodes& codes, std::string* gru
 }
 
 std::optional<std::string> SatzAlsSokoban(const std::filesystem::path& ordner, std::vector<std::string>* uebersprungen,
-                                          std::string* fehler) {
+                                          DateiFehler* fehler) {
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::path level = ordner / "Level";
   if (!fs::is_regular_file(level / "1.lev", ec)) level = ordner;
   if (!fs::is_regular_file(level / "1.lev", ec)) {
-    if (fehler) *fehler = ordner.string() + ": kein Levelsatz (weder Level/1.lev noch 1.lev gefunden)";
+    if (fehler) *fehler = DateiFehler::Eigen(ordner, Aktion::Lesen, "kein Levelsatz (weder Level/1.lev noch 1.lev gefunden)");
     return std::nullopt;
   }
   // Titles and authors from the index of an imported set.

@@ -91,7 +91,7 @@ std::string InhaltText(const SokobanImport& imp);
 // Writes ordner/Level/1.lev .. N.lev, ordner/Level/puzzle.pas and
 // ordner/Inhalt.txt. The folder must be new, empty, or a set this import wrote
 // before (its Inhalt.txt says so); anything else is left alone and reported.
-bool SatzSchreiben(const SokobanImport& imp, const std::filesystem::path& ordner, std::string* fehler);
+bool SatzSchreiben(const SokobanImport& imp, const std::filesystem::path& ordner, DateiFehler* fehler);
 
 // One Kribbo level as text of the community format, or the reason it cannot
 // be written: only walls, floor, boxes, targets, the start and the goal (which
@@ -102,6 +102,6 @@ std::optional<std::string> SokobanText(const LevelCodes& codes, std::string* gru
 // itself) as text; levels that cannot be written are listed in
 // uebersprungen ("Level 7: ..."). Fails only when no level file is found.
 std::optional<std::string> SatzAlsSokoban(const std::filesystem::path& ordner, std::vector<std::string>* uebersprungen,
-                                          std::string* fehler);
+                                          DateiFehler* fehler);
 
 }  // namespace kribbo

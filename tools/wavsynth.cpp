@@ -1,7 +1,8 @@
 // kribbo_wavsynth OUTDIR: writes every sound file the game plays into OUTDIR.
 //
 // All sounds are synthesised here from sine partials, filtered noise and
-// envelopes, so the game's wav/ folder is built from source. The output is
+// envelopes, so the game's wav/ folder is built from source: one file for
+// each sound of the game's table that has a file of its own. The output is
 // 16-bit PCM mono at 22050 Hz and the same bytes on every run (fixed noise
 // seeds, no clock, no input). The sounds that play in the middle of a move
 // (Linie, Knopf, Fleck, Apfel2, Spur) stay well under 0.3 s because the game
@@ -17,6 +18,8 @@
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include "game/klaenge.h"
 
 namespace {
 
@@ -404,26 +407,42 @@ bool WavSchreiben(const fs::path& pfad, const std::vector<std::int16_t>& proben)
   return static_cast<bool>(datei);
 }
 
-struct Eintrag {
-  std::string name;
-  std::function<Puffer()> machen;
+// How each sound of the game's table (game/klaenge.h) is made. Every row with
+// a file of its own needs exactly one recipe here, or this does not compile.
+struct Rezept {
+  kribbo::KlangId klang;
+  Puffer (*machen)();
   double spitze;      // peak level, fraction of full scale
   double rms = 0.0;  // wanted average level, 0: the peak decides alone
 };
 
-std::vector<Eintrag> AlleKlaenge() {
-  std::vector<Eintrag> liste = {
-      {"Linie.wav", Linie, 0.4},  {"falsch.wav", Falsch, 0.55}, {"richtig.wav", Richtig, 0.7},
-      {"Beamer.wav", Beamer, 0.6}, {"Knopf.wav", Knopf, 0.7},   {"Fleck.wav", Fleck, 0.7},
-      {"Kugel.wav", Kugel, 0.7},   {"Apfel2.wav", Apfel2, 0.6}, {"Spur.wav", Spur, 0.45},
-      {"Stern.wav", Stern, 0.6},
-  };
-  // The tunes come up at random: held organ notes and dying bells should
-  // sound about equally loud, so they are matched by average level.
-  for (int n = 1; n <= 10; ++n)
-    liste.push_back({"Kribbo" + std::to_string(n) + ".wav", [n] { return Kribbo(n); }, 0.8, 0.19});
-  return liste;
+// The tunes come up at random: held organ notes and dying bells should sound
+// about equally loud, so they are matched by average level.
+template <int N>
+constexpr Rezept Melodierezept() {
+  return {kribbo::Siegesmelodie(N), [] { return Kribbo(N); }, 0.8, 0.19};
 }
+
+using kribbo::KlangId;
+constexpr Rezept kRezepte[] = {
+    {KlangId::Linie, Linie, 0.4},   {KlangId::Falsch, Falsch, 0.55}, {KlangId::Richtig, Richtig, 0.7},
+    {KlangId::Beamer, Beamer, 0.6}, {KlangId::Knopf, Knopf, 0.7},    {KlangId::Fleck, Fleck, 0.7},
+    {KlangId::Kugel, Kugel, 0.7},   {KlangId::Apfel2, Apfel2, 0.6},  {KlangId::Spur, Spur, 0.45},
+    {KlangId::Stern, Stern, 0.6},   Melodierezept<1>(),              Melodierezept<2>(),
+    Melodierezept<3>(),             Melodierezept<4>(),              Melodierezept<5>(),
+    Melodierezept<6>(),             Melodierezept<7>(),              Melodierezept<8>(),
+    Melodierezept<9>(),             Melodierezept<10>(),
+};
+
+constexpr bool JedeDateiHatEinRezept() {
+  for (const auto& zeile : kribbo::kKlaenge) {
+    int anzahl = 0;
+    for (const auto& r : kRezepte) anzahl += r.klang == zeile.id;
+    if (anzahl != (zeile.quelle == zeile.id ? 1 : 0)) return false;
+  }
+  return true;
+}
+static_assert(JedeDateiHatEinRezept(), "kRezepte: one recipe for every sound with a file of its own, none for the others");
 
 }  // namespace
 
@@ -439,10 +458,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kribbo_wavsynth: kann den Ordner %s nicht anlegen\n", argv[1]);
     return 1;
   }
-  for (const auto& e : AlleKlaenge()) {
-    const auto proben = Fertigstellen(e.machen(), e.spitze, e.rms);
-    if (!WavSchreiben(ordner / e.name, proben)) {
-      std::fprintf(stderr, "kribbo_wavsynth: kann %s nicht schreiben\n", (ordner / e.name).c_str());
+  for (const auto& r : kRezepte) {
+    const auto proben = Fertigstellen(r.machen(), r.spitze, r.rms);
+    const fs::path pfad = ordner / kribbo::KlangDatei(r.klang);
+    if (!WavSchreiben(pfad, proben)) {
+      std::fprintf(stderr, "kribbo_wavsynth: kann %s nicht schreiben\n", pfad.c_str());
       return 1;
     }
   }

@@ -36,9 +36,9 @@ TEST(EditorZumSpiel, ASavedLevelPlaysThroughTheReplay) {
   ASSERT_TRUE(fs::exists(ordner / "Kribbo" / "4.lev"));
   fs::copy_file(ordner / "Kribbo" / "4.lev", ordner / "Level" / "4.lev");
 
-  std::string fehler;
+  DateiFehler fehler;
   auto json = Replay(ordner, 4, "RRDRR", false, &fehler);
-  ASSERT_TRUE(json) << fehler;
+  ASSERT_TRUE(json) << fehler.Text();
   EXPECT_NE(json->find("\"Erfolg\":true"), std::string::npos) << *json;
   // The only level of this set: the panel says so and OK leads to level 1.
   EXPECT_NE(json->find("\"LevelNr\":1,"), std::string::npos);

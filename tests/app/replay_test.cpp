@@ -37,9 +37,9 @@ class ReplayTest : public testhilfe::OrdnerTest {
 TEST_F(ReplayTest, PrintsTheStateAfterTheKeys) {
   Level(1, Raum({"@$x.", "...Z"}));
   Level(2, Raum({"@Z.r", ".f"}));
-  std::string fehler;
+  DateiFehler fehler;
   auto json = Replay(ordner_, 1, "RDRRx", true, &fehler);
-  ASSERT_TRUE(json) << fehler;
+  ASSERT_TRUE(json) << fehler.Text();
   for (const char* teil :
        {"\"LevelNr\":2", "\"SpielerX\":5", "\"SpielerY\":3", "\"FreieParkplaetze\":0", "\"Erfolg\":true",
         "\"Figur\":\"imgBoing(4)\"", "\"Label1_2\":\"1\"", "\"Label3\":\"Der Geheimcode für Level 2 ist:\"",
@@ -56,9 +56,9 @@ TEST_F(ReplayTest, PrintsTheStateAfterTheKeys) {
 
 TEST_F(ReplayTest, FlagPairAndTimerAndSounds) {
   Level(1, Raum({"@f.f"}));
-  std::string fehler;
+  DateiFehler fehler;
   auto json = Replay(ordner_, 1, "RRtttRR", false, &fehler);
-  ASSERT_TRUE(json) << fehler;
+  ASSERT_TRUE(json) << fehler.Text();
   EXPECT_NE(json->find("\"Klaenge\":[\"Linie.wav\",\"Linie.wav\"]"), std::string::npos) << *json;
   EXPECT_NE(json->find("\"Linie\":{\"sichtbar\":true,\"X1\":80.5,\"Y1\":48.5,\"X2\":144.5,\"Y2\":48.5}"),
             std::string::npos)
@@ -73,7 +73,7 @@ TEST_F(ReplayTest, FlagPairAndTimerAndSounds) {
 // key string without the steps taken back.
 TEST_F(ReplayTest, UndoAndRedoLetters) {
   Level(1, Raum({"@$x..", "a...."}));
-  std::string fehler;
+  DateiFehler fehler;
   struct Fall {
     const char* mit;
     const char* ohne;
@@ -82,7 +82,7 @@ TEST_F(ReplayTest, UndoAndRedoLetters) {
                         Fall{"RRZZZZZ", ""}, Fall{"RZYYY", "R"}, Fall{"RRZLZ", "R"}}) {
     const auto mit = Replay(ordner_, 1, f.mit, false, &fehler);
     const auto ohne = Replay(ordner_, 1, f.ohne, false, &fehler);
-    ASSERT_TRUE(mit && ohne) << fehler;
+    ASSERT_TRUE(mit && ohne) << fehler.Text();
     std::string erwartet = *ohne;
     if (std::string(f.mit).find('D') != std::string::npos && std::string(f.ohne).find('D') == std::string::npos) {
       // The apple's sound was heard before the step was taken back.
@@ -101,7 +101,7 @@ TEST_F(ReplayTest, ClicksOnlyWhereThePlayerCouldClick) {
   codes.SchreibText(1, "1111");
   codes.SchreibText(2, "2222");
   ASSERT_TRUE(codes.Sichern(ordner_ / "Level" / "puzzle.pas", nullptr));
-  std::string fehler;
+  DateiFehler fehler;
   // O without the panel, digits and P without the keypad do nothing.
   auto json = Replay(ordner_, 1, "O12P", false, &fehler);
   EXPECT_NE(json->find("\"Klaenge\":[]"), std::string::npos) << *json;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include "board/leveldatei.h"
@@ -191,6 +193,45 @@ TEST_F(TempOrdner, AReadOnlyLevelIsReadButNotReplaced) {
   EXPECT_EQ(e.code, 0) << e.text;
   EXPECT_NE(e.text.find("ro.lev"), std::string::npos) << e.text;
   EXPECT_EQ((*LevelLesen(p, nullptr))[1][1], Kachel::Mauer);
+}
+
+// A failure says which file, what was being done and, where the system
+// refused, its error number; the German reason comes from the error number.
+TEST_F(TempOrdner, AFailureKeepsThePathTheActionAndTheErrorNumber) {
+  fs::create_directories(ordner_ / "ordner");
+  ::mkfifo((ordner_ / "fifo").c_str(), 0644);
+  struct Fall {
+    const char* was;
+    std::function<bool(DateiFehler*)> tun;
+    fs::path pfad;
+    Aktion aktion;
+    int err;
+    const char* grund;
+  };
+  const std::vector<Fall> faelle = {
+      {"create in a missing folder", [&](DateiFehler* f) { return SatzDatei::Oeffnen(ordner_ / "fehlt/1.lev", f).has_value(); },
+       ordner_ / "fehlt/1.lev", Aktion::Anlegen, ENOENT, "Datei oder Ordner nicht gefunden"},
+      {"read a folder", [&](DateiFehler* f) { return DateiLesen(ordner_ / "ordner", 100, f).has_value(); },
+       ordner_ / "ordner", Aktion::Lesen, 0, "Das ist ein Ordner, keine Datei"},
+      {"read a missing file", [&](DateiFehler* f) { return DateiLesen(ordner_ / "nichts.txt", 100, f).has_value(); },
+       ordner_ / "nichts.txt", Aktion::Lesen, ENOENT, "Datei oder Ordner nicht gefunden"},
+      {"write over a FIFO", [&](DateiFehler* f) { return SicherSchreiben(ordner_ / "fifo", {1}, f); },
+       ordner_ / "fifo", Aktion::Schreiben, 0, "Das ist eine benannte Pipe (FIFO), keine normale Datei"},
+      {"write into a missing folder", [&](DateiFehler* f) { return SicherSchreiben(ordner_ / "fehlt/x", {1}, f); },
+       ordner_ / "fehlt/x", Aktion::Anlegen, ENOENT, "Datei oder Ordner nicht gefunden"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    DateiFehler fehler;
+    ASSERT_FALSE(f.tun(&fehler));
+    EXPECT_EQ(fehler.pfad, f.pfad);
+    EXPECT_EQ(fehler.aktion, f.aktion);
+    EXPECT_EQ(fehler.err, f.err);
+    EXPECT_EQ(fehler.grund, f.grund);
+    EXPECT_EQ(fehler.Text(), f.pfad.string() + ": " + f.grund);
+    EXPECT_TRUE(f.tun(nullptr) == false) << "no error object is fine too";
+  }
+  EXPECT_EQ(DateiFehler::Eigen({}, Aktion::Lesen, "Level 3 kommt zweimal vor").Text(), "Level 3 kommt zweimal vor");
 }
 
 }  // namespace

@@ -92,5 +92,17 @@ TEST_F(EditorFeindlich, TemporaryFilesOfAKilledSaveAreNeverListedAndGoAtTheNextS
   EXPECT_FALSE(fs::exists(ordner_ / "1a" / rest));
 }
 
+// The reason is the file layer's German text as it stands, not marked as the
+// system's own words.
+TEST_F(EditorFeindlich, TheReasonIsTheGermanTextOfTheFileError) {
+  fs::create_directories(ordner_ / "Kribbo" / "5.lev");
+  EditorModell m(ordner_);
+  m.Form_Activate();
+  const auto fehler = Sichere(m, "5");
+  ASSERT_TRUE(fehler);
+  EXPECT_EQ(fehler->text, "Level 5 wurde nicht gesichert.\nDatei: " + (ordner_ / "Kribbo" / "5.lev").lexically_normal().string() +
+                              "\nGrund: Das ist ein Ordner, keine Datei");
+}
+
 }  // namespace
 }  // namespace kribbo

@@ -11,10 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n) 
   using namespace kribbo;
   const std::string_view text(reinterpret_cast<const char*>(daten), n);
   for (bool nurDatei : {false, true}) {
-    std::string fehler;
+    DateiFehler fehler;
     const auto codes = TextZuLevel(text, &fehler, nurDatei);
     if (!codes) {
-      if (fehler.empty()) std::abort();  // a refusal always says why
+      if (fehler.grund.empty()) std::abort();  // a refusal always says why
       continue;
     }
     for (int x = 1; x <= 20; ++x)

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n) 
   Spiel spiel(fx, std::make_unique<SpeicherQuelle>(codes));  // the board from memory, no codes
   fx.Beobachte(&spiel);
   spiel.Form_Activate();
-  std::string fehler;
+  DateiFehler fehler;
   TastenFuettern(spiel, tasten, &fehler);
   ZustandAlsJson(spiel, fx);
   return 0;

@@ -31,18 +31,18 @@ inline std::string Raum(const std::vector<std::string>& innen, char rest = '.') 
 
 // The rows as level codes, the rest of the board wall.
 inline LevelCodes Ring(const std::vector<std::string>& innen) {
-  std::string fehler;
+  DateiFehler fehler;
   auto codes = TextZuLevel(Raum(innen, '#'), &fehler);
-  EXPECT_TRUE(codes) << fehler;
+  EXPECT_TRUE(codes) << fehler.Text();
   return codes ? *codes : LevelCodes{};
 }
 
 // Writes level text as the level file p; the test fails when the text is no
 // level or the file cannot be written.
 inline void LevelDateiAusText(const std::filesystem::path& p, const std::string& text) {
-  std::string fehler;
+  DateiFehler fehler;
   auto codes = TextZuLevel(text, &fehler);
-  ASSERT_TRUE(codes) << fehler;
+  ASSERT_TRUE(codes) << fehler.Text();
   ASSERT_TRUE(LevelSchreiben(p, *codes, nullptr)) << p;
 }
 

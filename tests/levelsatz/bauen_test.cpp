@@ -44,7 +44,7 @@ class Bauen : public testhilfe::OrdnerTest {
   }
   void Schreib(const std::string& name, const std::string& text) { testhilfe::DateiSchreiben(ordner_ / "quellen" / name, text); }
   static std::map<std::string, std::string> Stand(const fs::path& o) { return testhilfe::OrdnerStand(o); }
-  bool Baue(const fs::path& quellen, const fs::path& ziel, std::string* fehler) {
+  bool Baue(const fs::path& quellen, const fs::path& ziel, DateiFehler* fehler) {
     auto satz = LevelSatzLesen(quellen, fehler);
     return satz && LevelSatzBauen(*satz, ziel, fehler);
   }
@@ -62,8 +62,8 @@ TEST(LevelNummer, OnlyPlainNumbersInRangeAreLevels) {
 TEST_F(Bauen, RefusesBrokenSourcesWithAMessageAndLeavesTheTarget) {
   // The target holds a built set that must survive every refusal.
   Schreib("1.txt", Quelle('a'));
-  std::string fehler;
-  ASSERT_TRUE(Baue(ordner_ / "quellen", ordner_ / "Level", &fehler)) << fehler;
+  DateiFehler fehler;
+  ASSERT_TRUE(Baue(ordner_ / "quellen", ordner_ / "Level", &fehler)) << fehler.Text();
   const auto alt = Stand(ordner_ / "Level");
   ASSERT_EQ(alt.size(), 2u);
 
@@ -101,19 +101,19 @@ TEST_F(Bauen, RefusesBrokenSourcesWithAMessageAndLeavesTheTarget) {
     fs::create_directory(ordner_ / "quellen");
     f.quellen();
     EXPECT_FALSE(Baue(ordner_ / "quellen", ordner_ / "Level", &fehler)) << f.was;
-    EXPECT_NE(fehler.find(f.meldung), std::string::npos) << f.was << ": " << fehler;
+    EXPECT_NE(fehler.Text().find(f.meldung), std::string::npos) << f.was << ": " << fehler.Text();
     EXPECT_EQ(Stand(ordner_ / "Level"), alt) << f.was;
   }
   EXPECT_FALSE(Baue(ordner_ / "fehlt", ordner_ / "Level", &fehler));
-  EXPECT_NE(fehler.find("nicht gefunden"), std::string::npos) << fehler;
+  EXPECT_NE(fehler.Text().find("nicht gefunden"), std::string::npos) << fehler.Text();
   EXPECT_EQ(Stand(ordner_ / "Level"), alt);
 }
 
 TEST_F(Bauen, AByteOrderMarkIsNoFault) {
   Schreib("1.txt", "\xEF\xBB\xBF" + Quelle('a'));
-  std::string fehler;
+  DateiFehler fehler;
   auto satz = LevelSatzLesen(ordner_ / "quellen", &fehler);
-  ASSERT_TRUE(satz) << fehler;
+  ASSERT_TRUE(satz) << fehler.Text();
   EXPECT_EQ((*satz)[0].codes[4][2], *CodeFuerZeichen('a'));
 }
 
@@ -141,9 +141,9 @@ TEST_F(Bauen, RefusesATargetThatIsNoLevelSet) {
     fs::remove_all(ordner_ / "Level");
     const fs::path ziel = f.ziel();
     const auto vorher = Stand(ordner_);
-    std::string fehler;
+    DateiFehler fehler;
     EXPECT_FALSE(LevelSatzBauen(*satz, ziel, &fehler)) << f.was;
-    EXPECT_NE(fehler.find(f.meldung), std::string::npos) << f.was << ": " << fehler;
+    EXPECT_NE(fehler.Text().find(f.meldung), std::string::npos) << f.was << ": " << fehler.Text();
     EXPECT_EQ(Stand(ordner_), vorher) << f.was;
   }
   EXPECT_FALSE(LevelSatzBauen({}, ordner_ / "neu", nullptr)) << "an empty set";
@@ -155,11 +155,11 @@ TEST_F(Bauen, ReplacesTheWholeSetAndKeepsALinkedTarget) {
   for (const char* n : {"1.txt", "2.txt", "3.txt"}) Schreib(n, Quelle('a'));
   fs::create_directory(ordner_ / "echt");
   fs::create_symlink("echt", ordner_ / "Level");
-  std::string fehler;
-  ASSERT_TRUE(Baue(ordner_ / "quellen", ordner_ / "Level", &fehler)) << fehler;
+  DateiFehler fehler;
+  ASSERT_TRUE(Baue(ordner_ / "quellen", ordner_ / "Level", &fehler)) << fehler.Text();
   fs::remove(ordner_ / "quellen" / "3.txt");
   Schreib("2.txt", Quelle('b'));
-  ASSERT_TRUE(Baue(ordner_ / "quellen", (ordner_ / "Level").string() + "/", &fehler)) << fehler;
+  ASSERT_TRUE(Baue(ordner_ / "quellen", (ordner_ / "Level").string() + "/", &fehler)) << fehler.Text();
   EXPECT_TRUE(fs::is_symlink(ordner_ / "Level"));
   const auto neu = Stand(ordner_ / "echt");
   EXPECT_EQ(neu.size(), 3u);
@@ -171,8 +171,8 @@ TEST_F(Bauen, ReplacesTheWholeSetAndKeepsALinkedTarget) {
 
 TEST_F(Bauen, AFailureHalfWayLeavesTheOldSet) {
   Schreib("1.txt", Quelle('a'));
-  std::string fehler;
-  ASSERT_TRUE(Baue(ordner_ / "quellen", ordner_ / "Level", &fehler)) << fehler;
+  DateiFehler fehler;
+  ASSERT_TRUE(Baue(ordner_ / "quellen", ordner_ / "Level", &fehler)) << fehler.Text();
   const auto alt = Stand(ordner_ / "Level");
   // Level 300 makes puzzle.pas 38,400 bytes: more than this process may write.
   Schreib("1.txt", Quelle('b'));
@@ -182,9 +182,9 @@ TEST_F(Bauen, AFailureHalfWayLeavesTheOldSet) {
     ::signal(SIGXFSZ, SIG_IGN);
     const rlimit grenze{35000, 35000};
     ::setrlimit(RLIMIT_FSIZE, &grenze);
-    std::string f;
+    DateiFehler f;
     const bool gut = Baue(ordner_ / "quellen", ordner_ / "Level", &f);
-    ::_exit(gut ? 0 : f.find("Die Datei ist zu groß") != std::string::npos ? 1 : 2);
+    ::_exit(gut ? 0 : f.Text().find("Die Datei ist zu groß") != std::string::npos ? 1 : 2);
   }
   int status = 0;
   ::waitpid(kind, &status, 0);

@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 struct Satz {
   std::vector<LevelQuelle> quellen;
   fs::path basis;  // holds Level/
-  std::string fehler;
+  DateiFehler fehler;
   ~Satz() { testhilfe::Wegraeumen(basis); }
 };
 
@@ -48,7 +48,7 @@ const Satz& GebauterSatz() {
 class LevelSatz : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(GebauterSatz().fehler.empty()) << GebauterSatz().fehler;
+    ASSERT_TRUE(GebauterSatz().fehler.grund.empty()) << GebauterSatz().fehler.Text();
     ASSERT_FALSE(quellen().empty());
   }
   static const std::vector<LevelQuelle>& quellen() { return GebauterSatz().quellen; }
@@ -105,10 +105,10 @@ TEST_P(LevelLoesung, RecordedSolutionSolvesTheLevelWithItsLastKey) {
   spiel.LevelStarten(nr);
   ASSERT_TRUE(fx.meldungen.empty()) << fx.meldungen.front();
 
-  std::string fehler;
-  ASSERT_TRUE(TastenFuettern(spiel, q.loesung.substr(0, q.loesung.size() - 1), &fehler)) << fehler;
+  DateiFehler fehler;
+  ASSERT_TRUE(TastenFuettern(spiel, q.loesung.substr(0, q.loesung.size() - 1), &fehler)) << fehler.Text();
   EXPECT_FALSE(spiel.Geloest()) << "solved before the last key";
-  ASSERT_TRUE(TastenFuettern(spiel, q.loesung.substr(q.loesung.size() - 1), &fehler)) << fehler;
+  ASSERT_TRUE(TastenFuettern(spiel, q.loesung.substr(q.loesung.size() - 1), &fehler)) << fehler.Text();
   EXPECT_TRUE(spiel.Geloest()) << q.pfad;
   // After the last level the set starts again at level 1.
   const bool letzter = static_cast<size_t>(nr) == quellen().size();
@@ -123,7 +123,7 @@ TEST_P(LevelLoesung, RecordedSolutionSolvesTheLevelWithItsLastKey) {
 
   // The replay command, which designers use, says the same.
   auto json = Replay(basis(), nr, q.loesung, true, &fehler);
-  ASSERT_TRUE(json) << fehler;
+  ASSERT_TRUE(json) << fehler.Text();
   EXPECT_NE(json->find("\"Erfolg\":true"), std::string::npos);
   EXPECT_NE(json->find("\"LevelNr\":" + std::to_string(weiter) + ","), std::string::npos);
 }
@@ -155,12 +155,12 @@ TEST_F(LevelSatz, PlayingThroughWithOkReachesEveryLevelInTurn) {
   Spiel spiel(fx, basis());
   fx.Beobachte(&spiel);
   spiel.Form_Activate();
-  std::string fehler;
+  DateiFehler fehler;
   for (const auto& q : quellen()) {
     ASSERT_EQ(spiel.stand().LevelNr, q.nummer);
     ASSERT_EQ(spiel.stand().LblPuzzle, "Level " + std::to_string(q.nummer));
     ASSERT_FALSE(spiel.Geloest());
-    ASSERT_TRUE(TastenFuettern(spiel, q.loesung + "O", &fehler)) << fehler;
+    ASSERT_TRUE(TastenFuettern(spiel, q.loesung + "O", &fehler)) << fehler.Text();
     const int weiter = &q == &quellen().back() ? 1 : q.nummer + 1;
     ASSERT_EQ(spiel.stand().LevelNr, weiter) << q.pfad << " was not solved on the way";
   }
@@ -175,9 +175,9 @@ TEST_F(LevelSatz, EveryCodeLeadsToItsLevelThroughTheKeypad) {
   Spiel spiel(fx, basis());
   fx.Beobachte(&spiel);
   spiel.Form_Activate();
-  std::string fehler;
+  DateiFehler fehler;
   for (const auto& q : quellen()) {
-    ASSERT_TRUE(TastenFuettern(spiel, "G" + q.code + "P", &fehler)) << fehler;
+    ASSERT_TRUE(TastenFuettern(spiel, "G" + q.code + "P", &fehler)) << fehler.Text();
     EXPECT_EQ(spiel.stand().LevelNr, q.nummer) << "code " << q.code;
   }
 }

@@ -19,9 +19,9 @@ using namespace loeser;
 
 const std::vector<LevelQuelle>& Quellen() {
   static const std::vector<LevelQuelle> q = [] {
-    std::string fehler;
+    DateiFehler fehler;
     auto satz = LevelSatzLesen(KRIBBO_LEVELS, &fehler);
-    EXPECT_TRUE(satz) << fehler;
+    EXPECT_TRUE(satz) << fehler.Text();
     return satz ? *satz : std::vector<LevelQuelle>{};
   }();
   return q;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "game/klaenge.h"
 #include "media/klang.h"
 #include "testordner.h"
 
@@ -218,16 +219,20 @@ TEST(KlangOhneGeraet, StaysSilentAndReturns) {
 
 // ------------------------------------------------------------------ the synthesised sound files
 
-const char* const kAlleKlaenge[] = {
-    "Linie.wav",   "falsch.wav",  "richtig.wav", "Beamer.wav",  "Knopf.wav",   "Fleck.wav",   "Kugel.wav",
-    "Apfel2.wav",  "Spur.wav",    "Stern.wav",   "Kribbo1.wav", "Kribbo2.wav", "Kribbo3.wav", "Kribbo4.wav",
-    "Kribbo5.wav", "Kribbo6.wav", "Kribbo7.wav", "Kribbo8.wav", "Kribbo9.wav", "Kribbo10.wav"};
+// The files the synthesiser must write: one for each sound of the game's
+// table that has a file of its own.
+std::vector<std::string> EigeneDateien() {
+  std::vector<std::string> namen;
+  for (const auto& z : kKlaenge)
+    if (z.quelle == z.id) namen.emplace_back(z.datei);
+  return namen;
+}
 
 // Sounds that play in the middle of a move must stay short; the victory
 // tunes may be longer.
 double HoechstDauer(const std::string& name) {
-  for (const char* kurz : {"Linie.wav", "Knopf.wav", "Fleck.wav", "Apfel2.wav", "Spur.wav"})
-    if (name == kurz) return 0.3;
+  for (const auto& z : kKlaenge)
+    if (z.datei == name && z.imZug) return 0.3;
   return 1.5;
 }
 
@@ -250,11 +255,24 @@ TEST_F(Wavsynth, WritesExactlyTheSoundsTheGameNames) {
   std::set<std::string> geschrieben;
   for (const auto& e : fs::directory_iterator(*ordner_)) geschrieben.insert(e.path().filename().string());
   // One "Linie.wav" only: the player's lookup serves "linie.wav" from it.
-  EXPECT_EQ(geschrieben, std::set<std::string>(std::begin(kAlleKlaenge), std::end(kAlleKlaenge)));
+  const auto namen = EigeneDateien();
+  EXPECT_EQ(geschrieben, std::set<std::string>(namen.begin(), namen.end()));
+  EXPECT_EQ(geschrieben.count("linie.wav"), 0u);
+}
+
+// Every sound the rules can ask for is found in what the synthesiser wrote,
+// as the file of the row it sounds from.
+TEST_F(Wavsynth, PlayerFindsEverySoundOfTheGame) {
+  for (const auto& z : kKlaenge) {
+    SCOPED_TRACE(std::string(z.datei));
+    const auto gefunden = KlangSpieler::Finden(*ordner_, z.datei);
+    ASSERT_TRUE(gefunden.has_value());
+    EXPECT_EQ(gefunden->filename(), std::string(KlangDatei(z.quelle)));
+  }
 }
 
 TEST_F(Wavsynth, EverySoundIsShortAudibleAndFreeOfClicksAndClipping) {
-  for (const char* name : kAlleKlaenge) {
+  for (const std::string& name : EigeneDateien()) {
     SCOPED_TRACE(name);
     const std::string pfad = (*ordner_ / name).string();
     SDL_AudioSpec format;
@@ -283,7 +301,7 @@ TEST_F(Wavsynth, EverySoundIsShortAudibleAndFreeOfClicksAndClipping) {
 
 TEST_F(Wavsynth, SoundsArePairwiseDifferent) {
   std::map<Bytes, std::string> gesehen;
-  for (const char* name : kAlleKlaenge) {
+  for (const std::string& name : EigeneDateien()) {
     Bytes daten = Lesen(*ordner_ / name);
     ASSERT_GT(daten.size(), 44u);
     daten.erase(daten.begin(), daten.begin() + 44);
@@ -296,7 +314,7 @@ TEST_F(Wavsynth, WritesTheSameBytesEveryRun) {
   const fs::path zweiter = NeuerOrdner("synth-zweimal");
   const std::string befehl = std::string("'") + KRIBBO_WAVSYNTH + "' '" + zweiter.string() + "'";
   ASSERT_EQ(std::system(befehl.c_str()), 0);
-  for (const char* name : kAlleKlaenge) EXPECT_EQ(Lesen(zweiter / name), Lesen(*ordner_ / name)) << name;
+  for (const std::string& name : EigeneDateien()) EXPECT_EQ(Lesen(zweiter / name), Lesen(*ordner_ / name)) << name;
   fs::remove_all(zweiter);
 }
 

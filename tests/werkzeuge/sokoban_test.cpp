@@ -235,8 +235,8 @@ TEST_F(SokobanSatz, WritesLevelsCodesAndIndex) {
   const SokobanImport imp = SokobanEinlesen(kDrei, "probe.txt");
   EXPECT_EQ(imp.Uebernommen(), 2);
   EXPECT_EQ(imp.Uebersprungen(), 1);
-  std::string fehler;
-  ASSERT_TRUE(SatzSchreiben(imp, ordner_ / "satz", &fehler)) << fehler;
+  DateiFehler fehler;
+  ASSERT_TRUE(SatzSchreiben(imp, ordner_ / "satz", &fehler)) << fehler.Text();
   DateiFehler f;
   const auto eins = LevelLesen(ordner_ / "satz/Level/1.lev", &f);
   const auto zwei = LevelLesen(ordner_ / "satz/Level/2.lev", &f);
@@ -263,11 +263,11 @@ TEST_F(SokobanSatz, WritesLevelsCodesAndIndex) {
 
 TEST_F(SokobanSatz, ReplacesItsOwnSetButNoOtherFolder) {
   const SokobanImport drei = SokobanEinlesen(kDrei, "probe.txt");
-  std::string fehler;
-  ASSERT_TRUE(SatzSchreiben(drei, ordner_ / "satz", &fehler)) << fehler;
+  DateiFehler fehler;
+  ASSERT_TRUE(SatzSchreiben(drei, ordner_ / "satz", &fehler)) << fehler.Text();
   // A second import over the first: one level only, the old level 2 goes.
   const SokobanImport eins = SokobanEinlesen("#####\n#@$.#\n#####\n", "eins.txt");
-  ASSERT_TRUE(SatzSchreiben(eins, ordner_ / "satz", &fehler)) << fehler;
+  ASSERT_TRUE(SatzSchreiben(eins, ordner_ / "satz", &fehler)) << fehler.Text();
   EXPECT_TRUE(fs::exists(ordner_ / "satz/Level/1.lev"));
   EXPECT_FALSE(fs::exists(ordner_ / "satz/Level/2.lev"));
   EXPECT_NE(Datei(ordner_ / "satz" / kInhaltDatei).find("Quelle: eins.txt"), std::string::npos);
@@ -275,7 +275,7 @@ TEST_F(SokobanSatz, ReplacesItsOwnSetButNoOtherFolder) {
   fs::create_directories(ordner_ / "fremd/Level");
   { std::ofstream(ordner_ / "fremd/Level/1.lev") << "meins"; }
   EXPECT_FALSE(SatzSchreiben(eins, ordner_ / "fremd", &fehler));
-  EXPECT_NE(fehler.find("nicht leer"), std::string::npos) << fehler;
+  EXPECT_NE(fehler.Text().find("nicht leer"), std::string::npos) << fehler.Text();
   EXPECT_EQ(Datei(ordner_ / "fremd/Level/1.lev"), "meins");
   { std::ofstream(ordner_ / "datei") << "x"; }
   EXPECT_FALSE(SatzSchreiben(eins, ordner_ / "datei", &fehler));
@@ -284,8 +284,8 @@ TEST_F(SokobanSatz, ReplacesItsOwnSetButNoOtherFolder) {
 
 TEST_F(SokobanSatz, ExportListsWhatItCannotWrite) {
   const SokobanImport imp = SokobanEinlesen(kDrei, "probe.txt");
-  std::string fehler;
-  ASSERT_TRUE(SatzSchreiben(imp, ordner_ / "satz", &fehler)) << fehler;
+  DateiFehler fehler;
+  ASSERT_TRUE(SatzSchreiben(imp, ordner_ / "satz", &fehler)) << fehler.Text();
   // A level of the game's own kind beside them: an apple cannot be written.
   LevelCodes apfel = *imp.ergebnisse[2].codes;
   for (int y = 1; y <= 12; ++y)
@@ -295,13 +295,13 @@ TEST_F(SokobanSatz, ExportListsWhatItCannotWrite) {
   ASSERT_TRUE(LevelSchreiben(ordner_ / "satz/Level/3.lev", apfel, &f));
   std::vector<std::string> weg;
   const auto text = SatzAlsSokoban(ordner_ / "satz", &weg, &fehler);
-  ASSERT_TRUE(text) << fehler;
+  ASSERT_TRUE(text) << fehler.Text();
   ASSERT_EQ(weg.size(), 1u);
   EXPECT_NE(weg[0].find("Level 3: enthält Code 21"), std::string::npos) << weg[0];
   EXPECT_NE(text->find("; Level 1\n#####\n#@$.#\n#####\nTitle: Eins\n"), std::string::npos) << *text;
   EXPECT_NE(text->find("Title: Drei\nAuthor: B. Autor\n"), std::string::npos) << *text;
   EXPECT_FALSE(SatzAlsSokoban(ordner_ / "leer", &weg, &fehler));
-  EXPECT_NE(fehler.find("kein Levelsatz"), std::string::npos);
+  EXPECT_NE(fehler.Text().find("kein Levelsatz"), std::string::npos);
   std::string grund;
   LevelCodes zweiStarts = *imp.ergebnisse[0].codes;
   zweiStarts[2][2] = Kachel::Start;
@@ -335,11 +335,11 @@ TEST_F(SokobanSatz, MicrobanImportedChangedSkippedAndRoundTrip) {
   EXPECT_EQ(figur, 2);
   EXPECT_EQ(ganzGross, 4);
 
-  std::string fehler;
-  ASSERT_TRUE(SatzSchreiben(imp, ordner_ / "mb", &fehler)) << fehler;
+  DateiFehler fehler;
+  ASSERT_TRUE(SatzSchreiben(imp, ordner_ / "mb", &fehler)) << fehler.Text();
   std::vector<std::string> weg;
   const auto text = SatzAlsSokoban(ordner_ / "mb", &weg, &fehler);
-  ASSERT_TRUE(text) << fehler;
+  ASSERT_TRUE(text) << fehler.Text();
   EXPECT_TRUE(weg.empty());
   const SokobanImport wieder = SokobanEinlesen(*text, "zurueck.txt");
   ASSERT_EQ(wieder.Uebernommen(), imp.Uebernommen());
@@ -352,7 +352,7 @@ TEST_F(SokobanSatz, MicrobanImportedChangedSkippedAndRoundTrip) {
     EXPECT_EQ(*w.codes, *e.codes) << "Nr. " << e.quelle.nummer;
     EXPECT_EQ(w.quelle.titel, e.quelle.titel);
   }
-  ASSERT_TRUE(SatzSchreiben(wieder, ordner_ / "wieder/mb", &fehler)) << fehler;
+  ASSERT_TRUE(SatzSchreiben(wieder, ordner_ / "wieder/mb", &fehler)) << fehler.Text();
   EXPECT_EQ(SatzAlsSokoban(ordner_ / "wieder/mb", &weg, &fehler), text);
 }
 

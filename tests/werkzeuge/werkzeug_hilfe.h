@@ -18,8 +18,8 @@ inline bool Loest(const LevelCodes& codes, const std::string& tasten) {
   fx.soundAn = false;
   Spiel spiel(fx, std::make_unique<SpeicherQuelle>(codes));
   spiel.LevelStarten(1);
-  std::string fehler;
-  EXPECT_TRUE(TastenFuettern(spiel, tasten, &fehler)) << fehler;
+  DateiFehler fehler;
+  EXPECT_TRUE(TastenFuettern(spiel, tasten, &fehler)) << fehler.Text();
   return spiel.Geloest();
 }
 
