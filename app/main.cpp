@@ -209,29 +209,12 @@ std::optional<std::filesystem::path> SatzFinden(const std::string& satz, std::st
   return std::nullopt;
 }
 
-std::optional<std::string> DateiLesen(const std::string& pfad, std::string* fehler) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(pfad, ec)) {
-    *fehler = pfad + ": keine lesbare Datei";
-    return std::nullopt;
-  }
-  std::FILE* f = std::fopen(pfad.c_str(), "rb");
-  if (!f) {
-    *fehler = pfad + ": " + std::strerror(errno);
-    return std::nullopt;
-  }
-  std::string text;
-  char puffer[65536];
-  for (size_t n; (n = std::fread(puffer, 1, sizeof puffer, f)) > 0;) text.append(puffer, n);
-  std::fclose(f);
-  return text;
-}
-
 // --import-sokoban DATEI ORDNER: every level of the text into a new set.
 int SokobanImportieren(const std::vector<std::string>& a) {
-  std::string fehler;
-  const auto text = DateiLesen(a[1], &fehler);
-  if (!text) return Fehler(fehler);
+  // A collection text: a few hundred kilobytes for the large ones.
+  DateiFehler fehler;
+  const auto text = DateiLesen(a[1], 64u << 20, &fehler);
+  if (!text) return Fehler(fehler.Text());
   const SokobanImport imp = SokobanEinlesen(*text, std::filesystem::path(a[1]).filename().string());
   if (imp.ergebnisse.empty()) return Fehler(a[1] + ": keine Level gefunden");
   for (const auto& e : imp.ergebnisse) {

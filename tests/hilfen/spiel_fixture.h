@@ -48,8 +48,8 @@ class SpielTest : public testhilfe::OrdnerTest {
   // Keys and clicks as the replay spells them: U R D L the arrow keys,
   // t a timer tick, ... (see TastenFuettern).
   void Tasten(const std::string& tasten) {
-    std::string fehler;
-    ASSERT_TRUE(TastenFuettern(*spiel_, tasten, &fehler)) << fehler;
+    DateiFehler fehler;
+    ASSERT_TRUE(TastenFuettern(*spiel_, tasten, &fehler)) << fehler.Text();
   }
 
   // Row y of the object layer as level text.
