@@ -277,8 +277,8 @@ int LevelAlsText(const Aufruf& aufruf) {
   // A code no level text can hold would come out as '?': say which cells.
   std::string fremd;
   int anzahl = 0;
-  for (int x = 1; x <= 20; ++x) {
-    for (int y = 1; y <= 12; ++y) {
+  for (int x = 1; x <= Spalten; ++x) {
+    for (int y = 1; y <= Zeilen; ++y) {
       const Code c = (*codes)[x][y];
       if (c >= 0 && c <= Kachel::HoechsterEditorCode) continue;
       std::string wert = std::to_string(c);
@@ -288,7 +288,8 @@ int LevelAlsText(const Aufruf& aufruf) {
     }
   }
   if (anzahl > 0) {
-    return Fehler(a[1] + ": " + std::to_string(anzahl) + " Zellen mit Codes, die kein Level-Text kennt (nur 0..21): " +
+    return Fehler(a[1] + ": " + std::to_string(anzahl) + " Zellen mit Codes, die kein Level-Text kennt (nur 0.." +
+                  std::to_string(Kachel::HoechsterEditorCode) + "): " +
                   fremd + (anzahl > 6 ? ", ..." : ""));
   }
   std::fputs(LevelZuText(*codes).c_str(), stdout);

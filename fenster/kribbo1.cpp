@@ -542,24 +542,6 @@ constexpr double kHinweisSekunden = 8.0;
 constexpr double kSackgasseSekunden = 3.0;
 constexpr std::uint64_t kSuchSpeicher = 512ull << 20;
 
-const char* Richtung(char taste) {
-  switch (taste) {
-    case 'U': return "nach oben";
-    case 'R': return "nach rechts";
-    case 'D': return "nach unten";
-    default: return "nach links";
-  }
-}
-
-int TastenCode(char taste) {
-  switch (taste) {
-    case 'U': return Taste::Hoch;
-    case 'R': return Taste::Rechts;
-    case 'D': return Taste::Runter;
-    default: return Taste::Links;
-  }
-}
-
 }  // namespace
 
 void Kribbo1::Notiz(const QString& text, int millisekunden) {
@@ -599,14 +581,14 @@ void Kribbo1::HinweisZeigen(std::uint64_t nr, const LoeserErgebnis& e) {
   if (nr != hinweisNr_ || endet_) return;  // the player has gone on meanwhile
   sucheHinweis_ = false;
   if (e.ende == LoeserEnde::Abgebrochen) return;
-  if (e.geloest && !e.tasten.empty()) {
-    const char t = e.tasten.front();
+  if (e.geloest && !e.tasten.empty() && PfeilFuer(e.tasten.front())) {
     const Spielstand& s = spiel_->stand();
-    const int dx = t == 'R' ? 1 : t == 'L' ? -1 : 0, dy = t == 'D' ? 1 : t == 'U' ? -1 : 0;
-    spiel_->Blicken(TastenCode(t));
+    const Pfeil& p = *PfeilFuer(e.tasten.front());
+    const int dx = p.dx, dy = p.dy;
+    spiel_->Blicken(p.taste);
     if (AufBrett(s.SpielerX + dx, s.SpielerY + dy)) hinweisZelle_ = ZellIndex(s.SpielerX + dx, s.SpielerY + dy);
     update();
-    if (!sackgasse_) Notiz(QString("Hinweis: der nächste Schritt geht %1.").arg(Richtung(t)), 2500);
+    if (!sackgasse_) Notiz(QString("Hinweis: der nächste Schritt geht %1.").arg(p.richtung), 2500);
     return;
   }
   // The fast search proves nothing when it finds no answer; a dead end is

@@ -23,6 +23,28 @@ namespace Taste {
 inline constexpr int Links = 37, Hoch = 38, Rechts = 39, Runter = 40;
 }
 
+// The four arrows, in the order up, right, down, left: the letter a replay,
+// a solution and a hint spell them with, the key, the step on the board and
+// the German way to say it.
+struct Pfeil {
+  char buchstabe;
+  int taste;
+  int dx, dy;
+  const char* richtung;
+};
+inline constexpr Pfeil kPfeile[4] = {
+    {'U', Taste::Hoch, 0, -1, "nach oben"},
+    {'R', Taste::Rechts, 1, 0, "nach rechts"},
+    {'D', Taste::Runter, 0, 1, "nach unten"},
+    {'L', Taste::Links, -1, 0, "nach links"},
+};
+// The arrow a letter stands for, nothing for any other letter.
+inline constexpr const Pfeil* PfeilFuer(char buchstabe) {
+  for (const Pfeil& p : kPfeile)
+    if (p.buchstabe == buchstabe) return &p;
+  return nullptr;
+}
+
 class Spiel {
  public:
   // The level set of the folder basis (basis/Level/...).

@@ -45,9 +45,8 @@ std::string EndeText(LoeserEnde ende) {
 namespace loeser {
 
 int TastenIndex(char c) {
-  for (int t = 0; t < 4; ++t)
-    if (kBuchstabe[t] == c) return t;
-  return -1;
+  const Pfeil* p = PfeilFuer(c);
+  return p ? static_cast<int>(p - kPfeile) : -1;
 }
 
 bool SpieltZumSieg(const Spielzustand& von, const std::string& tasten) {
@@ -500,7 +499,7 @@ int Tafeln::Schaetzung(const Spielzustand& z) const {
   }
   for (const auto& [x, y] : fahnenZellen_)
     if (z.BildAn(x, y) == Bild::imgFahne) rest += 4;
-  if (!zuParkplatz_.empty() && nk <= 200) {
+  if (!zuParkplatz_.empty()) {
     rest += Zuordnung(z);
   } else {
     const int t = std::min(nk, parkplaetze_);

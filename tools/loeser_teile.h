@@ -47,13 +47,12 @@ class Motor {
   }
   // t: 0 up, 1 right, 2 down, 3 left. True when the key solves the level.
   bool Druecken(int t) {
-    static constexpr int kCodes[4] = {Taste::Hoch, Taste::Rechts, Taste::Runter, Taste::Links};
     if (geaendert_ || spiel_.Geloest()) {
       stand_.erfolg.Frame1 = false;
       spiel_.Laden(stand_);
       geaendert_ = false;
     }
-    spiel_.Form_KeyDown(kCodes[t]);
+    spiel_.Form_KeyDown(kPfeile[t].taste);
     static_cast<Spielzustand&>(stand_) = spiel_.stand();
     return spiel_.Geloest();
   }
@@ -71,9 +70,11 @@ class Motor {
   bool geaendert_ = false;
 };
 
-inline constexpr char kBuchstabe[4] = {'U', 'R', 'D', 'L'};
-inline constexpr int kDx[4] = {0, 1, 0, -1};
-inline constexpr int kDy[4] = {-1, 0, 1, 0};
+// Key index t is the arrow kPfeile[t]: 0 up, 1 right, 2 down, 3 left.
+inline constexpr char kBuchstabe[4] = {kPfeile[0].buchstabe, kPfeile[1].buchstabe, kPfeile[2].buchstabe,
+                                       kPfeile[3].buchstabe};
+inline constexpr int kDx[4] = {kPfeile[0].dx, kPfeile[1].dx, kPfeile[2].dx, kPfeile[3].dx};
+inline constexpr int kDy[4] = {kPfeile[0].dy, kPfeile[1].dy, kPfeile[2].dy, kPfeile[3].dy};
 int TastenIndex(char c);  // -1 for anything but U R D L
 
 // Plays keys from a position; true when the last key solves the level and

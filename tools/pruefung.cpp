@@ -50,7 +50,8 @@ PruefErgebnis LevelPruefen(const LevelCodes& codes, const LoeserGrenzen& grenzen
     std::string liste;
     for (size_t i = 0; i < fremd.size() && i < 6; ++i) liste += (i ? ", " : "") + fremd[i];
     if (fremd.size() > 6) liste += ", ...";
-    e.fehler.push_back(std::to_string(fremd.size()) + " Zellen mit Codes außerhalb 0..21: " + liste);
+    e.fehler.push_back(std::to_string(fremd.size()) + " Zellen mit Codes außerhalb 0.." +
+                       std::to_string(Kachel::HoechsterEditorCode) + ": " + liste);
   }
   if (fahnen > 2) {
     e.fehler.push_back(std::to_string(fahnen) +

@@ -9,11 +9,11 @@ namespace kribbo {
 bool TastenFuettern(Spiel& spiel, const std::string& tasten, DateiFehler* fehler) {
   for (size_t i = 0; i < tasten.size(); ++i) {
     const char c = tasten[i];
+    if (const Pfeil* p = PfeilFuer(c)) {
+      spiel.Form_KeyDown(p->taste);
+      continue;
+    }
     switch (c) {
-      case 'U': spiel.Form_KeyDown(Taste::Hoch); break;
-      case 'R': spiel.Form_KeyDown(Taste::Rechts); break;
-      case 'D': spiel.Form_KeyDown(Taste::Runter); break;
-      case 'L': spiel.Form_KeyDown(Taste::Links); break;
       case 'x': spiel.Form_KeyDown(65); break;
       case 'N': spiel.lblNeu_Click(); break;
       case 't': spiel.Timer1_Timer(); break;
