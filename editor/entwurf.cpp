@@ -272,7 +272,7 @@ bool EditorModell::UeberschreibtAnderenLevel(const std::string& name) const {
 EditorErgebnis EditorModell::UnterEigenemNamenSichern(bool* gesichert) {
   *gesichert = false;
   const std::string name = LevelName();
-  if (!NurZiffern(name) || levelDatei_ != name + ".lev") return std::nullopt;
+  if (!NurZiffern(name) || levelDatei_ != name + ".lev") return {};
   const std::string getippt = Text1;
   const Zustand vorher = zustand;
   Text1 = name;
@@ -301,7 +301,7 @@ EditorErgebnis EditorModell::ProbeLevelsatzAnlegen(const fs::path& ordner) const
     return EditorFehler{"Der Level kann nicht ausprobiert werden.\nDatei: " + Zeige(level / "1.lev") +
                         "\nGrund: " + df.grund};
   }
-  return std::nullopt;
+  return {};
 }
 
 EditorErgebnis EditorModell::ProbeLevelsatzAnlegen(fs::path* ordner) const {
@@ -316,7 +316,7 @@ EditorErgebnis EditorModell::ProbeLevelsatzAnlegen(fs::path* ordner) const {
   }
   *ordner = muster;
   EditorErgebnis fehler = ProbeLevelsatzAnlegen(*ordner);
-  if (fehler) {
+  if (!fehler.Gelungen()) {
     fs::remove_all(*ordner, ec);
     ordner->clear();
   }
@@ -330,7 +330,7 @@ EditorErgebnis EditorModell::File1_Click(const std::string& datei) {
 }
 
 EditorErgebnis EditorModell::Laden() {
-  if (File1Wahl.empty()) return std::nullopt;
+  if (File1Wahl.empty()) return {};
   const fs::path pfad = LevelOrdner() / File1Wahl;
   const std::string wer = "Level " + LevelNameVon(File1Wahl);
   if (!OrdnerDa(LevelOrdner())) {
@@ -353,7 +353,7 @@ EditorErgebnis EditorModell::Laden() {
   zurueck_.clear();
   vor_.clear();
   Gesichert(File1Wahl);
-  return std::nullopt;
+  return {};
 }
 
 void EditorModell::cmdSichern_Click() {
@@ -365,9 +365,9 @@ EditorErgebnis EditorModell::Text1_KeyPress(int& KeyAscii) {
   const bool ziffer = KeyAscii >= '0' && KeyAscii <= '9';
   if (!ziffer && KeyAscii != 13 && KeyAscii != 8) {
     KeyAscii = 0;
-    return std::nullopt;
+    return {};
   }
-  if (KeyAscii != 13) return std::nullopt;
+  if (KeyAscii != 13) return {};
   EditorErgebnis fehler = Sichern();
   Text1.clear();
   zustand = Zustand::Malen;
@@ -377,7 +377,7 @@ EditorErgebnis EditorModell::Text1_KeyPress(int& KeyAscii) {
 EditorErgebnis EditorModell::Sichern() {
   if (Text1.empty()) {
     zustand = Zustand::Malen;
-    return std::nullopt;
+    return {};
   }
   const std::string name = Text1;
   const std::string wer = "Level " + name;
@@ -428,7 +428,7 @@ EditorErgebnis EditorModell::Sichern() {
 }
 
 EditorErgebnis EditorModell::cmdLöschen_Click() {
-  if (File1Wahl.empty()) return std::nullopt;
+  if (File1Wahl.empty()) return {};
   const fs::path pfad = LevelOrdner() / File1Wahl;
   EditorErgebnis fehler;
   // unlink, not remove: a folder that happens to be called "x.lev" stays.
@@ -441,7 +441,7 @@ EditorErgebnis EditorModell::cmdLöschen_Click() {
     levelDatei_.clear();
   }
   EditorErgebnis listenFehler = File1Auffrischen();
-  return fehler ? fehler : listenFehler;
+  return !fehler.Gelungen() ? fehler : listenFehler;
 }
 
 EditorErgebnis EditorModell::File1Auffrischen() {

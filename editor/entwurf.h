@@ -26,7 +26,20 @@ namespace kribbo {
 struct EditorFehler {
   std::string text;
 };
-using EditorErgebnis = std::optional<EditorFehler>;  // nothing: it worked
+// What an editor action gives back: whether it worked, and when it did not,
+// the message for the user (-> text). Built from a failure, or empty for
+// success; asked only through Gelungen(), never as a truth value.
+class EditorErgebnis {
+ public:
+  EditorErgebnis() = default;                                    // it worked
+  EditorErgebnis(EditorFehler f) : fehler_(std::move(f)) {}      // NOLINT(google-explicit-constructor)
+  bool Gelungen() const { return !fehler_; }
+  const EditorFehler* operator->() const { return &*fehler_; }  // only when it did not work
+  const EditorFehler& Fehler() const { return *fehler_; }
+
+ private:
+  std::optional<EditorFehler> fehler_;
+};
 
 // Whether the palette has a place for the code (the codes 0..21).
 bool HatPalettenPlatz(int code);

@@ -460,7 +460,7 @@ void Kribbo2::Anzeigen() {
 }
 
 void Kribbo2::Melde(const EditorErgebnis& fehler) {
-  if (!fehler) return;
+  if (fehler.Gelungen()) return;
   auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Kribbo Editor"), Qt8(fehler->text),
                               QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
@@ -503,7 +503,7 @@ bool Kribbo2::UngesichertesKlaeren(const QString& wasDannGeschieht) {
   EditorErgebnis fehler = modell_.UnterEigenemNamenSichern(&gesichert);
   Anzeigen();
   Melde(fehler);
-  if (gesichert || fehler) return gesichert;
+  if (gesichert || !fehler.Gelungen()) return gesichert;
   // A drawing without a number: the name box opens, and what was to follow waits.
   cmdSichern_Click();
   return false;
@@ -523,7 +523,7 @@ void Kribbo2::Ausprobieren() {
   if (probespiel_) return;
   modell_.StrichEnde();
   std::filesystem::path ordner;
-  if (EditorErgebnis fehler = modell_.ProbeLevelsatzAnlegen(&ordner)) {
+  if (EditorErgebnis fehler = modell_.ProbeLevelsatzAnlegen(&ordner); !fehler.Gelungen()) {
     Melde(fehler);
     return;
   }

@@ -20,7 +20,7 @@ TEST(EditorZumSpiel, ASavedLevelPlaysThroughTheReplay) {
   fs::create_directories(ordner / "Level");
 
   EditorModell editor(ordner);
-  ASSERT_FALSE(editor.Form_Activate());
+  ASSERT_TRUE(editor.Form_Activate().Gelungen());
   auto male = [&](int code, int x, int y) {
     editor.imgBild_MouseDown(code);
     editor.img_MouseDown(20 * (y - 1) + x);
@@ -32,7 +32,7 @@ TEST(EditorZumSpiel, ASavedLevelPlaysThroughTheReplay) {
   editor.cmdSichern_Click();
   editor.Text1 = "4";  // what the text box holds once "4" has been typed
   int enter = 13;
-  ASSERT_FALSE(editor.Text1_KeyPress(enter));
+  ASSERT_TRUE(editor.Text1_KeyPress(enter).Gelungen());
   ASSERT_TRUE(fs::exists(ordner / "Kribbo" / "4.lev"));
   fs::copy_file(ordner / "Kribbo" / "4.lev", ordner / "Level" / "4.lev");
 

@@ -55,7 +55,7 @@ TEST_F(EditorFeindlich, SpecialFilesAreRefusedWithAGermanMessage) {
     EditorModell m(ordner_);
     m.Form_Activate();
     const auto fehler = Sichere(m, "5");
-    ASSERT_TRUE(fehler) << f.was;
+    ASSERT_FALSE(fehler.Gelungen()) << f.was;
     EXPECT_NE(fehler->text.find(f.meldung), std::string::npos) << f.was << ": " << fehler->text;
     EXPECT_EQ(fehler->text.find("wurde gesichert (") != std::string::npos, f.levelGesichert) << f.was;
     EXPECT_EQ(fs::is_regular_file(fs::symlink_status(ordner_ / "Kribbo" / "5.lev")), f.levelGesichert) << f.was;
@@ -69,12 +69,12 @@ TEST_F(EditorFeindlich, LongNamesSaveWhileTheFileNameFits) {
   // fit the side file, which the message says.
   const std::string lang(251, '1');
   auto fehler = Sichere(m, lang);
-  ASSERT_TRUE(fehler);
+  ASSERT_FALSE(fehler.Gelungen());
   EXPECT_NE(fehler->text.find("größer als 2147483647"), std::string::npos) << fehler->text;
   EXPECT_TRUE(fs::exists(ordner_ / "Kribbo" / (lang + ".lev")));
   EXPECT_EQ(m.File1, std::vector<std::string>{lang + ".lev"});
   fehler = Sichere(m, lang + "1");
-  ASSERT_TRUE(fehler);
+  ASSERT_FALSE(fehler.Gelungen());
   EXPECT_NE(fehler->text.find("Der Dateiname ist zu lang"), std::string::npos) << fehler->text;
 }
 
@@ -99,7 +99,7 @@ TEST_F(EditorFeindlich, TheReasonIsTheGermanTextOfTheFileError) {
   EditorModell m(ordner_);
   m.Form_Activate();
   const auto fehler = Sichere(m, "5");
-  ASSERT_TRUE(fehler);
+  ASSERT_FALSE(fehler.Gelungen());
   EXPECT_EQ(fehler->text, "Level 5 wurde nicht gesichert.\nDatei: " + (ordner_ / "Kribbo" / "5.lev").lexically_normal().string() +
                               "\nGrund: Das ist ein Ordner, keine Datei");
 }

@@ -20,7 +20,7 @@ class EntwurfTest : public EditorOrdner {
   void SetUp() override {
     EditorOrdner::SetUp();
     m = std::make_unique<EditorModell>(ordner_);
-    ASSERT_FALSE(m->Form_Activate());
+    ASSERT_TRUE(m->Form_Activate().Gelungen());
   }
   std::unique_ptr<EditorModell> m;
 
@@ -52,7 +52,7 @@ TEST_F(EntwurfTest, ActivationResetsEverything) {
   m->cmdSichern_Click();
   m->Text1 = "5";
   m->Entwurf[1][1] = Kachel::GelbeKugel;  // as a loaded file could leave it before Umrandung
-  ASSERT_FALSE(m->Form_Activate());
+  ASSERT_TRUE(m->Form_Activate().Gelungen());
   EXPECT_EQ(m->zustand, EditorModell::Zustand::Malen);
   EXPECT_EQ(m->Auswahl, Kachel::Leer);
   ErwarteLeerImRing(*m);
@@ -115,7 +115,7 @@ TEST_F(EntwurfTest, TextFilterLetsOnlyDigitsBackspaceAndEnterThrough) {
   m->cmdSichern_Click();
   for (int c = 0; c < 0x3000; ++c) {
     int k = c;
-    EXPECT_FALSE(m->Text1_KeyPress(k));
+    EXPECT_TRUE(m->Text1_KeyPress(k).Gelungen());
     const bool durch = (c >= '0' && c <= '9') || c == 8 || c == 13;
     EXPECT_EQ(k, durch ? c : 0) << "char " << c;
     if (c == 13) m->cmdSichern_Click();  // Enter left name entry; go back in
@@ -154,7 +154,7 @@ TEST_F(EntwurfTest, SaveUnder12WritesLevelAndSideFileByteForByte) {
   Male(Kachel::Kiste, 20 * 2 + 2);   // (2, 3)
   Male(Kachel::RoteKugel, 20 + 3);   // (3, 2)
   Male(Kachel::Start, 219);          // (19, 11)
-  ASSERT_FALSE(SichereAls("12"));
+  ASSERT_TRUE(SichereAls("12").Gelungen());
 
   const auto level = Lies(ordner_ / "Kribbo/12.lev");
   ASSERT_EQ(level.size(), 30720u);
@@ -179,7 +179,7 @@ TEST_F(EntwurfTest, SaveUnder12WritesLevelAndSideFileByteForByte) {
 
   // a second save under the same name overwrites without asking, listed once
   Male(Kachel::Apfel, 22);
-  ASSERT_FALSE(SichereAls("12"));
+  ASSERT_TRUE(SichereAls("12").Gelungen());
   EXPECT_EQ(Lies(ordner_ / "Kribbo/12.lev"), LevelBytes(m->Entwurf));
   EXPECT_EQ(m->File1, std::vector<std::string>{"12.lev"});
 }
@@ -191,7 +191,7 @@ TEST_F(EntwurfTest, SideFileHoldsTheNameAsNumber) {
   };
   for (const Fall f : {Fall{"007", 7}, Fall{"0", 0}, Fall{"000", 0}, Fall{"2147483647", 2147483647},
                        Fall{"00002147483647", 2147483647}, Fall{"65536", 65536}}) {
-    ASSERT_FALSE(SichereAls(f.name)) << f.name;
+    ASSERT_TRUE(SichereAls(f.name).Gelungen()) << f.name;
     EXPECT_TRUE(fs::exists(ordner_ / "Kribbo" / (std::string(f.name) + ".lev"))) << f.name;
     EXPECT_EQ(Lies(ordner_ / "1a/Kribbo._"), NebenBytes(f.zahl)) << f.name;
   }
@@ -201,7 +201,7 @@ TEST_F(EntwurfTest, NameBeyond32BitsSavesTheLevelButNotTheSideFile) {
   Schreib("1a/Kribbo._", {1, 2, 3});
   for (const char* name : {"2147483648", "99999999999999999999"}) {
     const auto fehler = SichereAls(name);
-    ASSERT_TRUE(fehler) << name;
+    ASSERT_FALSE(fehler.Gelungen()) << name;
     EXPECT_EQ(Lies(ordner_ / "Kribbo" / (std::string(name) + ".lev")).size(), 30720u);
     EXPECT_EQ(Lies(ordner_ / "1a/Kribbo._"), (std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_NE(fehler->text.find("wurde gesichert"), std::string::npos) << fehler->text;
@@ -219,7 +219,7 @@ TEST_F(EntwurfTest, SavingOverLongerFilesKeepsTheirTail) {
   Schreib("Kribbo/5.lev", alt);
   std::vector<std::uint8_t> altNeben(400 * 128 + 7, 0xCD);
   Schreib("1a/Kribbo._", altNeben);
-  ASSERT_FALSE(SichereAls("5"));
+  ASSERT_TRUE(SichereAls("5").Gelungen());
 
   const auto level = Lies(ordner_ / "Kribbo/5.lev");
   ASSERT_EQ(level.size(), alt.size());
@@ -238,7 +238,7 @@ TEST_F(EntwurfTest, EnterWithEmptyNameWritesNothing) {
   m->cmdSichern_Click();
   EXPECT_EQ(m->zustand, EditorModell::Zustand::NamenEingabe);
   int enter = 13;
-  EXPECT_FALSE(m->Text1_KeyPress(enter));
+  EXPECT_TRUE(m->Text1_KeyPress(enter).Gelungen());
   EXPECT_EQ(m->zustand, EditorModell::Zustand::Malen);
   EXPECT_TRUE(fs::is_empty(ordner_ / "Kribbo"));
   EXPECT_TRUE(fs::is_empty(ordner_ / "1a"));
@@ -247,8 +247,8 @@ TEST_F(EntwurfTest, EnterWithEmptyNameWritesNothing) {
 TEST_F(EntwurfTest, LoadingAnEmptyFileShowsFloorInsideTheWallRing) {
   Schreib("Kribbo/3.lev", {});
   Male(Kachel::Kiste, 50);
-  ASSERT_FALSE(m->File1Auffrischen());
-  ASSERT_FALSE(m->File1_Click("3.lev"));
+  ASSERT_TRUE(m->File1Auffrischen().Gelungen());
+  ASSERT_TRUE(m->File1_Click("3.lev").Gelungen());
   ErwarteLeerImRing(*m);
   EXPECT_EQ(m->Auswahl, Kachel::Kiste);
 }
@@ -260,7 +260,7 @@ TEST_F(EntwurfTest, LoadingPutsWallsOnTheBorderAndMarksUnknownCodes) {
   codes[6][6] = Kachel::Start;
   DateiFehler df;
   ASSERT_TRUE(LevelSchreiben(ordner_ / "Kribbo/4.lev", codes, &df));
-  ASSERT_FALSE(m->File1_Click("4.lev"));
+  ASSERT_TRUE(m->File1_Click("4.lev").Gelungen());
   for (int x = 1; x <= 20; ++x) {
     for (int y = 1; y <= 12; ++y) {
       const bool rand = x == 1 || x == 20 || y == 1 || y == 12;
@@ -272,7 +272,7 @@ TEST_F(EntwurfTest, LoadingPutsWallsOnTheBorderAndMarksUnknownCodes) {
   EXPECT_EQ(m->img[20 * 5 + 5], Bild::Unbekannt);
   EXPECT_EQ(m->img[20 * 5 + 6], Bild::Startmarke);
   // saved again, the border holds walls
-  ASSERT_FALSE(SichereAls("4"));
+  ASSERT_TRUE(SichereAls("4").Gelungen());
   EXPECT_EQ(Lies(ordner_ / "Kribbo/4.lev"), LevelBytes(m->Entwurf));
 }
 
@@ -280,7 +280,7 @@ TEST_F(EntwurfTest, ChoosingAnEntryEndsNameEntry) {
   Schreib("Kribbo/1.lev", {});
   m->cmdSichern_Click();
   m->Text1 = "77";
-  ASSERT_FALSE(m->File1_Click("1.lev"));
+  ASSERT_TRUE(m->File1_Click("1.lev").Gelungen());
   EXPECT_EQ(m->zustand, EditorModell::Zustand::Malen);
   m->cmdSichern_Click();
   EXPECT_TRUE(m->Text1.empty());
@@ -291,7 +291,7 @@ TEST_F(EntwurfTest, FileListSortsNumbersByValueThenOtherNames) {
                         "x.txt", ".versteckt.lev", "2.LEV", "1a.lev"})
     Schreib(std::string("Kribbo/") + n, {});
   fs::create_directory(ordner_ / "Kribbo/8.lev");
-  ASSERT_FALSE(m->File1Auffrischen());
+  ASSERT_TRUE(m->File1Auffrischen().Gelungen());
   EXPECT_EQ(m->File1, (std::vector<std::string>{"2.LEV", "007.lev", "7.lev", "9.lev", "10.lev",
                                                 "100000000000000000000.lev", "1a.lev", "abc.lev", "Zed.lev"}));
 }
@@ -299,23 +299,23 @@ TEST_F(EntwurfTest, FileListSortsNumbersByValueThenOtherNames) {
 TEST_F(EntwurfTest, DeleteRemovesOnlyTheChosenFile) {
   Schreib("Kribbo/1.lev", {});
   Schreib("Kribbo/2.lev", {});
-  ASSERT_FALSE(m->File1Auffrischen());
+  ASSERT_TRUE(m->File1Auffrischen().Gelungen());
 
   // nothing chosen: nothing happens
-  EXPECT_FALSE(m->cmdLöschen_Click());
+  EXPECT_TRUE(m->cmdLöschen_Click().Gelungen());
   EXPECT_EQ(LevelDateien(), (std::vector<std::string>{"1.lev", "2.lev"}));
 
   Male(Kachel::Apfel, 22);
-  ASSERT_FALSE(m->File1_Click("2.lev"));
+  ASSERT_TRUE(m->File1_Click("2.lev").Gelungen());
   Male(Kachel::Apfel, 23);
   const LevelCodes gezeigt = m->Entwurf;
-  EXPECT_FALSE(m->cmdLöschen_Click());
+  EXPECT_TRUE(m->cmdLöschen_Click().Gelungen());
   EXPECT_EQ(LevelDateien(), std::vector<std::string>{"1.lev"});
   EXPECT_EQ(m->File1, std::vector<std::string>{"1.lev"});
   EXPECT_EQ(m->File1Wahl, "");
   EXPECT_EQ(m->Entwurf, gezeigt);
   // and it can be saved again
-  ASSERT_FALSE(SichereAls("2"));
+  ASSERT_TRUE(SichereAls("2").Gelungen());
   EXPECT_EQ(Lies(ordner_ / "Kribbo/2.lev"), LevelBytes(gezeigt));
 }
 
@@ -323,27 +323,27 @@ TEST_F(EntwurfTest, RefusedFileOperationsAreReportedWithPath) {
   // A folder where the file should be refuses every file operation, even to root.
   fs::create_directory(ordner_ / "Kribbo/6.lev");
   auto fehler = SichereAls("6");
-  ASSERT_TRUE(fehler);
+  ASSERT_FALSE(fehler.Gelungen());
   EXPECT_NE(fehler->text.find("nicht gesichert"), std::string::npos) << fehler->text;
   EXPECT_NE(fehler->text.find((ordner_ / "Kribbo/6.lev").string()), std::string::npos) << fehler->text;
   EXPECT_FALSE(fs::exists(ordner_ / "1a/Kribbo._")) << "side file written for an unsaved level";
 
   fehler = m->File1_Click("6.lev");
-  ASSERT_TRUE(fehler);
+  ASSERT_FALSE(fehler.Gelungen());
   EXPECT_NE(fehler->text.find("nicht geladen"), std::string::npos) << fehler->text;
   EXPECT_EQ(m->File1Wahl, "6.lev");
   fehler = m->cmdLöschen_Click();
-  ASSERT_TRUE(fehler);
+  ASSERT_FALSE(fehler.Gelungen());
   EXPECT_NE(fehler->text.find("nicht gelöscht"), std::string::npos) << fehler->text;
   EXPECT_TRUE(fs::is_directory(ordner_ / "Kribbo/6.lev"));
 
   // a file that vanished before its deletion
   Schreib("Kribbo/7.lev", {});
-  ASSERT_FALSE(m->File1Auffrischen());
+  ASSERT_TRUE(m->File1Auffrischen().Gelungen());
   m->File1Wahl = "7.lev";
   fs::remove(ordner_ / "Kribbo/7.lev");
   fehler = m->cmdLöschen_Click();
-  ASSERT_TRUE(fehler);
+  ASSERT_FALSE(fehler.Gelungen());
   EXPECT_NE(fehler->text.find((ordner_ / "Kribbo/7.lev").string()), std::string::npos) << fehler->text;
   EXPECT_NE(fehler->text.find("nicht gefunden"), std::string::npos) << fehler->text;
   EXPECT_TRUE(m->File1.empty());
@@ -351,7 +351,7 @@ TEST_F(EntwurfTest, RefusedFileOperationsAreReportedWithPath) {
   // the side file refused: the level stays saved and the message says so
   fs::create_directory(ordner_ / "1a/Kribbo._");
   fehler = SichereAls("8");
-  ASSERT_TRUE(fehler);
+  ASSERT_FALSE(fehler.Gelungen());
   EXPECT_TRUE(fs::exists(ordner_ / "Kribbo/8.lev"));
   EXPECT_NE(fehler->text.find("wurde gesichert"), std::string::npos) << fehler->text;
   EXPECT_NE(fehler->text.find((ordner_ / "1a/Kribbo._").string()), std::string::npos) << fehler->text;
@@ -360,22 +360,22 @@ TEST_F(EntwurfTest, RefusedFileOperationsAreReportedWithPath) {
 TEST_F(EntwurfTest, MissingFoldersAreReportedAndNothingIsWritten) {
   fs::remove_all(ordner_ / "Kribbo");
   auto fehler = m->Form_Activate();
-  ASSERT_TRUE(fehler);
+  ASSERT_FALSE(fehler.Gelungen());
   EXPECT_NE(fehler->text.find((ordner_ / "Kribbo").string()), std::string::npos) << fehler->text;
   ErwarteLeerImRing(*m);  // the editor still works
 
   fehler = SichereAls("3");
-  ASSERT_TRUE(fehler);
+  ASSERT_FALSE(fehler.Gelungen());
   EXPECT_NE(fehler->text.find("fehlt"), std::string::npos) << fehler->text;
   EXPECT_FALSE(fs::exists(ordner_ / "Kribbo"));
   EXPECT_TRUE(fs::is_empty(ordner_ / "1a"));
-  EXPECT_TRUE(m->File1_Click("3.lev"));
+  EXPECT_FALSE(m->File1_Click("3.lev").Gelungen());
   EXPECT_FALSE(fs::exists(ordner_ / "Kribbo"));
 
   fs::create_directory(ordner_ / "Kribbo");
   fs::remove_all(ordner_ / "1a");
   fehler = SichereAls("3");
-  ASSERT_TRUE(fehler);
+  ASSERT_FALSE(fehler.Gelungen());
   EXPECT_EQ(Lies(ordner_ / "Kribbo/3.lev").size(), 30720u);
   EXPECT_NE(fehler->text.find("wurde gesichert"), std::string::npos) << fehler->text;
   EXPECT_NE(fehler->text.find((ordner_ / "1a").string()), std::string::npos) << fehler->text;
@@ -477,7 +477,7 @@ TEST_F(EntwurfTest, UndoAndRedoTakeBackWholeDrags) {
 
   // loading forgets every step
   Schreib("Kribbo/1.lev", {});
-  ASSERT_FALSE(m->File1_Click("1.lev"));
+  ASSERT_TRUE(m->File1_Click("1.lev").Gelungen());
   EXPECT_FALSE(m->KannRueckgaengig());
   EXPECT_FALSE(m->Rueckgaengig());
 }
@@ -487,7 +487,7 @@ TEST_F(EntwurfTest, UnsavedMeansDifferentFromTheLastLoadOrSave) {
   EXPECT_EQ(m->LevelName(), "");
   Male(Kachel::Apfel, Zelle(4, 4));
   EXPECT_TRUE(m->Ungesichert());
-  ASSERT_FALSE(SichereAls("12"));
+  ASSERT_TRUE(SichereAls("12").Gelungen());
   EXPECT_FALSE(m->Ungesichert());
   EXPECT_EQ(m->LevelName(), "12");
   EXPECT_EQ(m->File1Wahl, "12.lev");  // the list shows what was just saved
@@ -504,7 +504,7 @@ TEST_F(EntwurfTest, UnsavedMeansDifferentFromTheLastLoadOrSave) {
   // a failed save leaves the drawing unsaved
   Male(Kachel::Kiste, Zelle(6, 6));
   fs::create_directory(ordner_ / "Kribbo/13.lev");
-  EXPECT_TRUE(SichereAls("13"));
+  EXPECT_FALSE(SichereAls("13").Gelungen());
   EXPECT_TRUE(m->Ungesichert());
   EXPECT_EQ(m->LevelName(), "12");
 
@@ -514,11 +514,11 @@ TEST_F(EntwurfTest, UnsavedMeansDifferentFromTheLastLoadOrSave) {
   codes[7][7] = Kachel::Ziel;
   DateiFehler df;
   ASSERT_TRUE(LevelSchreiben(ordner_ / "Kribbo/007.lev", codes, &df));
-  ASSERT_FALSE(m->File1_Click("007.lev"));
+  ASSERT_TRUE(m->File1_Click("007.lev").Gelungen());
   EXPECT_FALSE(m->Ungesichert());
   EXPECT_EQ(m->LevelName(), "007");
 
-  ASSERT_FALSE(m->Form_Activate());
+  ASSERT_TRUE(m->Form_Activate().Gelungen());
   EXPECT_FALSE(m->Ungesichert());
   EXPECT_EQ(m->LevelName(), "");
 }
@@ -526,23 +526,23 @@ TEST_F(EntwurfTest, UnsavedMeansDifferentFromTheLastLoadOrSave) {
 TEST_F(EntwurfTest, DeletingTheDrawingsOwnLevelLeavesItUnsaved) {
   Schreib("Kribbo/1.lev", {});
   Schreib("Kribbo/2.lev", {});
-  ASSERT_FALSE(m->File1Auffrischen());
-  ASSERT_FALSE(m->File1_Click("2.lev"));
+  ASSERT_TRUE(m->File1Auffrischen().Gelungen());
+  ASSERT_TRUE(m->File1_Click("2.lev").Gelungen());
   m->File1Wahl = "1.lev";  // another entry chosen: the drawing keeps its level
-  ASSERT_FALSE(m->cmdLöschen_Click());
+  ASSERT_TRUE(m->cmdLöschen_Click().Gelungen());
   EXPECT_FALSE(m->Ungesichert());
   EXPECT_EQ(m->LevelName(), "2");
   m->File1Wahl = "2.lev";
-  ASSERT_FALSE(m->cmdLöschen_Click());
+  ASSERT_TRUE(m->cmdLöschen_Click().Gelungen());
   EXPECT_TRUE(m->Ungesichert());
   EXPECT_EQ(m->LevelName(), "");
-  ASSERT_FALSE(SichereAls("2"));
+  ASSERT_TRUE(SichereAls("2").Gelungen());
   EXPECT_FALSE(m->Ungesichert());
 }
 
 TEST_F(EntwurfTest, OverwriteOfADifferentLevelIsRecognised) {
   Male(Kachel::Apfel, Zelle(4, 4));
-  ASSERT_FALSE(SichereAls("1"));
+  ASSERT_TRUE(SichereAls("1").Gelungen());
   const LevelCodes eins = m->Entwurf;
   Male(Kachel::Kiste, Zelle(5, 5));
   LevelCodes anders = eins;
@@ -569,34 +569,34 @@ TEST_F(EntwurfTest, OverwriteOfADifferentLevelIsRecognised) {
   }
   // loaded from "7.LEV": saving as 7 writes another file, "7.lev"
   ASSERT_TRUE(LevelSchreiben(ordner_ / "Kribbo/7.LEV", eins, &df));
-  ASSERT_FALSE(m->File1Auffrischen());
-  ASSERT_FALSE(m->File1_Click("7.LEV"));
+  ASSERT_TRUE(m->File1Auffrischen().Gelungen());
+  ASSERT_TRUE(m->File1_Click("7.LEV").Gelungen());
   EXPECT_EQ(m->LevelName(), "7");
   EXPECT_TRUE(m->UeberschreibtAnderenLevel("7"));
   bool gesichert = true;
-  EXPECT_FALSE(m->UnterEigenemNamenSichern(&gesichert));
+  EXPECT_TRUE(m->UnterEigenemNamenSichern(&gesichert).Gelungen());
   EXPECT_FALSE(gesichert);
 }
 
 TEST_F(EntwurfTest, SavingUnderItsOwnNameNeedsANumber) {
   bool gesichert = true;
   Male(Kachel::Apfel, Zelle(4, 4));
-  EXPECT_FALSE(m->UnterEigenemNamenSichern(&gesichert));
+  EXPECT_TRUE(m->UnterEigenemNamenSichern(&gesichert).Gelungen());
   EXPECT_FALSE(gesichert);
   EXPECT_TRUE(LevelDateien().empty());
 
   Schreib("Kribbo/alt.lev", {});
-  ASSERT_FALSE(m->File1_Click("alt.lev"));
+  ASSERT_TRUE(m->File1_Click("alt.lev").Gelungen());
   Male(Kachel::Apfel, Zelle(4, 4));
-  EXPECT_FALSE(m->UnterEigenemNamenSichern(&gesichert));
+  EXPECT_TRUE(m->UnterEigenemNamenSichern(&gesichert).Gelungen());
   EXPECT_FALSE(gesichert);
   EXPECT_EQ(Lies(ordner_ / "Kribbo/alt.lev").size(), 0u);
 
-  ASSERT_FALSE(SichereAls("8"));
+  ASSERT_TRUE(SichereAls("8").Gelungen());
   Male(Kachel::Kiste, Zelle(5, 5));
   m->cmdSichern_Click();  // name entry in progress keeps its state and text
   m->Text1 = "99";
-  EXPECT_FALSE(m->UnterEigenemNamenSichern(&gesichert));
+  EXPECT_TRUE(m->UnterEigenemNamenSichern(&gesichert).Gelungen());
   EXPECT_TRUE(gesichert);
   EXPECT_EQ(Lies(ordner_ / "Kribbo/8.lev"), LevelBytes(m->Entwurf));
   EXPECT_EQ(m->zustand, EditorModell::Zustand::NamenEingabe);
@@ -619,12 +619,12 @@ TEST_F(EntwurfTest, TestPlaySetHoldsTheDrawingAsSavedAndTouchesNothingElse) {
   Male(Kachel::Ziel, Zelle(5, 2));
   Male(Kachel::Kiste, Zelle(3, 3));
   fs::path probe;
-  ASSERT_FALSE(m->ProbeLevelsatzAnlegen(&probe));
+  ASSERT_TRUE(m->ProbeLevelsatzAnlegen(&probe).Gelungen());
   ASSERT_FALSE(probe.empty());
   EXPECT_NE(probe.string().find("kribbo-probe-"), std::string::npos);
   EXPECT_TRUE(LevelDateien().empty());
   EXPECT_TRUE(fs::is_empty(ordner_ / "1a"));
-  ASSERT_FALSE(SichereAls("5"));
+  ASSERT_TRUE(SichereAls("5").Gelungen());
   EXPECT_EQ(Lies(probe / "Level/1.lev"), Lies(ordner_ / "Kribbo/5.lev"));
   std::vector<std::string> inhalt;
   for (const auto& e : fs::recursive_directory_iterator(probe)) inhalt.push_back(fs::relative(e.path(), probe).string());
@@ -635,7 +635,7 @@ TEST_F(EntwurfTest, TestPlaySetHoldsTheDrawingAsSavedAndTouchesNothingElse) {
   // a folder that cannot hold the set: a German message, nothing left behind
   Schreib("kein-ordner", {1});
   auto fehler = m->ProbeLevelsatzAnlegen(ordner_ / "kein-ordner");
-  ASSERT_TRUE(fehler);
+  ASSERT_FALSE(fehler.Gelungen());
   EXPECT_NE(fehler->text.find("kann nicht ausprobiert werden"), std::string::npos) << fehler->text;
   EXPECT_NE(fehler->text.find("kein Ordner"), std::string::npos) << fehler->text;
 }
