@@ -509,6 +509,10 @@ int Tafeln::Schaetzung(const Spielzustand& z) const {
   // Closed trapdoors usually stand in the way: an object on the button helps.
   if (schlucken_ && z.FalltuerOffen == 0) rest += zumKnopf;
   rest *= 4;
+  // A light weight on the targets still empty: it breaks ties towards
+  // filling one, but is too light to lead into filling a room of targets in
+  // the wrong order.
+  rest += z.FreieParkplaetze;
   return rest + std::min(ZielWeg(z), 60) / 4;
 }
 
