@@ -302,8 +302,7 @@ int TextAlsLevel(const Aufruf& aufruf) {
   DateiFehler fehler;
   auto q = QuelleLesen(a[1], &fehler);
   if (!q) return Fehler(fehler.Text());
-  DateiFehler f;
-  if (!LevelSchreiben(a[2], q->codes, &f)) return Fehler(f.Text());
+  if (!LevelSchreiben(a[2], q->codes, &fehler)) return Fehler(fehler.Text());
   return 0;
 }
 

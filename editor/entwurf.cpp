@@ -226,23 +226,17 @@ void EditorModell::StrichEnde() {
   strich_.reset();
 }
 
-bool EditorModell::Rueckgaengig() {
-  StrichEnde();
-  if (zurueck_.empty()) return false;
-  vor_.push_back(Entwurf);
-  Entwurf = zurueck_.back();
-  zurueck_.pop_back();
-  for (EntwurfX = 1; EntwurfX <= Spalten; ++EntwurfX)
-    for (EntwurfY = 1; EntwurfY <= Zeilen; ++EntwurfY) Setzen();
-  return true;
-}
+bool EditorModell::Rueckgaengig() { return Wechseln(zurueck_, vor_); }
 
-bool EditorModell::Wiederholen() {
+bool EditorModell::Wiederholen() { return Wechseln(vor_, zurueck_); }
+
+// The drawing on top of von comes back; the one it replaces goes onto nach.
+bool EditorModell::Wechseln(std::vector<LevelCodes>& von, std::vector<LevelCodes>& nach) {
   StrichEnde();
-  if (vor_.empty()) return false;
-  zurueck_.push_back(Entwurf);
-  Entwurf = vor_.back();
-  vor_.pop_back();
+  if (von.empty()) return false;
+  nach.push_back(Entwurf);
+  Entwurf = von.back();
+  von.pop_back();
   for (EntwurfX = 1; EntwurfX <= Spalten; ++EntwurfX)
     for (EntwurfY = 1; EntwurfY <= Zeilen; ++EntwurfY) Setzen();
   return true;

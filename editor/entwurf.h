@@ -35,7 +35,6 @@ class EditorErgebnis {
   EditorErgebnis(EditorFehler f) : fehler_(std::move(f)) {}      // NOLINT(google-explicit-constructor)
   bool Gelungen() const { return !fehler_; }
   const EditorFehler* operator->() const { return &*fehler_; }  // only when it did not work
-  const EditorFehler& Fehler() const { return *fehler_; }
 
  private:
   std::optional<EditorFehler> fehler_;
@@ -197,6 +196,7 @@ class EditorModell {
   };
   std::optional<Strich> strich_;
   std::vector<LevelCodes> zurueck_, vor_;
+  bool Wechseln(std::vector<LevelCodes>& von, std::vector<LevelCodes>& nach);
 };
 
 
