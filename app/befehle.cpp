@@ -6,12 +6,13 @@
 #include <cstdlib>
 
 namespace kribbo {
-namespace {
 
-int Meldung(const std::string& text) {
+int Fehler(const std::string& text, int code) {
   std::fprintf(stderr, "kribbo: %s\n", text.c_str());
-  return 2;
+  return code;
 }
+
+namespace {
 
 bool GanzzahlLesen(const std::string& s, double lo, double hi, long* aus) {
   char* ende = nullptr;
@@ -47,12 +48,12 @@ bool Passt(const Argument& w, const std::string& text) {
 
 int FalschAufgerufen(const std::vector<Befehl>& befehle, const Befehl& b, const std::string& name) {
   switch (b.falsch) {
-    case Falsch::Aufruf: return Meldung("Aufruf: kribbo " + Kopf(b) + b.falschText);
-    case Falsch::Text: return Meldung(b.falschText);
+    case Falsch::Aufruf: return Fehler("Aufruf: kribbo " + Kopf(b) + b.falschText);
+    case Falsch::Text: return Fehler(b.falschText);
     case Falsch::Unbekannt: break;
   }
   HilfeDrucken(befehle, stderr);
-  return Meldung("unbekannter Aufruf: " + name);
+  return Fehler("unbekannter Aufruf: " + name);
 }
 
 // Takes the row's values from a[ab + 1 ...] into aufruf (after the name a[ab]).
@@ -139,7 +140,7 @@ int Ausfuehren(const std::vector<Befehl>& befehle, int argc, char** argv) {
   }
   if (!befehl) {
     HilfeDrucken(befehle, stderr);
-    return Meldung("unbekannter Aufruf: " + a[0]);
+    return Fehler("unbekannter Aufruf: " + a[0]);
   }
   const Befehl& b = *befehl;
   if (a.empty()) {
@@ -158,13 +159,13 @@ int Ausfuehren(const std::vector<Befehl>& befehle, int argc, char** argv) {
       if (a[i] == kandidat.name) o = &kandidat;
     if (!o) {
       if (b.optionen.empty() || b.falsch != Falsch::Unbekannt) return FalschAufgerufen(befehle, b, name);
-      return Meldung("unbekanntes Argument: " + a[i]);
+      return Fehler("unbekanntes Argument: " + a[i]);
     }
     if (aufruf.Hat(o->name) && !o->mehrfach) return FalschAufgerufen(befehle, b, name);
     std::string wert;
     if (o->wert.name) {
       if (i + 1 >= a.size() || !Passt(o->wert, a[i + 1]))
-        return o->fehler ? Meldung(o->fehler) : FalschAufgerufen(befehle, b, name);
+        return o->fehler ? Fehler(o->fehler) : FalschAufgerufen(befehle, b, name);
       wert = a[++i];
     }
     aufruf.optionen[o->name] = wert;

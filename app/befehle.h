@@ -75,6 +75,9 @@ struct Aufruf {
   double Kommazahl(const std::string& text) const;
 };
 
+// A message on standard error as "kribbo: TEXT"; returns the exit code.
+int Fehler(const std::string& text, int code = 2);
+
 // Reads the arguments by the table, runs the command's function and returns
 // its exit code; a wrong call prints its message and gives 2.
 int Ausfuehren(const std::vector<Befehl>& befehle, int argc, char** argv);

@@ -42,11 +42,6 @@ using namespace kribbo;
 // The folder that holds Level/ for the game window; --levels changes it.
 std::filesystem::path gSatz;  // --levels: the set to play; empty for the usual one
 
-int Fehler(const std::string& text, int code = 2) {
-  std::fprintf(stderr, "kribbo: %s\n", text.c_str());
-  return code;
-}
-
 // --zoom N, wherever it stands; 0 when not given.
 long gZoom = 0;
 
