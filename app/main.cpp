@@ -29,11 +29,11 @@
 #include "fenster/kribbo1.h"
 #include "media/klang.h"
 #include "media/massstab.h"
-#include "tools/levelsatz.h"
-#include "tools/loeser.h"
-#include "tools/pruefung.h"
-#include "tools/replay.h"
-#include "tools/sokoban.h"
+#include "formate/levelsatz.h"
+#include "loeser/loeser.h"
+#include "werkzeuge/pruefung.h"
+#include "werkzeuge/replay.h"
+#include "formate/sokoban.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "board/leveldatei.h"
-#include "tools/levelsatz.h"
-#include "tools/loeser.h"
-#include "tools/loeser_teile.h"
+#include "formate/levelsatz.h"
+#include "loeser/loeser.h"
+#include "loeser/loeser_teile.h"
 
 namespace fs = std::filesystem;
 

@@ -10,9 +10,9 @@
 #include <cstring>
 #include <string>
 
-#include "tools/levelsatz.h"
-#include "tools/loeser.h"
-#include "tools/loeser_teile.h"
+#include "formate/levelsatz.h"
+#include "loeser/loeser.h"
+#include "loeser/loeser_teile.h"
 
 int main(int argc, char** argv) {
   std::string ordner = KRIBBO_LEVELS;

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/loeser.h"
-#include "tools/sokoban.h"
+#include "loeser/loeser.h"
+#include "formate/sokoban.h"
 
 int main(int argc, char** argv) {
   std::string datei = KRIBBO_MICROBAN;

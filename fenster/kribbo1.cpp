@@ -12,7 +12,7 @@
 
 #include "fenster/einstellungen.h"
 #include "fenster/hilfe.h"
-#include "tools/loeser.h"
+#include "loeser/loeser.h"
 #include "media/bilder.h"
 #include "media/klang.h"
 #include "media/massstab.h"

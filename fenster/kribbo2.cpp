@@ -19,7 +19,7 @@
 
 #include "fenster/kribbo1.h"
 #include "media/bilder.h"
-#include "tools/pruefung.h"
+#include "werkzeuge/pruefung.h"
 #include "media/massstab.h"
 
 namespace kribbo {

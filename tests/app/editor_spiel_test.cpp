@@ -5,7 +5,7 @@
 
 #include "editor/entwurf.h"
 #include "testordner.h"
-#include "tools/replay.h"
+#include "werkzeuge/replay.h"
 
 namespace kribbo {
 namespace {

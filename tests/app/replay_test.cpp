@@ -12,7 +12,7 @@
 #include "brett_text.h"
 #include "programm.h"
 #include "testordner.h"
-#include "tools/replay.h"
+#include "werkzeuge/replay.h"
 
 namespace kribbo {
 namespace {

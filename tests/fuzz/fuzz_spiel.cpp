@@ -7,7 +7,7 @@
 #include "board/leveldatei.h"
 #include "game/aufnahme.h"
 #include "game/spiel.h"
-#include "tools/replay.h"
+#include "werkzeuge/replay.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n) {
   using namespace kribbo;

@@ -12,7 +12,7 @@
 #include "game/aufnahme.h"
 #include "game/spiel.h"
 #include "testordner.h"
-#include "tools/replay.h"
+#include "werkzeuge/replay.h"
 
 namespace kribbo {
 

@@ -14,9 +14,9 @@
 #include "game/aufnahme.h"
 #include "game/spiel.h"
 #include "testordner.h"
-#include "tools/levelsatz.h"
-#include "tools/pruefung.h"
-#include "tools/replay.h"
+#include "formate/levelsatz.h"
+#include "werkzeuge/pruefung.h"
+#include "werkzeuge/replay.h"
 
 namespace kribbo {
 namespace {

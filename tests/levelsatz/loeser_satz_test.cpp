@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/levelsatz.h"
-#include "tools/loeser.h"
-#include "tools/loeser_teile.h"
+#include "formate/levelsatz.h"
+#include "loeser/loeser.h"
+#include "loeser/loeser_teile.h"
 
 namespace kribbo {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/pruefung.h"
+#include "werkzeuge/pruefung.h"
 #include "werkzeug_hilfe.h"
 
 namespace kribbo {

@@ -16,8 +16,8 @@
 #include <optional>
 #include <thread>
 
-#include "tools/loeser.h"
-#include "tools/loeser_teile.h"
+#include "loeser/loeser.h"
+#include "loeser/loeser_teile.h"
 #include "werkzeug_hilfe.h"
 
 namespace kribbo {

@@ -1,4 +1,4 @@
-#include "tools/sokoban.h"
+#include "formate/sokoban.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 
 #include "board/kacheln.h"
 #include "board/satzdatei.h"
-#include "tools/loeser.h"
+#include "loeser/loeser.h"
 
 namespace kribbo {
 

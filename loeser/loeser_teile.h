@@ -18,7 +18,7 @@
 #include "board/zustand.h"
 #include "game/effekte.h"
 #include "game/spiel.h"
-#include "tools/loeser.h"
+#include "loeser/loeser.h"
 
 namespace kribbo::loeser {
 

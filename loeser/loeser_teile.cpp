@@ -1,4 +1,4 @@
-#include "tools/loeser_teile.h"
+#include "loeser/loeser_teile.h"
 
 #include <unistd.h>
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "board/leveldatei.h"
-#include "tools/loeser.h"
+#include "loeser/loeser.h"
 
 namespace kribbo {
 

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "board/leveldatei.h"
-#include "tools/loeser.h"
+#include "loeser/loeser.h"
 
 namespace kribbo {
 

@@ -1,4 +1,4 @@
-#include "tools/replay.h"
+#include "werkzeuge/replay.h"
 
 #include <cstdio>
 #include <system_error>

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "board/leveltext.h"
-#include "tools/loeser.h"
+#include "loeser/loeser.h"
 #include "testordner.h"
-#include "tools/sokoban.h"
+#include "formate/sokoban.h"
 #include "werkzeug_hilfe.h"
 
 namespace kribbo {

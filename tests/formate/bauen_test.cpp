@@ -19,7 +19,7 @@
 #include "board/leveltext.h"
 #include "brett_text.h"
 #include "testordner.h"
-#include "tools/levelsatz.h"
+#include "formate/levelsatz.h"
 
 namespace kribbo {
 namespace {

@@ -16,8 +16,8 @@
 #include <thread>
 #include <tuple>
 
-#include "tools/loeser.h"
-#include "tools/loeser_teile.h"
+#include "loeser/loeser.h"
+#include "loeser/loeser_teile.h"
 
 namespace kribbo {
 

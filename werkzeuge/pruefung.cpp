@@ -1,4 +1,4 @@
-#include "tools/pruefung.h"
+#include "werkzeuge/pruefung.h"
 
 #include "board/brett.h"
 #include "board/kacheln.h"

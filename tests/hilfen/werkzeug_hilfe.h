@@ -8,7 +8,7 @@
 #include "brett_text.h"
 #include "game/aufnahme.h"
 #include "game/spiel.h"
-#include "tools/replay.h"
+#include "werkzeuge/replay.h"
 
 namespace kribbo {
 

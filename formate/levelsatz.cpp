@@ -1,4 +1,4 @@
-#include "tools/levelsatz.h"
+#include "formate/levelsatz.h"
 
 #include <fcntl.h>
 #include <stdio.h>

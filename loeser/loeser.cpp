@@ -1,6 +1,6 @@
-#include "tools/loeser.h"
+#include "loeser/loeser.h"
 
-#include "tools/loeser_teile.h"
+#include "loeser/loeser_teile.h"
 
 namespace kribbo {
 

@@ -11,7 +11,7 @@
 
 #include "board/leveltext.h"
 #include "game/spiel.h"
-#include "tools/loeser_teile.h"
+#include "loeser/loeser_teile.h"
 #include "werkzeug_hilfe.h"
 
 namespace kribbo {
