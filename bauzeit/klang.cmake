@@ -3,7 +3,10 @@
 # beside the game. The names live in that table only, so the build follows
 # a stamp file.
 add_executable(kribbo_wavsynth ${CMAKE_CURRENT_LIST_DIR}/wavsynth.cpp)
-target_include_directories(kribbo_wavsynth PRIVATE ${CMAKE_SOURCE_DIR})
+# It reads the sound table (a header of the engine's layer) but none of the
+# engine's code: linked to the engine it would synthesise anew on every change
+# of the rules.
+target_include_directories(kribbo_wavsynth PRIVATE $<TARGET_PROPERTY:kribbo_engine,INTERFACE_INCLUDE_DIRECTORIES>)
 target_link_libraries(kribbo_wavsynth PRIVATE kribbo_warnungen)
 
 add_custom_command(
