@@ -1,5 +1,6 @@
-// The game window's state variables, in the order the game declares them.
-// Each fits in 16 bits, signed; anything not set yet reads 0. The board
+// The state of a game in play besides the board: the figure's cell, the
+// last step, the empty box targets, flags, trapdoors and trail mode. Each
+// fits in 16 bits, signed; anything not set yet reads 0. The board
 // layers Feld and Boden (with the picture of each cell) come from Brett.
 #pragma once
 #include <array>
