@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -737,15 +738,50 @@ std::optional<std::string> SokobanText(const LevelCodes& codes, std::string* gru
   return text;
 }
 
-std::optional<std::string> SatzAlsSokoban(const std::filesystem::path& ordner, std::vector<std::string>* uebersprungen,
-                                          DateiFehler* fehler) {
-  namespace fs = std::filesystem;
+namespace {
+
+// The numbers of the level files N.lev (1 to 32767, no leading zero) in a
+// folder, in order.
+std::vector<int> LevelNummern(const std::filesystem::path& ordner) {
+  std::vector<int> nummern;
   std::error_code ec;
+  for (std::filesystem::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() < 5 || name.size() > 9 || name.compare(name.size() - 4, 4, ".lev") != 0 || name[0] == '0') continue;
+    const std::string zahl = name.substr(0, name.size() - 4);
+    if (zahl.find_first_not_of("0123456789") != std::string::npos) continue;
+    const long n = std::strtol(zahl.c_str(), nullptr, 10);
+    std::error_code f;
+    if (n >= 1 && n <= 32767 && it->is_regular_file(f)) nummern.push_back(static_cast<int>(n));
+  }
+  std::sort(nummern.begin(), nummern.end());
+  return nummern;
+}
+
+}  // namespace
+
+std::optional<std::string> SatzAlsSokoban(const std::filesystem::path& ordner, std::vector<std::string>* uebersprungen,
+                                          DateiFehler* fehler, std::vector<std::string>* luecken) {
+  namespace fs = std::filesystem;
   fs::path level = ordner / "Level";
-  if (!fs::is_regular_file(level / "1.lev", ec)) level = ordner;
-  if (!fs::is_regular_file(level / "1.lev", ec)) {
-    if (fehler) *fehler = DateiFehler::Eigen(ordner, Aktion::Lesen, "kein Levelsatz (weder Level/1.lev noch 1.lev gefunden)");
+  std::vector<int> nummern = LevelNummern(level);
+  if (nummern.empty()) {
+    level = ordner;
+    nummern = LevelNummern(level);
+  }
+  if (nummern.empty()) {
+    if (fehler) *fehler = DateiFehler::Eigen(ordner, Aktion::Lesen, "kein Levelsatz (weder in Level/ noch im Ordner selbst eine Level-Datei 1.lev, 2.lev, ...)");
     return std::nullopt;
+  }
+  // Numbers missing before the last level: each run of them once.
+  if (luecken) {
+    int erwartet = 1;
+    for (int n : nummern) {
+      if (n > erwartet)
+        luecken->push_back(n == erwartet + 1 ? "Level " + std::to_string(erwartet) + " fehlt"
+                                             : "Level " + std::to_string(erwartet) + " bis " + std::to_string(n - 1) + " fehlen");
+      erwartet = n + 1;
+    }
   }
   // Titles and authors from the index of an imported set.
   std::map<int, std::pair<std::string, std::string>> namen;
@@ -765,7 +801,7 @@ std::optional<std::string> SatzAlsSokoban(const std::filesystem::path& ordner, s
     }
   }
   std::string text = "; Kribbo-Levelsatz " + ordner.filename().string() + "\n\n";
-  for (int n = 1; fs::is_regular_file(level / (std::to_string(n) + ".lev"), ec); ++n) {
+  for (int n : nummern) {
     DateiFehler f;
     const auto codes = LevelLesen(level / (std::to_string(n) + ".lev"), &f);
     std::string grund;

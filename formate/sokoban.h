@@ -98,10 +98,12 @@ bool SatzSchreiben(const SokobanImport& imp, const std::filesystem::path& ordner
 // is dropped) can be.
 std::optional<std::string> SokobanText(const LevelCodes& codes, std::string* grund);
 
-// The levels 1, 2, ... of a set folder (the folder holding Level/, or Level/
-// itself) as text; levels that cannot be written are listed in
-// uebersprungen ("Level 7: ..."). Fails only when no level file is found.
+// Every level N.lev of a set folder (the folder holding Level/, or Level/
+// itself) as text, in the order of their numbers; levels that cannot be
+// written are listed in uebersprungen ("Level 7: ..."), numbers missing
+// between them in luecken ("Level 4 fehlt", "Level 4 bis 6 fehlen"). Fails
+// only when no level file is found.
 std::optional<std::string> SatzAlsSokoban(const std::filesystem::path& ordner, std::vector<std::string>* uebersprungen,
-                                          DateiFehler* fehler);
+                                          DateiFehler* fehler, std::vector<std::string>* luecken = nullptr);
 
 }  // namespace kribbo
