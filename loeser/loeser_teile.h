@@ -117,6 +117,11 @@ class Waechter {
   double Sekunden() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
   }
+  // The time is up or the search was cancelled: for work between two
+  // checks that can take long (growing the store's table).
+  bool Vorbei() const {
+    return (g_.abbruch && g_.abbruch->load(std::memory_order_relaxed)) || Sekunden() > g_.sekunden;
+  }
   // The reason to stop, or Ende::Geloest when the search may go on.
   LoeserEnde Pruefen(std::uint64_t stellungen, size_t bytes) const {
     if (g_.abbruch && g_.abbruch->load(std::memory_order_relaxed)) return LoeserEnde::Abgebrochen;
@@ -178,6 +183,10 @@ class Speicher {
   size_t Bytezahl() const {
     return knoten_.capacity() * sizeof(Knoten) + tafel_.size() * sizeof(Platz) + bloecke_.size() * kBlockGroesse;
   }
+  // The search's clock: growing the table, which takes seconds for a large
+  // store, gives up when the time is up (or the search is cancelled), and
+  // the store goes on with the table it has until the search's next check.
+  void Begrenzen(const Waechter* waechter) { waechter_ = waechter; }
 
  private:
   static constexpr unsigned kBlockBits = 22;
@@ -187,12 +196,15 @@ class Speicher {
     std::uint32_t marke = 0;
   };
   std::uint64_t Ablegen(const std::uint8_t* p, size_t n);
-  void Wachsen();
+  // Doubles the table; false (the old table kept) when the clock stopped it.
+  bool Wachsen(bool mitUhr);
 
   std::vector<Knoten> knoten_;
   std::vector<Platz> tafel_;
   std::vector<std::unique_ptr<std::uint8_t[]>> bloecke_;
   size_t frei_ = 0;
+  const Waechter* waechter_ = nullptr;
+  bool aufgeschoben_ = false;  // growing gave up for the clock; the table stays until it is nine tenths full
 };
 
 // ---------------------------------------------------------------------------

@@ -40,6 +40,7 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
   const Tafeln tafeln(stellung);
   const FreieSchritte frei(stellung);
   Speicher speicher;
+  speicher.Begrenzen(&waechter);
   std::vector<std::uint32_t> tiefe;  // keys from the start, per node
 
   // Order: first value (estimate, or keys plus lower bound), then the

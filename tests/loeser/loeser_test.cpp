@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <ostream>
 #include <string>
@@ -337,6 +338,39 @@ TEST(Loeser, LimitsAreReportedAsLimits) {
   EXPECT_TRUE(zeit.begrenzt);
   EXPECT_FALSE(zeit.geloest);
   EXPECT_EQ(zeit.ende, LoeserEnde::Zeit);
+}
+
+// Growing the store's table takes seconds for millions of positions; with
+// the time up it gives up and the store goes on with the table it has,
+// growing only when the table is nine tenths full. Nothing is lost either
+// way, and the store never runs full.
+TEST(Loeser, TheStoreKeepsEveryPositionWhenTheClockStopsItsGrowth) {
+  for (const double sekunden : {0.0, 3600.0}) {
+    LoeserGrenzen grenzen;
+    grenzen.sekunden = sekunden;
+    const loeser::Waechter waechter(grenzen);
+    loeser::Speicher speicher;
+    speicher.Begrenzen(&waechter);
+    constexpr std::uint32_t kAnzahl = 300'000;
+    auto einfuegen = [&](std::uint32_t k) {
+      std::uint8_t b[8];
+      std::memcpy(b, &k, 4);
+      std::memcpy(b + 4, "pos", 4);
+      return speicher.Einfuegen(b, sizeof b, loeser::Streuwert(b, sizeof b), k, 0);
+    };
+    for (std::uint32_t k = 0; k < kAnzahl; ++k) {
+      const auto [id, neu] = einfuegen(k);
+      ASSERT_TRUE(neu) << k;
+      ASSERT_EQ(id, k);
+    }
+    for (std::uint32_t k = 0; k < kAnzahl; ++k) {
+      const auto [id, neu] = einfuegen(k);
+      ASSERT_FALSE(neu) << k;
+      ASSERT_EQ(id, k);
+      ASSERT_EQ(speicher[id].vater, k);
+    }
+    EXPECT_EQ(speicher.Anzahl(), kAnzahl);
+  }
 }
 
 }  // namespace
