@@ -57,7 +57,12 @@ struct Abgleich {
   void OrdnerAnlegen(const fs::path& p) {
     std::error_code ec;
     fs::create_directories(p, ec);
-    if (ec) Fehler(DateiFehler::System(p, Aktion::Anlegen, ec.value()));
+    if (!ec) return;
+    std::error_code f;
+    if (fs::exists(fs::symlink_status(p, f)) && !fs::is_directory(p, f))
+      Fehler(DateiFehler::Eigen(p, Aktion::Anlegen, "Das ist eine Datei, kein Ordner"));
+    else
+      Fehler(DateiFehler::System(p, Aktion::Anlegen, ec.value()));
   }
 
   // Every file of von into nach, as the comment in the header says.

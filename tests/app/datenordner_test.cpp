@@ -4,10 +4,17 @@
 #include "app/datenordner.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <chrono>
+#include <functional>
+#include <set>
 
+#include "board/satzdatei.h"
+#include "ohne_root.h"
+#include "programm.h"
 #include "testordner.h"
 
 namespace kribbo {
@@ -16,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class Datenordner : public testing::Test {
- protected:
+ public:
   void SetUp() override {
     for (const char* o : {"arbeit", "versand/Level", "versand/wav"}) fs::create_directories(wurzel_ / o);
     Schreib("versand/Level/1.lev", "eins");
@@ -117,6 +124,146 @@ TEST_F(Datenordner, TheProgramStartedInAnEmptyFolderShowsTheShippedLevelOne) {
   ASSERT_EQ(lauf(bau, W("bau.png")), 0) << Lies("err.txt");
   EXPECT_EQ(Lies("leer.png"), Lies("bau.png"));
   EXPECT_TRUE(fs::is_empty(W("arbeit")));
+}
+
+// Each file of the shipped set against the player's copy: what the copy
+// holds and how old it is decides whether it is replaced.
+TEST_F(Datenordner, EachCopyIsComparedByContent) {
+  using Uhr = fs::file_time_type::clock;
+  struct Fall {
+    const char* was;
+    const char* kopie;  // nullptr: none
+    int stundenAlt;     // the copy's age against the shipped file (negative: newer)
+    const char* danach;
+    bool neuGeschrieben;
+  };
+  const Fall faelle[] = {
+      {"missing", nullptr, 0, "eins-ganz", true},
+      {"empty, left by a full disk, newer", "", -1, "eins-ganz", true},
+      {"cut short by a full disk, newer", "eins-g", -1, "eins-ganz", true},
+      {"the player's own, newer", "meins", -1, "meins", false},
+      {"different and older: an update", "eins-alt", 1, "eins-ganz", true},
+      {"the same and older", "eins-ganz", 1, "eins-ganz", false},
+  };
+  for (const Fall& f : faelle) {
+    fs::remove_all(W("benutzer"));
+    Schreib("versand/Level/1.lev", "eins-ganz");
+    const auto geliefert = Uhr::now() - std::chrono::hours(10);
+    fs::last_write_time(W("versand/Level/1.lev"), geliefert);
+    if (f.kopie) {
+      Schreib("benutzer/Level/1.lev", f.kopie);
+      fs::last_write_time(W("benutzer/Level/1.lev"), geliefert - std::chrono::hours(f.stundenAlt));
+    }
+    const auto zeitVorher = f.kopie ? fs::last_write_time(W("benutzer/Level/1.lev")) : Uhr::time_point();
+    const DatenWahl d = DatenordnerFinden(W("arbeit"), {W("versand")}, W("benutzer"), false);
+    EXPECT_EQ(d.basis, W("benutzer")) << f.was;
+    EXPECT_EQ(d.meldung, "") << f.was;
+    EXPECT_EQ(Lies("benutzer/Level/1.lev"), f.danach) << f.was;
+    if (f.kopie) {
+      EXPECT_EQ(fs::last_write_time(W("benutzer/Level/1.lev")) != zeitVorher, f.neuGeschrieben) << f.was;
+    }
+  }
+}
+
+// Every set shipped beside the main one comes along, whatever its name.
+TEST_F(Datenordner, EveryShippedSetComesAlong) {
+  Schreib("versand/Levelsaetze/Erste/Level/1.lev", "a1");
+  Schreib("versand/Levelsaetze/Erste/Level/puzzle.pas", "ac");
+  Schreib("versand/Levelsaetze/Noch eine/Level/1.lev", "b1");
+  Schreib("versand/Levelsaetze/Noch eine/Inhalt.txt", "Inhalt");
+  const DatenWahl d = DatenordnerFinden(W("arbeit"), {W("versand")}, W("benutzer"), false);
+  EXPECT_EQ(d.meldung, "");
+  for (const char* datei : {"Levelsaetze/Erste/Level/1.lev", "Levelsaetze/Erste/Level/puzzle.pas",
+                            "Levelsaetze/Noch eine/Level/1.lev", "Levelsaetze/Noch eine/Inhalt.txt"})
+    EXPECT_EQ(Lies(std::string("benutzer/") + datei), Lies(std::string("versand/") + datei)) << datei;
+}
+
+// A disk that fills up while the data folder is brought up to date: each copy
+// arrives whole or not at all, the message names what failed, the game plays
+// the shipped set, and the next start with room completes the folder.
+TEST_F(Datenordner, AFailedCopyLeavesNoCutFileAndTheShippedSetIsPlayed) {
+  Schreib("versand/Levelsaetze/Erste/Level/1.lev", "a1");
+  const std::set<std::string> voll = {"puzzle.pas", "Linie.wav"};
+  int versucht = 0;
+  const DatenSchreiber halbVoll = [&](const fs::path& p, const std::vector<std::uint8_t>& b, DateiFehler* f) {
+    ++versucht;
+    if (!voll.count(p.filename().string())) return SicherSchreiben(p, b, f);
+    *f = DateiFehler::System(p, Aktion::Schreiben, ENOSPC);
+    return false;
+  };
+  DatenWahl d = DatenordnerFinden(W("arbeit"), {W("versand")}, W("benutzer"), false, halbVoll);
+  EXPECT_EQ(versucht, 4);
+  EXPECT_EQ(d.basis, W("versand"));
+  for (const std::string teil : {W("benutzer/Level/puzzle.pas").string() + ": Kein Platz mehr auf dem Datenträger",
+                                 W("benutzer/wav/Linie.wav").string() + ": Kein Platz mehr auf dem Datenträger",
+                                 "Kribbo spielt diesmal die mitgelieferten Level aus " + W("versand").string()})
+    EXPECT_NE(d.meldung.find(teil), std::string::npos) << teil << "\n" << d.meldung;
+  const auto stand = testhilfe::OrdnerStand(W("benutzer"));
+  EXPECT_EQ(stand.count("Level/puzzle.pas") + stand.count("wav/Linie.wav"), 0u);
+  EXPECT_EQ(Lies("benutzer/Level/1.lev"), "eins");
+  EXPECT_EQ(Lies("benutzer/Levelsaetze/Erste/Level/1.lev"), "a1");
+
+  d = DatenordnerFinden(W("arbeit"), {W("versand")}, W("benutzer"), false);
+  EXPECT_EQ(d.basis, W("benutzer"));
+  EXPECT_EQ(d.meldung, "");
+  EXPECT_EQ(Lies("benutzer/Level/puzzle.pas"), "codes");
+  EXPECT_EQ(Lies("benutzer/wav/Linie.wav"), "klang");
+}
+
+// No data folder to be had: the message says why, the game plays the
+// shipped set where it lies, and what stands in the way stays as it was.
+TEST_F(Datenordner, WithoutADataFolderTheShippedSetIsPlayed) {
+  struct Fall {
+    const char* was;
+    std::function<void(Datenordner&)> vorher;
+    const char* benutzer;  // "" for none (neither HOME nor XDG_DATA_HOME)
+    bool editor;
+    const char* basis;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {"HOME and XDG_DATA_HOME unset", [](auto&) {}, "", false, "versand", "weder HOME noch XDG_DATA_HOME ist gesetzt"},
+      {"the data folder is a file", [](auto& t) { t.Schreib("benutzer", "eine Datei"); }, "benutzer", false, "versand",
+       "benutzer: Das ist eine Datei, kein Ordner"},
+      {"its Level/ is a file", [](auto& t) { t.Schreib("benutzer/Level", "eine Datei"); }, "benutzer", false, "versand",
+       "benutzer/Level: Das ist eine Datei, kein Ordner"},
+      {"a level of it is a folder", [](auto& t) { fs::create_directories(t.W("benutzer/Level/1.lev")); }, "benutzer",
+       false, "versand", "benutzer/Level/1.lev: Das ist ein Ordner"},
+      {"the editor, the data folder a file", [](auto& t) { t.Schreib("benutzer", "eine Datei"); }, "benutzer", true,
+       "arbeit", "Der Editor arbeitet im aktuellen Ordner"},
+  };
+  for (const Fall& f : faelle) {
+    fs::remove_all(W("benutzer"));
+    f.vorher(*this);
+    const auto vorher = testhilfe::OrdnerStand(wurzel_);
+    const DatenWahl d = DatenordnerFinden(W("arbeit"), {W("versand")}, *f.benutzer ? W(f.benutzer) : fs::path(),
+                                          f.editor);
+    EXPECT_EQ(d.basis, W(f.basis)) << f.was;
+    EXPECT_NE(d.meldung.find(f.meldung), std::string::npos) << f.was << "\n" << d.meldung;
+    EXPECT_EQ(d.meldung.find("keine Level gefunden"), std::string::npos) << f.was;
+    // Whatever could be made or copied may be there; nothing that was there changed.
+    const auto nachher = testhilfe::OrdnerStand(wurzel_);
+    for (const auto& [pfad, was] : vorher) {
+      EXPECT_EQ(nachher.count(pfad) ? nachher.at(pfad) : "fehlt", was) << f.was << ": " << pfad;
+    }
+  }
+}
+
+// A data folder the player may not write in, as an ordinary user (also
+// when the tests run as root).
+TEST_F(Datenordner, AFolderThePlayerMayNotWriteInIsNotUsed) {
+  Schreib("benutzer/Level/2.lev", "zwei");
+  ::chmod(W("benutzer/Level").c_str(), 0555);
+  const auto vorher = testhilfe::OrdnerStand(W("benutzer"));
+  const testhilfe::KindErgebnis e = testhilfe::AlsNormalerNutzer([&](std::string& text) {
+    const DatenWahl d = DatenordnerFinden(W("arbeit"), {W("versand")}, W("benutzer"), false);
+    text = d.basis.string() + "\n" + d.meldung;
+    return 0;
+  });
+  ASSERT_EQ(e.code, 0) << e.text;
+  EXPECT_EQ(e.text.substr(0, e.text.find('\n')), W("versand").string());
+  EXPECT_NE(e.text.find("Zugriff verweigert"), std::string::npos) << e.text;
+  EXPECT_EQ(testhilfe::OrdnerStand(W("benutzer")), vorher);
 }
 
 }  // namespace
