@@ -13,6 +13,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cctype>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <sstream>
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
@@ -390,8 +394,31 @@ int SatzBauen(const Aufruf& aufruf) {
   return 0;
 }
 
+// When this process started, on the steady clock: the seconds the player
+// gives count from there, loading the program and reading the level
+// included. The kernel keeps the start in clock ticks since boot.
+std::chrono::steady_clock::time_point Programmbeginn() {
+  const auto jetzt = std::chrono::steady_clock::now();
+  std::ifstream datei("/proc/self/stat");
+  std::string zeile;
+  std::getline(datei, zeile);
+  const size_t ende = zeile.rfind(')');  // after the program's name, which may hold anything
+  if (ende == std::string::npos) return jetzt;
+  std::istringstream felder(zeile.substr(ende + 1));
+  std::string feld;
+  for (int nr = 3; nr <= 22 && felder >> feld; ++nr) {}
+  timespec seitBoot{};
+  const long takte = ::sysconf(_SC_CLK_TCK);
+  if (feld.empty() || takte <= 0 || ::clock_gettime(CLOCK_BOOTTIME, &seitBoot) != 0) return jetzt;
+  const double laeuft = static_cast<double>(seitBoot.tv_sec) + seitBoot.tv_nsec / 1e9 -
+                        std::strtod(feld.c_str(), nullptr) / static_cast<double>(takte);
+  if (!(laeuft >= 0 && laeuft < 10)) return jetzt;  // not to be trusted
+  return jetzt - std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(laeuft));
+}
+
 LoeserGrenzen GrenzenAus(const Aufruf& aufruf) {
   LoeserGrenzen grenzen;
+  grenzen.beginn = Programmbeginn();
   if (aufruf.Hat("--max-seconds")) grenzen.sekunden = aufruf.Kommazahl(aufruf.optionen.at("--max-seconds"));
   if (aufruf.Hat("--max-memory"))
     grenzen.bytes = static_cast<std::uint64_t>(aufruf.Kommazahl(aufruf.optionen.at("--max-memory")) * 1024 * 1024);

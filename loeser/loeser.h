@@ -5,6 +5,7 @@
 // through the engine before it is returned.
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,10 @@ struct LoeserGrenzen {
   std::uint64_t zustaende = 30'000'000;
   std::uint64_t bytes = StandardSpeichergrenze();
   const std::atomic<bool>* abbruch = nullptr;  // set from another thread to stop the search
+  // Where the seconds count from; none: from the start of the search. A
+  // command sets the start of its program, so the limit holds for the wait
+  // its caller sees.
+  std::chrono::steady_clock::time_point beginn{};
 };
 
 enum class LoeserEnde {

@@ -113,7 +113,8 @@ std::uint64_t Streuwert(const std::uint8_t* p, size_t n);
 // ---------------------------------------------------------------------------
 class Waechter {
  public:
-  explicit Waechter(const LoeserGrenzen& g) : g_(g), start_(std::chrono::steady_clock::now()) {}
+  explicit Waechter(const LoeserGrenzen& g)
+      : g_(g), start_(g.beginn == std::chrono::steady_clock::time_point{} ? std::chrono::steady_clock::now() : g.beginn) {}
   double Sekunden() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
   }
