@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -270,6 +271,56 @@ TEST_F(FeindlichProgramm, AResultThatNeverArrivesIsAFailure) {
   EXPECT_EQ(testhilfe::DateiText(ordner_ / "zu.txt"), testhilfe::DateiText(ordner_ / "offen.txt"));
   EXPECT_NE(testhilfe::DateiText(ordner_ / "zu.txt").find("; Level 9\n"), std::string::npos);
   EXPECT_EQ(testhilfe::DateiText(ordner_ / "zu.lev"), testhilfe::DateiText(ordner_ / "offen.lev"));
+}
+
+// A display number no X server answers on: neither its socket file nor an
+// abstract socket of that name exists.
+int FreieAnzeige() {
+  const std::string unix = testhilfe::DateiText("/proc/net/unix");
+  for (int n = 31999; n > 31000; --n) {
+    const std::string name = "/tmp/.X11-unix/X" + std::to_string(n);
+    if (!fs::exists(name) && unix.find(name + "\n") == std::string::npos) return n;
+  }
+  return 31999;
+}
+
+// Started without a display it can reach, every window of the game ends with
+// its own German message and exit code 2, never with Qt's abort (134), and
+// leaves the folder as it was.
+TEST_F(FeindlichProgramm, WithoutAReachableDisplayTheGameSaysSo) {
+  Level(ordner_ / "Level" / "1.lev", Raum({"@Z"}));
+  Text("Level/puzzle.pas", "");
+  fs::create_directories(ordner_ / "heim");
+  const std::string anzeige = ":" + std::to_string(FreieAnzeige());
+  struct Fall {
+    std::string umgebung;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {"DISPLAY=" + anzeige, "kein Bildschirm erreichbar (DISPLAY="},
+      {"WAYLAND_DISPLAY=kribbo-gibt-es-nicht QT_QPA_PLATFORM=wayland",
+       "kein Bildschirm erreichbar (QT_QPA_PLATFORM=wayland, WAYLAND_DISPLAY=kribbo-gibt-es-nicht)"},
+      {"QT_QPA_PLATFORM=gibt-es-nicht", "kein Bildschirm erreichbar (QT_QPA_PLATFORM=gibt-es-nicht)"},
+      {"DISPLAY= WAYLAND_DISPLAY=", "kein Bildschirm gefunden (DISPLAY ist nicht gesetzt)"},
+      {"", "kein Bildschirm gefunden (DISPLAY ist nicht gesetzt)"},
+  };
+  const auto vorher = Stand();
+  for (const Fall& f : faelle) {
+    for (const char* befehl : {"", "--einstellungen", "--editor", "--zoom 2"}) {
+      const std::string zeile = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE HOME='" +
+                                (ordner_ / "heim").string() + "' " + f.umgebung + " timeout 20 " + KRIBBO_PROGRAMM +
+                                " " + befehl;
+      const auto [rc, aus, err] = testhilfe::ImOrdnerAusfuehren(ordner_, zeile);
+      const std::string fall = f.umgebung + " kribbo " + befehl;
+      EXPECT_EQ(rc, "2") << fall << "\n" << err;
+      // One line, the game's own: Qt's warnings before it gave up are not shown.
+      EXPECT_EQ(err.rfind(std::string("kribbo: ") + f.meldung, 0), 0u) << fall << "\n" << err;
+      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << fall << "\n" << err;
+      EXPECT_NE(err.find("; Kribbo braucht eine grafische Oberfläche.\n"), std::string::npos) << fall << "\n" << err;
+      EXPECT_EQ(aus, "") << fall;
+      EXPECT_EQ(Stand(), vorher) << fall;
+    }
+  }
 }
 
 }  // namespace
