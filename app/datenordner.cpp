@@ -85,8 +85,9 @@ struct Abgleich {
   }
 };
 
-std::string Liste(const std::vector<std::string>& zeilen) {
+std::string Liste(std::vector<std::string> zeilen) {
   constexpr size_t kHoechstens = 5;
+  std::sort(zeilen.begin(), zeilen.end());
   std::string text;
   for (size_t i = 0; i < zeilen.size() && i < kHoechstens; ++i) text += "  " + zeilen[i] + "\n";
   if (zeilen.size() > kHoechstens) text += "  … und " + std::to_string(zeilen.size() - kHoechstens) + " weitere\n";
