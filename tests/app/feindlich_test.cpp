@@ -323,5 +323,44 @@ TEST_F(FeindlichProgramm, WithoutAReachableDisplayTheGameSaysSo) {
   }
 }
 
+// Limits on a level no search finishes: each command stops at its limit
+// with its exit code and message, well inside the 20 s the test gives it
+// (timeout's 124 would show a limit run over), and writes nothing.
+TEST_F(FeindlichProgramm, TheSolversLimitsEndEveryCommand) {
+  Text("lager.txt",
+       "####################\n"
+       "#@.....#...........#\n"
+       "#.$$$$.#.$$$$$$$$..#\n"
+       "#.$..$.#...........#\n"
+       "#.$$$$...$$$$$$$$..#\n"
+       "#......#...........#\n"
+       "####.###...........#\n"
+       "#xxxxxxxxxxxxxxxxxx#\n"
+       "#xxxxxxx...........#\n"
+       "#..................#\n"
+       "#.................Z#\n"
+       "####################\n");
+  ASSERT_EQ(Programm("--text-to-level lager.txt lager.lev")[0], "0");
+  struct Fall {
+    const char* argumente;
+    int code;
+    const char* meldung;  // on standard output
+  };
+  const Fall faelle[] = {
+      {"--solve lager.lev --max-seconds 0.5", 1, "Keine Lösung innerhalb der Zeitgrenze gefunden."},
+      {"--solve lager.lev --shortest --max-seconds 0.5", 1, "Keine Lösung innerhalb der Zeitgrenze gefunden."},
+      {"--check lager.lev --max-seconds 0.5", 1, "Fehler: Keine Lösung innerhalb der Grenzen des Lösers gefunden"},
+      {"--solve lager.lev --shortest --max-memory 16", 3, "Speichergrenze erreicht"},
+      {"--check lager.lev --max-memory 16 --max-seconds 5", 3, "Speichergrenze des Lösers erreicht"},
+  };
+  const auto vorher = Stand();
+  for (const Fall& f : faelle) {
+    const auto [rc, aus, err] = Programm(f.argumente);
+    EXPECT_EQ(rc, std::to_string(f.code)) << f.argumente << "\n" << err;
+    EXPECT_NE(aus.find(f.meldung), std::string::npos) << f.argumente << "\n" << aus;
+    EXPECT_EQ(Stand(), vorher) << f.argumente;
+  }
+}
+
 }  // namespace
 }  // namespace kribbo
