@@ -222,9 +222,13 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
       aus.bytes.clear();
       aus.siege.clear();
     }
+    // A batch can take a good part of a second on a level with many boxes:
+    // once the time is up (or the search is cancelled), the rest of it is
+    // left, and the check after the batch ends the search.
     auto teil = [&](unsigned f) {
       const size_t von = stapel.size() * f / teile, bis = stapel.size() * (f + 1) / teile;
-      for (size_t i = von; i < bis; ++i) ausbauen(stapel[i].first, stapel[i].second, grenze, *werkzeuge[f], ausbeuten[f]);
+      for (size_t i = von; i < bis && !waechter.Vorbei(); ++i)
+        ausbauen(stapel[i].first, stapel[i].second, grenze, *werkzeuge[f], ausbeuten[f]);
     };
     std::vector<std::thread> helfer;
     for (unsigned f = 1; f < teile; ++f) {
