@@ -162,10 +162,25 @@ void WertSchreiben(Schreiber& o, const Spielstand& s) {
 // a field lie on the board.
 std::optional<Spielstand> WertLesen(Leser& in) {
   Spielstand s;
-  for (auto* lage : {&s.Feld, &s.Boden})
+  // The two layers and the pictures in one piece each: they are most of the bytes.
+  for (auto* lage : {&s.Feld, &s.Boden}) {
+    const std::string_view b = in.Bytes(sizeof(Code) * (Spalten + 1) * (Zeilen + 1));
+    if (!in.gut) return std::nullopt;
+    size_t i = 0;
     for (auto& spalte : *lage)
-      for (Code& c : spalte) c = static_cast<Code>(in.I16());
-  for (Bild& b : s.img) b = in.B();
+      for (Code& c : spalte) {
+        c = static_cast<Code>(static_cast<std::uint16_t>(static_cast<unsigned char>(b[i]) |
+                                                         (static_cast<unsigned char>(b[i + 1]) << 8)));
+        i += 2;
+      }
+  }
+  const std::string_view bilder = in.Bytes(s.img.size());
+  if (!in.gut) return std::nullopt;
+  for (size_t i = 0; i < s.img.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bilder[i]);
+    if (b >= BildAnzahl) return std::nullopt;
+    s.img[i] = static_cast<Bild>(b);
+  }
   s.SpielerX = in.W(1, Spalten);
   s.SpielerY = in.W(1, Zeilen);
   s.Zelle = in.W(0, Zellen);
