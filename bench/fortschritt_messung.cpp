@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,14 +27,29 @@ using namespace kribbo;
 
 namespace {
 
+// The processor time this process spent, in milliseconds: on a busy machine
+// the wall clock also counts the time others had the processor.
+double Rechenzeit() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double gRechenMedian = 0;  // of the last Median
+
+// Median of the wall-clock time in milliseconds; the median processor time goes to gRechenMedian.
 double Median(int runden, const std::function<void()>& f) {
-  std::vector<double> ms;
+  std::vector<double> ms, cpu;
   for (int i = 0; i < runden; ++i) {
+    const double c = Rechenzeit();
     const auto a = std::chrono::steady_clock::now();
     f();
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+    cpu.push_back(Rechenzeit() - c);
   }
   std::sort(ms.begin(), ms.end());
+  std::sort(cpu.begin(), cpu.end());
+  gRechenMedian = cpu[cpu.size() / 2];
   return ms[ms.size() / 2];
 }
 
@@ -78,10 +94,13 @@ int main(int argc, char** argv) {
 
   std::printf("Fortschritt eines Satzes von %d Levels (%.0f KiB, %d Runden, Median):\n", kLevel, bytes / 1024.0, runden);
   const double lesen = Median(runden, [&] { ablage.FortschrittLaden("Satz"); });
+  const double lesenCpu = gRechenMedian;
   const double schreiben = Median(runden, [&] { ablage.FortschrittSichern("Satz", fortschritt, nullptr); });
+  const double schreibenCpu = gRechenMedian;
   const double nurText = Median(runden, [&] { (void)FortschrittAusText(FortschrittText(fortschritt)); });
-  std::printf("  lesen       %7.2f ms   (Ziel: höchstens 5 ms)\n", lesen);
-  std::printf("  schreiben   %7.2f ms   (Ziel: höchstens 5 ms; mit fsync, sicher über eine Zwischendatei)\n", schreiben);
+  std::printf("  lesen       %7.2f ms, Rechenzeit %5.2f ms   (Ziel: höchstens 5 ms)\n", lesen, lesenCpu);
+  std::printf("  schreiben   %7.2f ms, Rechenzeit %5.2f ms   (Ziel: höchstens 5 ms; mit fsync, über eine Zwischendatei)\n",
+              schreiben, schreibenCpu);
   const std::vector<std::uint8_t> winzig(16, 'x');
   const double boden = Median(runden, [&] { SicherSchreiben(ordner / "winzig", winzig, nullptr); });
   std::printf("  nur Text hin und zurück, ohne Datei: %.2f ms; 16 Bytes sicher schreiben (fsync und rename): %.2f ms\n",
@@ -100,8 +119,9 @@ int main(int argc, char** argv) {
     l.grab();
     gemalt = l.BilderGemalt();
   });
-  std::printf("Levelliste öffnen, %d Level, Faktor 2, bis zum ersten Bild: %7.2f ms   (Ziel: höchstens 100 ms; %d Bilder gemalt)\n",
-              kLevel, liste, gemalt);
+  std::printf("Levelliste öffnen, %d Level, Faktor 2, bis zum ersten Bild: %7.2f ms, Rechenzeit %5.2f ms   "
+              "(Ziel: höchstens 100 ms; %d Bilder gemalt)\n",
+              kLevel, liste, gRechenMedian, gemalt);
 
   // Continuing: a game of 3,000 steps with 500 taken back, saved and read back.
   fs::create_directories(ordner / "Spiel" / "Level");
@@ -130,13 +150,15 @@ int main(int argc, char** argv) {
     if (!fuehrung.Fortsetzen(neu)) neu.LevelStarten(1);
     schritte = neu.ZurueckMoeglich() + neu.VorMoeglich();
   });
+  const double mitCpu = gRechenMedian;
   const double sichern = Median(runden, [&] {
     FortschrittFuehrung fuehrung(ablage, ort);
     fuehrung.Sichern(spiel);
   });
   std::printf("Fortsetzen: Spielstand mit %zu Schritten im Verlauf (%.1f KiB)\n", schritte, standBytes / 1024.0);
-  std::printf("  Start ohne Fortsetzen %7.2f ms, mit Fortsetzen %7.2f ms: %+.2f ms   (Ziel: höchstens 10 ms mehr)\n", ohne,
-              mit, mit - ohne);
+  std::printf("  Start ohne Fortsetzen %7.2f ms, mit Fortsetzen %7.2f ms (Rechenzeit %5.2f ms): %+.2f ms   "
+              "(Ziel: höchstens 10 ms mehr)\n",
+              ohne, mit, mitCpu, mit - ohne);
   std::printf("  Sichern beim Beenden (Fortschritt, Spielstand, zuletzt) %7.2f ms\n", sichern);
   fs::remove_all(ordner);
   return 0;
