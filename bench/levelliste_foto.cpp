@@ -1,12 +1,14 @@
 // The level list over the game window at factor 2, as a picture:
-//   levelliste_foto BILD.png HAUPTSATZ [WEITERE_SAETZE_ORDNER...]
+//   levelliste_foto [-t N] BILD.png HAUPTSATZ [WEITERE_SAETZE_ORDNER...]
 // HAUPTSATZ is a folder holding Level/ (the build folder); the others are
-// Levelsaetze/ folders. Some progress is made up so every mark shows.
+// Levelsaetze/ folders. Some progress is made up so every mark shows. With
+// -t N the list shows the N-th set after the main one (Tab pressed N times).
 #include <QApplication>
 #include <QKeyEvent>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <unistd.h>
 
 #include "fenster/kribbo1.h"
@@ -17,6 +19,12 @@ namespace fs = std::filesystem;
 using namespace kribbo;
 
 int main(int argc, char** argv) {
+  int tab = 0;
+  if (argc > 2 && std::string(argv[1]) == "-t") {
+    tab = std::atoi(argv[2]);
+    argv += 2;
+    argc -= 2;
+  }
   if (argc < 3) {
     std::fprintf(stderr, "usage: %s BILD.png HAUPTSATZ [LEVELSAETZE...]\n", argv[0]);
     return 2;
@@ -47,6 +55,10 @@ int main(int argc, char** argv) {
   }
   QKeyEvent eingabe(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   liste->Taste(&eingabe);
+  for (int i = 0; i < tab; ++i) {
+    QKeyEvent weiter(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    liste->Taste(&weiter);
+  }
   app.processEvents();
   const bool gut = fenster.grab().save(QString::fromLocal8Bit(argv[1]), "PNG");
   fs::remove_all(ordner);

@@ -90,6 +90,7 @@ int LevelListe::IndexBei(QPoint geraet) const {
 
 void LevelListe::Oeffnen() {
   saetze_ = daten_.Saetze();
+  vorschau_.clear();  // a level may have changed since (the editor)
   if (parentWidget()) setGeometry(parentWidget()->rect());
   SatzZeigen(std::clamp(daten_.AktuellerSatz(), 0, std::max(0, static_cast<int>(saetze_.size()) - 1)),
              daten_.AktuellesLevel());
