@@ -169,6 +169,10 @@ bool Ablage::ZuletztSchreiben(const Zuletzt& z, DateiFehler* fehler) const {
       if (fehler) *fehler = DateiFehler::Eigen(ZuletztPfad(), Aktion::Schreiben, "ein Name mit Zeilenumbruch");
       return false;
     }
+  // A newer game's pointer stays: it is the newer game's to change.
+  if (const auto alt = DateiLesen(ZuletztPfad(), 64 * 1024, nullptr);
+      alt && alt->rfind("kribbo-zuletzt ", 0) == 0 && alt->rfind("kribbo-zuletzt 1\n", 0) != 0)
+    return true;
   const std::string text = "kribbo-zuletzt 1\nsatz " + z.satz + "\nordner " + z.ordner.string() + "\n";
   return Schreiben(ZuletztPfad(), std::vector<std::uint8_t>(text.begin(), text.end()), fehler);
 }

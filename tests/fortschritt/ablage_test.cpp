@@ -160,6 +160,11 @@ TEST_F(AblageTest, TheSetPlayedLast) {
   EXPECT_EQ(z->ordner, "/pfad/mit leer/Satz");
   testhilfe::DateiSchreiben(ablage.ZuletztPfad(), "irgendwas\n");
   EXPECT_FALSE(ablage.ZuletztLesen()) << "only a pointer: a foreign one is ignored";
+  EXPECT_TRUE(ablage.ZuletztSchreiben({"Kribbo", "/a"}, nullptr));
+  EXPECT_EQ(ablage.ZuletztLesen()->satz, "Kribbo") << "and written over";
+  testhilfe::DateiSchreiben(ablage.ZuletztPfad(), "kribbo-zuletzt 2\nsatz X\n");
+  EXPECT_TRUE(ablage.ZuletztSchreiben({"Kribbo", "/a"}, nullptr));
+  EXPECT_EQ(testhilfe::DateiText(ablage.ZuletztPfad()), "kribbo-zuletzt 2\nsatz X\n") << "a newer game's stays";
 }
 
 }  // namespace
