@@ -96,6 +96,10 @@ class Spiel {
   // Off for the solver, which presses millions of keys and never takes one back.
   void VerlaufFuehren(bool an) { verlaufAn_ = an; if (!an) VerlaufLeeren(); }
   void VerlaufLeeren() { zurueck_.clear(); vor_.clear(); }
+  // Puts a position in place with the steps that led to it as the history
+  // (the values before each step, oldest first) and nothing to do again:
+  // the player takes over a solution being watched.
+  void Uebernehmen(const Spielstand& s, const std::vector<Spielstand>& zurueck);
   // Bytes the history holds at the moment.
   size_t VerlaufBytes() const;
 

@@ -53,6 +53,13 @@ void Spiel::DrehungFortsetzen(int drehBild) {
     s_.BildAn(s_.FahneX, s_.FahneY) = Dreh(drehBild);
 }
 
+void Spiel::Uebernehmen(const Spielstand& s, const std::vector<Spielstand>& zurueck) {
+  s_ = s;
+  vor_.clear();
+  zurueck_.clear();
+  if (verlaufAn_) zurueck_.assign(zurueck.begin(), zurueck.end());
+}
+
 size_t Spiel::VerlaufBytes() const {
   auto bytes = [](const std::deque<Spielstand>& v) {
     size_t n = v.size() * sizeof(Spielstand);
