@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "media/massstab.h"
 #include "formate/levelsatz.h"
 #include "loeser/loeser.h"
+#include "planer/loesungsdatei.h"
 #include "werkzeuge/pruefung.h"
 #include "werkzeuge/replay.h"
 #include "formate/sokoban.h"
@@ -380,6 +382,53 @@ int SatzWaehlen(const Aufruf& aufruf) {
   return 0;
 }
 
+// --verify-solutions SATZ DATEI: every solution of the file played from its
+// level's start; one line per line of the file, then the sum.
+int LoesungenPruefen(const Aufruf& aufruf) {
+  const auto& a = aufruf.a;
+  std::string wo;
+  const auto satz = SatzFinden(a[1], &wo);
+  if (!satz) return Fehler(wo);
+  DateiFehler fehler;
+  const auto datei = LoesungsdateiLesen(a[2], &fehler);
+  if (!datei) return Fehler(fehler.Text());
+  std::map<int, std::string> zeilen;  // by line number, as the file has them
+  int geloest = 0;
+  std::map<int, std::pair<std::optional<LevelCodes>, std::string>> levels;  // the level, or why it cannot be read
+  for (const auto& z : datei->zeilen) {
+    auto [l, neu] = levels.try_emplace(z.level);
+    auto& [codes, grund] = l->second;
+    if (neu) {
+      const auto pfad = *satz / "Level" / (std::to_string(z.level) + ".lev");
+      std::error_code ec;
+      DateiFehler f;
+      if (!std::filesystem::is_regular_file(pfad, ec) || ::access(pfad.c_str(), R_OK) != 0)
+        grund = pfad.string() + ": Level-Datei fehlt oder ist nicht lesbar";
+      else if (!(codes = LevelLesen(pfad, &f)))
+        grund = f.Text();
+    }
+    if (!codes) {
+      zeilen[z.zeile] = "Level " + std::to_string(z.level) + ": " + grund;
+      continue;
+    }
+    const Nachpruefung n = LoesungNachpruefen(*codes, z.tasten);
+    geloest += n.geloest;
+    zeilen[z.zeile] = PruefZeile(z.level, n);
+  }
+  for (const auto& f : datei->fehler) zeilen[f.zeile] = "Zeile " + std::to_string(f.zeile) + ": " + f.grund;
+  for (const auto& [nr, text] : zeilen) std::printf("%s\n", text.c_str());
+  const int alle = static_cast<int>(datei->zeilen.size());
+  if (alle == 0 && datei->fehler.empty()) {
+    std::printf("Keine Lösung in %s.\n", a[2].c_str());
+    return 1;
+  }
+  std::printf("%d von %d %s gelöst", geloest, alle, alle == 1 ? "Lösung hat ihren Level" : "Lösungen haben ihren Level");
+  if (!datei->fehler.empty())
+    std::printf("; %zu %s", datei->fehler.size(), datei->fehler.size() == 1 ? "Zeile ist fehlerhaft" : "Zeilen sind fehlerhaft");
+  std::printf(".\n");
+  return geloest == alle && datei->fehler.empty() ? 0 : 1;
+}
+
 int HilfeZeigen(const Aufruf&);
 
 // The options of the solver that --solve and --check share.
@@ -472,6 +521,13 @@ const std::vector<Befehl> kBefehle = {
      .hilfe = {"Levelsatz ins Textformat schreiben (- für die Ausgabe)"},
      .spalte = 38,
      .tun = [](const Aufruf& a) { return SokobanExportieren(a.a); }},
+    {.name = "--verify-solutions",
+     .werte = {{"SATZ"}, {"DATEI"}},
+     .falsch = Falsch::Aufruf,
+     .hilfe = {"Lösungen (je Zeile: Levelnummer, Leerzeichen, Tasten U R D L)",
+               "gegen einen Levelsatz nachspielen: gelöst, Züge und Schübe je Zeile"},
+     .spalte = 38,
+     .tun = LoesungenPruefen},
     {.name = "--version",
      .hilfe = {"Versionsnummer ausgeben"},
      .tun = [](const Aufruf&) {
