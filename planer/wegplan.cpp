@@ -42,14 +42,21 @@ bool Wegplan::Ruhig(int zelle) const {
 
 std::optional<std::string> Wegplan::Tasten(int zelle) {
   if (gesperrt_ || zelle < 1 || zelle > Zellen) return std::nullopt;
-  if (ruhig_.Abstand(zelle) > 0) return ruhig_.Tasten(zelle);
-  if (auto t = ruhig_.TastenHinein(zelle)) return t;
+  // A teleporter the figure can stand on (sent there by another) or step
+  // into (and be sent on): the shorter way.
+  auto hinein = ruhig_.TastenHinein(zelle);
+  if (ruhig_.Abstand(zelle) > 0 && (!hinein || ruhig_.Abstand(zelle) <= static_cast<int>(hinein->size())))
+    return ruhig_.Tasten(zelle);
+  if (hinein) return hinein;
   if (ruhig_.Abstand(zelle) == 0) return std::nullopt;  // the figure's own cell
   if (!weit_) WeitSuchen();
-  if (const int k = weit_->bei[static_cast<size_t>(zelle)]; k > 0) return weit_->Tasten(k);
-  if (const int k = weit_->hinein[static_cast<size_t>(zelle)]; k >= 0)
-    return weit_->Tasten(k) + weit_->hineinTaste[static_cast<size_t>(zelle)];
-  return std::nullopt;
+  std::optional<std::string> weg;
+  if (const int k = weit_->bei[static_cast<size_t>(zelle)]; k > 0) weg = weit_->Tasten(k);
+  if (const int k = weit_->hinein[static_cast<size_t>(zelle)]; k >= 0) {
+    std::string t = weit_->Tasten(k) + weit_->hineinTaste[static_cast<size_t>(zelle)];
+    if (!weg || t.size() < weg->size()) weg = std::move(t);
+  }
+  return weg;
 }
 
 void Wegplan::WeitSuchen() {
