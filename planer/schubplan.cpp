@@ -18,6 +18,7 @@ Schubplan::Schubplan(const Spielstand& stand, int objekt)
     : start_(stand), objekt_(objekt), bester_(Zellen + 1, -1) {
   if (stand.erfolg.Frame1 || stand.tastenfeld.frmPasswort) return;
   if (objekt < 1 || objekt > Zellen || !planer::Schiebbar(start_.Feld[IndexX(objekt)][IndexY(objekt)])) return;
+  knoten_.reserve(256);
   knoten_.push_back({start_, objekt, -1, 0, 0, 0, 0});
 
   planer::RuhigesGebiet gebiet;

@@ -53,8 +53,11 @@ void RuhigesGebiet::Suchen(const Spielzustand& z) {
       int ziel = 0;
       if (hierPlain && dortPlain) {
         ziel = n;
-      } else if (hierPlain && !nurMotor_ && (z.Feld[nx][ny] == Kachel::Mauer || z.Feld[nx][ny] == Kachel::Falltuer)) {
-        continue;  // from a plain cell a wall or a closed trapdoor blocks and changes nothing
+      } else if (hierPlain && !nurMotor_ &&
+                 (z.Feld[nx][ny] == Kachel::Mauer || z.Feld[nx][ny] == Kachel::Falltuer || Schiebbar(z.Feld[nx][ny]))) {
+        // From a plain cell a wall or a closed trapdoor blocks and changes
+        // nothing; a box, ball or star is pushed or blocks: no quiet step either.
+        continue;
       } else {
         probe.SpielerX = static_cast<Wert>(x);
         probe.SpielerY = static_cast<Wert>(y);
