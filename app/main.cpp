@@ -17,7 +17,6 @@
 #include <cmath>
 #include <cmath>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -385,48 +384,15 @@ int SatzWaehlen(const Aufruf& aufruf) {
 // --verify-solutions SATZ DATEI: every solution of the file played from its
 // level's start; one line per line of the file, then the sum.
 int LoesungenPruefen(const Aufruf& aufruf) {
-  const auto& a = aufruf.a;
   std::string wo;
-  const auto satz = SatzFinden(a[1], &wo);
+  const auto satz = SatzFinden(aufruf.a[1], &wo);
   if (!satz) return Fehler(wo);
   DateiFehler fehler;
-  const auto datei = LoesungsdateiLesen(a[2], &fehler);
+  const auto datei = LoesungsdateiLesen(aufruf.a[2], &fehler);
   if (!datei) return Fehler(fehler.Text());
-  std::map<int, std::string> zeilen;  // by line number, as the file has them
-  int geloest = 0;
-  std::map<int, std::pair<std::optional<LevelCodes>, std::string>> levels;  // the level, or why it cannot be read
-  for (const auto& z : datei->zeilen) {
-    auto [l, neu] = levels.try_emplace(z.level);
-    auto& [codes, grund] = l->second;
-    if (neu) {
-      const auto pfad = *satz / "Level" / (std::to_string(z.level) + ".lev");
-      std::error_code ec;
-      DateiFehler f;
-      if (!std::filesystem::is_regular_file(pfad, ec) || ::access(pfad.c_str(), R_OK) != 0)
-        grund = pfad.string() + ": Level-Datei fehlt oder ist nicht lesbar";
-      else if (!(codes = LevelLesen(pfad, &f)))
-        grund = f.Text();
-    }
-    if (!codes) {
-      zeilen[z.zeile] = "Level " + std::to_string(z.level) + ": " + grund;
-      continue;
-    }
-    const Nachpruefung n = LoesungNachpruefen(*codes, z.tasten);
-    geloest += n.geloest;
-    zeilen[z.zeile] = PruefZeile(z.level, n);
-  }
-  for (const auto& f : datei->fehler) zeilen[f.zeile] = "Zeile " + std::to_string(f.zeile) + ": " + f.grund;
-  for (const auto& [nr, text] : zeilen) std::printf("%s\n", text.c_str());
-  const int alle = static_cast<int>(datei->zeilen.size());
-  if (alle == 0 && datei->fehler.empty()) {
-    std::printf("Keine Lösung in %s.\n", a[2].c_str());
-    return 1;
-  }
-  std::printf("%d von %d %s gelöst", geloest, alle, alle == 1 ? "Lösung hat ihren Level" : "Lösungen haben ihren Level");
-  if (!datei->fehler.empty())
-    std::printf("; %zu %s", datei->fehler.size(), datei->fehler.size() == 1 ? "Zeile ist fehlerhaft" : "Zeilen sind fehlerhaft");
-  std::printf(".\n");
-  return geloest == alle && datei->fehler.empty() ? 0 : 1;
+  const Pruefbericht bericht = SatzNachpruefen(*satz, *datei, aufruf.a[2]);
+  for (const auto& zeile : bericht.zeilen) std::printf("%s\n", zeile.c_str());
+  return bericht.allesGeloest ? 0 : 1;
 }
 
 int HilfeZeigen(const Aufruf&);

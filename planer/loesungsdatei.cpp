@@ -1,5 +1,7 @@
 #include "planer/loesungsdatei.h"
 
+#include <unistd.h>
+
 #include <memory>
 
 #include "board/satzdatei.h"
@@ -111,6 +113,50 @@ std::string PruefZeile(int level, const Nachpruefung& n) {
   std::string z = "Level " + std::to_string(level) + ": gelöst, " + zahlen;
   if (n.ungenutzt > 0) z += "; " + Anzahl(n.ungenutzt, "Taste", "Tasten") + " danach ohne Wirkung";
   return z;
+}
+
+Pruefbericht SatzNachpruefen(const std::filesystem::path& satz, const Loesungen& loesungen,
+                             const std::string& dateiname) {
+  std::map<int, std::string> zeilen;  // by line number, as the file has them
+  std::map<int, std::pair<std::optional<LevelCodes>, std::string>> levels;  // the level, or why it cannot be read
+  int geloest = 0;
+  for (const auto& z : loesungen.zeilen) {
+    auto [l, neu] = levels.try_emplace(z.level);
+    auto& [codes, grund] = l->second;
+    if (neu) {
+      // The level reader makes a missing file; a check must not.
+      const auto pfad = satz / "Level" / (std::to_string(z.level) + ".lev");
+      std::error_code ec;
+      DateiFehler f;
+      if (!std::filesystem::is_regular_file(pfad, ec) || ::access(pfad.c_str(), R_OK) != 0)
+        grund = pfad.string() + ": Level-Datei fehlt oder ist nicht lesbar";
+      else if (!(codes = LevelLesen(pfad, &f)))
+        grund = f.Text();
+    }
+    if (!codes) {
+      zeilen[z.zeile] = "Level " + std::to_string(z.level) + ": " + grund;
+      continue;
+    }
+    const Nachpruefung n = LoesungNachpruefen(*codes, z.tasten);
+    geloest += n.geloest;
+    zeilen[z.zeile] = PruefZeile(z.level, n);
+  }
+  for (const auto& f : loesungen.fehler) zeilen[f.zeile] = "Zeile " + std::to_string(f.zeile) + ": " + f.grund;
+
+  Pruefbericht b;
+  for (auto& [nr, text] : zeilen) b.zeilen.push_back(std::move(text));
+  const int alle = static_cast<int>(loesungen.zeilen.size());
+  if (alle == 0 && loesungen.fehler.empty()) {
+    b.zeilen.push_back("Keine Lösung in " + dateiname + ".");
+    return b;
+  }
+  std::string summe = std::to_string(geloest) + " von " + std::to_string(alle) +
+                      (alle == 1 ? " Lösung hat ihren Level gelöst" : " Lösungen haben ihren Level gelöst");
+  if (!loesungen.fehler.empty())
+    summe += "; " + Anzahl(static_cast<int>(loesungen.fehler.size()), "Zeile ist", "Zeilen sind") + " fehlerhaft";
+  b.zeilen.push_back(summe + ".");
+  b.allesGeloest = alle > 0 && geloest == alle && loesungen.fehler.empty();
+  return b;
 }
 
 }  // namespace kribbo

@@ -65,4 +65,15 @@ Nachpruefung LoesungNachpruefen(const LevelCodes& codes, const std::string& tast
 // "Level 3: gelöst, 34 Züge, 7 Schübe".
 std::string PruefZeile(int level, const Nachpruefung& n);
 
+// --verify-solutions' report on the set in folder satz (which holds
+// Level/): a line per line of the file that is a solution or broken, in the
+// file's order, then the sum. A level file that is missing or cannot be read
+// is said on the lines that need it; nothing in the set is made or changed.
+struct Pruefbericht {
+  std::vector<std::string> zeilen;
+  bool allesGeloest = false;  // at least one solution, each solves its level, no broken line
+};
+Pruefbericht SatzNachpruefen(const std::filesystem::path& satz, const Loesungen& loesungen,
+                             const std::string& dateiname);
+
 }  // namespace kribbo
