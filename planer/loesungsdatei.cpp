@@ -6,7 +6,6 @@
 
 #include "board/satzdatei.h"
 #include "game/spiel.h"
-#include "planer/stellung.h"
 
 namespace kribbo {
 
@@ -87,23 +86,20 @@ bool LoesungenSchreiben(const std::filesystem::path& pfad, const std::map<int, s
 Nachpruefung LoesungNachpruefen(const LevelCodes& codes, const std::string& tasten) {
   KeineEffekte still;
   Spiel spiel(still, std::make_unique<SpeicherQuelle>(codes));
-  spiel.VerlaufFuehren(false);
   spiel.LevelStarten(1);
   Nachpruefung n;
-  Spielzustand vorher;
-  for (size_t i = 0; i < tasten.size(); ++i) {
+  for (size_t i = 0; i < tasten.size() && !n.geloest; ++i) {
     const Pfeil* p = PfeilFuer(tasten[i]);
     if (!p) continue;
-    vorher = spiel.stand();
     spiel.Form_KeyDown(p->taste);
-    if (!GleichePosition(vorher, spiel.stand())) ++n.zuege;
-    if (planer::ObjekteVerschieden(vorher, spiel.stand())) ++n.schuebe;
+    spiel.VerlaufLeeren();  // the game counts moves and pushes; the history is not needed
     if (spiel.Geloest()) {
       n.geloest = true;
       n.ungenutzt = static_cast<int>(tasten.size() - i - 1);
-      break;
     }
   }
+  n.zuege = spiel.stand().zaehler.zuege;
+  n.schuebe = spiel.stand().zaehler.schuebe;
   return n;
 }
 

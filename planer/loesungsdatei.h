@@ -55,8 +55,8 @@ bool LoesungenSchreiben(const std::filesystem::path& pfad, const std::map<int, s
 // What playing a solution from the level's start gives.
 struct Nachpruefung {
   bool geloest = false;
-  int zuege = 0;       // keys that changed the position (wall bumps are none)
-  int schuebe = 0;     // keys that moved a box, ball or star (or made it vanish)
+  int zuege = 0;       // moves as the game counts them: keys that changed the position
+  int schuebe = 0;     // the pushes among them: moves onto a box, ball or star
   int ungenutzt = 0;   // keys left over after the level was solved
 };
 Nachpruefung LoesungNachpruefen(const LevelCodes& codes, const std::string& tasten);

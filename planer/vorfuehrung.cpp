@@ -44,12 +44,14 @@ Vorfuehrung::Vorfuehrung(Effekte& fx, std::unique_ptr<DatenQuelle> quelle, int n
     : schalter_(std::make_unique<Schalter>(fx)), spiel_(std::make_unique<Spiel>(*schalter_, std::move(quelle))) {
   for (const char c : tasten)
     if (PfeilFuer(c)) tasten_ += c;
-  spiel_->VerlaufFuehren(false);
+  // The history stays on so that moves and pushes are counted as in the
+  // game; werte_ is the history, so the game's own is dropped after each key.
   spiel_->LevelStarten(nr);
   werte_.reserve(tasten_.size() + 1);
   werte_.push_back(spiel_->stand());
   for (const char c : tasten_) {
     spiel_->Form_KeyDown(PfeilFuer(c)->taste);
+    spiel_->VerlaufLeeren();
     werte_.push_back(spiel_->stand());
   }
   spiel_->Laden(werte_.front());
@@ -63,6 +65,7 @@ bool Vorfuehrung::Vor() {
   schalter_->an = true;
   spiel_->Form_KeyDown(PfeilFuer(tasten_[stelle_])->taste);
   schalter_->an = false;
+  spiel_->VerlaufLeeren();
   ++stelle_;
   return true;
 }

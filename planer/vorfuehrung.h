@@ -8,6 +8,7 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,12 +60,13 @@ class Vorfuehrung {
   void TempoSetzen(int t) { tempo_ = std::clamp(t, 0, kTempi - 1); }
   int SchrittMillisekunden() const { return kSchrittMillisekunden[tempo_]; }
 
-  // Where the player takes over: the value shown and the history that leads
-  // to it, one value before every key that changed the position (oldest
-  // first), as the game would hold it had the player pressed those keys.
+  // Where the player takes over: the value shown (with its moves and
+  // pushes counted) and the history that leads to it, one value before every
+  // key that changed the position (oldest first), as the game would hold it
+  // had the player pressed those keys. For Spiel::Fortsetzen(stand, verlauf, {}).
   struct Uebernahme {
     Spielstand stand;
-    std::vector<Spielstand> verlauf;
+    std::deque<Spielstand> verlauf;
   };
   Uebernahme Uebernehmen() const;
 

@@ -36,7 +36,7 @@ TEST(Vorfuehrung, TakingOverAtAnyStepIsTheReplayOfTheKeysSoFar) {
     Aufnahme fxA, fxB;
     Spiel uebernommen(fxA, Quelle());
     uebernommen.LevelStarten(1);
-    uebernommen.Uebernehmen(u.stand, u.verlauf);
+    uebernommen.Fortsetzen(u.stand, u.verlauf, {});
     const auto nachgespielt = Nachgespielt(fxB, k);
     ASSERT_TRUE(uebernommen.stand() == nachgespielt->stand());
     ASSERT_EQ(uebernommen.ZurueckMoeglich(), nachgespielt->ZurueckMoeglich());
@@ -62,7 +62,7 @@ TEST(Vorfuehrung, TheHistoryTakenOverStepsBackAsThePlayersWould) {
   const Vorfuehrung::Uebernahme u = v.Uebernehmen();
   Aufnahme fxA;
   Spiel uebernommen(fxA, Quelle());
-  uebernommen.Uebernehmen(u.stand, u.verlauf);
+  uebernommen.Fortsetzen(u.stand, u.verlauf, {});
   const auto nachgespielt = Nachgespielt(fxB, k);
   // The bump into the wall changed nothing, so it is no step.
   EXPECT_EQ(u.verlauf.size(), k - 1);

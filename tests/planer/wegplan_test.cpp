@@ -21,9 +21,9 @@ struct WegFall {
   std::vector<std::string> innen;
   int spalte, zeile;    // the clicked cell
   int laenge;           // keys of the walk; -1: the cell is not reachable
-  int endeSpalte, endeZeile;  // where the figure stands after the walk
-  std::vector<std::string> klaenge;  // the sounds of the walk
-  bool ruhig;           // nothing but the figure's cell changes
+  int endeSpalte = 0, endeZeile = 0;  // where the figure stands after the walk
+  std::vector<std::string> klaenge = {};  // the sounds of the walk
+  bool ruhig = false;   // nothing but the figure's cell changes
   const char* ersteZeileDanach = nullptr;  // the object layer's first row inside the ring after the walk
 };
 
@@ -66,7 +66,10 @@ TEST_P(WegTest, WalksThereAsTheArrowKeysWould) {
   ohneFigur.SpielerX = vorher.SpielerX;
   ohneFigur.SpielerY = vorher.SpielerY;
   EXPECT_EQ(GleichePosition(vorher, ohneFigur), f.ruhig);
-  if (f.ersteZeileDanach) EXPECT_EQ(SpielTest::Innen(2, 18).substr(0, std::string(f.ersteZeileDanach).size()), f.ersteZeileDanach);
+  if (f.ersteZeileDanach) {
+    const std::string erwartet = f.ersteZeileDanach;
+    EXPECT_EQ(SpielTest::Innen(2, 18).substr(0, erwartet.size()), erwartet);
+  }
   EXPECT_FALSE(spiel_->Geloest());
 }
 
