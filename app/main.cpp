@@ -3,7 +3,6 @@
 #include <QMessageBox>
 #include <QBuffer>
 #include <QScreen>
-#include <QSettings>
 #include <QStyle>
 #include <algorithm>
 #include <cstdio>
@@ -74,19 +73,6 @@ bool BildschirmDa(bool offscreen) {
   return true;
 }
 
-// The game window's factor: --zoom, else the one the player chose last time
-// (as far as the screen allows), else the largest that fits the screen.
-void FaktorEinrichten(Kribbo1& fenster) {
-  fenster.faktorGewaehlt = [](int k) { QSettings("Kribbo", "Kribbo").setValue("fenster/faktor", k); };
-  if (gZoom > 0) {
-    fenster.FaktorSetzen(static_cast<int>(gZoom));
-    return;
-  }
-  const int gemerkt = QSettings("Kribbo", "Kribbo").value("fenster/faktor", 0).toInt();
-  const int groesste = fenster.GroessterFaktor();
-  fenster.FaktorSetzen(gemerkt > 0 ? std::min(gemerkt, groesste) : groesste);
-}
-
 int SpielStarten(int argc, char** argv, bool einstellungen) {
   if (!BildschirmDa(false)) return 2;
   QApplication app(argc, argv);
@@ -98,7 +84,7 @@ int SpielStarten(int argc, char** argv, bool einstellungen) {
   KlangSpieler klang(daten.basis / "wav");  // the sounds of every set
   Kribbo1 fenster(basis, &klang);
   fenster.Aktivieren();
-  FaktorEinrichten(fenster);
+  fenster.FaktorEinrichten(static_cast<int>(gZoom));
   if (QScreen* s = fenster.screen()) {
     const QRect ziel = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fenster.size(), s->availableGeometry());
     fenster.move(ziel.topLeft());
@@ -359,14 +345,11 @@ int SpielbarPruefen(const Aufruf& aufruf) {
     std::printf("Fehler: %s\n", EndeText(LoeserEnde::Speicher).c_str());
     return 3;
   }
-  for (const auto& h : e.hinweise) std::printf("Hinweis: %s\n", h.c_str());
-  for (const auto& f : e.fehler) std::printf("Fehler: %s\n", f.c_str());
+  std::printf("%s\n", PruefBericht(e, a[1], false).c_str());
   if (e.loesung.geloest) {
-    std::printf("Lösbar in %zu Zügen: %s\n", e.loesung.tasten.size(), e.loesung.tasten.c_str());
     std::fprintf(stderr, "%llu Stellungen in %.2f s\n", static_cast<unsigned long long>(e.loesung.besucht),
                  e.loesung.sekunden);
   }
-  if (e.Spielbar()) std::printf("Spielbar.\n");
   if (e.loesung.ende == LoeserEnde::Speicher) return 3;
   return e.Spielbar() ? 0 : 1;
 }
