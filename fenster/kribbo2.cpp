@@ -25,25 +25,6 @@ constexpr int kBrettHoehe = (Zeilen - 1) * ZellPixel + ZellMass;
 
 QString Qt8(const std::string& s) { return QString::fromStdString(s); }
 
-// While a test game is open: its "Ende" ends that game, not the program, and
-// F5 in it does nothing.
-class ProbeWaechter : public QObject {
- public:
-  explicit ProbeWaechter(QWidget* spiel) : spiel_(spiel) {}
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Quit) return true;
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F5 && o->isWidgetType() &&
-        static_cast<QWidget*>(o)->window() == spiel_)
-      return true;
-    return false;
-  }
-
- private:
-  QPointer<QWidget> spiel_;
-};
-
 }  // namespace
 
 Kribbo2::Kribbo2(std::filesystem::path basis, QWidget* parent)
@@ -168,50 +149,7 @@ bool Kribbo2::eventFilter(QObject* o, QEvent* e) {
       return true;
     }
   }
-  if (o == Text1 && e->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    int KeyAscii;
-    if (k->key() == Qt::Key_Escape) {
-      nachDemSichern_ = nullptr;
-      modell_.NamenEingabeAbbrechen();
-      Anzeigen();
-      return true;
-    }
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-      KeyAscii = 13;
-    } else if (k->key() == Qt::Key_Backspace) {
-      KeyAscii = 8;
-    } else if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->text().isEmpty()) {
-      return false;  // arrows, Delete, Home, focus keys: they type no character
-    } else {
-      // One key may bring several characters; all of them have to pass.
-      for (const QChar c : k->text()) {
-        KeyAscii = c.unicode();
-        modell_.Text1_KeyPress(KeyAscii);
-        if (KeyAscii == 0) return true;
-      }
-      return false;  // digits take their ordinary effect in the box
-    }
-    const bool enter = KeyAscii == 13;
-    if (enter && modell_.UeberschreibtAnderenLevel(modell_.Text1)) {
-      const QString name = Qt8(modell_.Text1);
-      const QString antwort = Frag(QStringLiteral("Unter dem Namen %1 ist schon ein anderer Level gesichert.\n"
-                                                  "Soll Level %1 durch die Zeichnung ersetzt werden?")
-                                       .arg(name),
-                                   {QStringLiteral("Ja"), QStringLiteral("Nein")}, QStringLiteral("Nein"));
-      if (antwort != QStringLiteral("Ja")) {
-        Text1->selectAll();  // another number is typed over it
-        return true;
-      }
-    }
-    EditorErgebnis fehler = modell_.Text1_KeyPress(KeyAscii);
-    if (!enter) return false;  // Backspace: the box does it
-    Anzeigen();
-    Melde(fehler);
-    // What waited for the save (closing, loading) follows it.
-    if (auto danach = std::exchange(nachDemSichern_, nullptr); danach && !modell_.Ungesichert()) danach();
-    return true;
-  }
+  if (o == Text1 && e->type() == QEvent::KeyPress) return NamenTaste(static_cast<QKeyEvent*>(e));
   return QWidget::eventFilter(o, e);
 }
 
@@ -243,20 +181,6 @@ void Kribbo2::cmdSichern_Click() {
   modell_.cmdSichern_Click();
   Anzeigen();
   Text1->setFocus();
-}
-
-void Kribbo2::cmdLöschen_Click() {
-  if (!modell_.File1Wahl.empty()) {
-    const QString name = Qt8(LevelNameVon(modell_.File1Wahl));
-    const QString antwort =
-        Frag(QStringLiteral("Level %1 löschen?\nDie Datei Kribbo/%2 wird entfernt; die Zeichnung bleibt im Editor.")
-                 .arg(name, Qt8(modell_.File1Wahl)),
-             {QStringLiteral("Ja"), QStringLiteral("Nein")}, QStringLiteral("Nein"));
-    if (antwort != QStringLiteral("Ja")) return;
-  }
-  EditorErgebnis fehler = modell_.cmdLöschen_Click();
-  Anzeigen();
-  Melde(fehler);
 }
 
 void Kribbo2::imgEnde_Click() { close(); }
@@ -296,108 +220,12 @@ void Kribbo2::Melde(const EditorErgebnis& fehler) {
   box->open();
 }
 
-QString Kribbo2::Frag(const QString& text, const QStringList& knoepfe, const QString& standard) {
-  modell_.StrichEnde();
-  if (fragen_) return fragen_(Frage{text, knoepfe});
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Kribbo Editor"), text, QMessageBox::NoButton, this);
-  std::vector<QAbstractButton*> knopf;
-  for (int i = 0; i < knoepfe.size(); ++i) {
-    const auto rolle = i == knoepfe.size() - 1 ? QMessageBox::RejectRole
-                       : i == 0                 ? QMessageBox::AcceptRole
-                                                : QMessageBox::DestructiveRole;
-    QPushButton* b = box.addButton(knoepfe[i], rolle);
-    if (knoepfe[i] == standard) box.setDefaultButton(b);
-    knopf.push_back(b);
-  }
-  box.setEscapeButton(knopf.back());
-  box.exec();
-  for (std::size_t i = 0; i < knopf.size(); ++i)
-    if (box.clickedButton() == knopf[i]) return knoepfe[static_cast<int>(i)];
-  return knoepfe.back();
-}
-
-bool Kribbo2::UngesichertesKlaeren(const QString& wasDannGeschieht, std::function<void()> danach) {
-  modell_.StrichEnde();
-  nachDemSichern_ = nullptr;
-  if (!modell_.Ungesichert()) return true;
-  const std::string name = modell_.LevelName();
-  const QString text = (name.empty() ? QStringLiteral("Die neue Zeichnung ist noch nicht gesichert.")
-                                     : QStringLiteral("Die Änderungen an Level %1 sind noch nicht gesichert.").arg(Qt8(name))) +
-                       QLatin1Char('\n') + wasDannGeschieht;
-  const QString antwort =
-      Frag(text, {QStringLiteral("Sichern"), QStringLiteral("Verwerfen"), QStringLiteral("Abbrechen")},
-           QStringLiteral("Sichern"));
-  if (antwort == QStringLiteral("Verwerfen")) return true;
-  if (antwort != QStringLiteral("Sichern")) return false;
-  bool gesichert = false;
-  EditorErgebnis fehler = modell_.UnterEigenemNamenSichern(&gesichert);
-  Anzeigen();
-  Melde(fehler);
-  if (gesichert || !fehler.Gelungen()) return gesichert;
-  // A drawing without a number: the name box opens, and what was to follow
-  // waits for Enter there.
-  cmdSichern_Click();
-  nachDemSichern_ = std::move(danach);
-  return false;
-}
-
 void Kribbo2::Rueckgaengig() {
   if (modell_.Rueckgaengig()) Anzeigen();
 }
 
 void Kribbo2::Wiederholen() {
   if (modell_.Wiederholen()) Anzeigen();
-}
-
-std::filesystem::path Kribbo2::ProbeOrdner() const { return probeOrdner_; }
-
-void Kribbo2::Ausprobieren() {
-  if (probespiel_) return;
-  modell_.StrichEnde();
-  std::filesystem::path ordner;
-  if (EditorErgebnis fehler = modell_.ProbeLevelsatzAnlegen(&ordner); !fehler.Gelungen()) {
-    Melde(fehler);
-    return;
-  }
-  probeOrdner_ = ordner;
-  auto* spiel = new Kribbo1(ordner, klang_, this);
-  spiel->setAttribute(Qt::WA_DeleteOnClose);
-  spiel->setWindowModality(Qt::ApplicationModal);  // the drawing stays as it is meanwhile
-  spiel->setWindowTitle(QStringLiteral("Kribbo – Zeichnung ausprobieren"));
-  probespiel_ = spiel;
-  // Installed after the game window's own filter, so it sees the events first.
-  probeWaechter_ = std::make_unique<ProbeWaechter>(spiel);
-  qApp->installEventFilter(probeWaechter_.get());
-  connect(spiel, &QObject::destroyed, this, [this] { ProbeEnde(); });
-  spiel->Aktivieren();
-  spiel->FaktorEinrichten();  // the size the game has on this screen
-  QRect ort = spiel->frameGeometry();
-  ort.moveCenter(frameGeometry().center());
-  spiel->move(ort.topLeft());
-  spiel->show();
-  spiel->raise();
-  spiel->activateWindow();
-  spiel->setFocus();
-}
-
-void Kribbo2::ProbeEnde() {
-  ProbeAufraeumen();
-  if (isVisible()) {
-    raise();
-    activateWindow();
-  }
-}
-
-void Kribbo2::ProbeAufraeumen() {
-  if (probeWaechter_) {
-    qApp->removeEventFilter(probeWaechter_.get());
-    probeWaechter_.reset();
-  }
-  if (!probeOrdner_.empty()) {
-    std::error_code ec;
-    std::filesystem::remove_all(probeOrdner_, ec);
-    probeOrdner_.clear();
-  }
 }
 
 void Kribbo2::Pruefen() {

@@ -89,6 +89,7 @@ class Kribbo2 : public QWidget {
  private:
   void Aufbauen();  // the controls at their logical places
   void Form_Activate();
+  bool NamenTaste(QKeyEvent* k);  // a key in the name box; true when it was taken
   void File1_Click();
   void cmdSichern_Click();
   void cmdLöschen_Click();
