@@ -1,6 +1,7 @@
 // Kribbo: the game window, the level editor and the designer tools.
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QBuffer>
 #include <QScreen>
 #include <QStyle>
@@ -26,6 +27,7 @@
 #include "fenster/kribbo2.h"
 #include "fenster/einstellungen.h"
 #include "fenster/kribbo1.h"
+#include "fenster/signale.h"
 #include "media/klang.h"
 #include "media/massstab.h"
 #include "formate/levelsatz.h"
@@ -56,6 +58,16 @@ std::optional<LevelCodes> LevelOderMeldung(const std::string& pfad, std::vector<
   return codes;
 }
 
+// The runtime folder this run made for Qt (empty when the caller gave one).
+std::filesystem::path gLaufzeitOrdner;
+
+void LaufzeitOrdnerEntfernen() {
+  if (gLaufzeitOrdner.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove_all(gLaufzeitOrdner, ec);
+  gLaufzeitOrdner.clear();
+}
+
 // Makes sure a window can be shown: a clear message instead of Qt's abort.
 bool BildschirmDa(bool offscreen) {
   QGuiApplication::setDesktopFileName(QStringLiteral(KRIBBO_APP_ID));  // the menu entry's icon and name
@@ -66,9 +78,19 @@ bool BildschirmDa(bool offscreen) {
     return false;
   }
   if (!std::getenv("XDG_RUNTIME_DIR")) {
-    const std::string dir = "/tmp/kribbo-xdg-" + std::to_string(getuid());
-    mkdir(dir.c_str(), 0700);
-    setenv("XDG_RUNTIME_DIR", dir.c_str(), 0);
+    // Qt wants one and would make /tmp/runtime-<user> for good: a folder of
+    // this run instead, named as the temporary files, removed at the end
+    // (LaufzeitOrdnerEntfernen) or, after a kill, at the next start.
+    std::error_code ec;
+    std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+    if (ec) tmp = "/tmp";
+    AlteZwischendateienEntfernen(tmp);
+    std::string muster = ZwischenMuster(tmp);
+    if (::mkdtemp(muster.data())) {
+      gLaufzeitOrdner = muster;
+      setenv("XDG_RUNTIME_DIR", muster.c_str(), 1);
+      std::atexit(LaufzeitOrdnerEntfernen);
+    }
   }
   return true;
 }
@@ -103,11 +125,13 @@ int SpielStarten(int argc, char** argv, bool einstellungen) {
     fenster.raise();
     fenster.activateWindow();  // the arrow keys belong to the game
   }
+  SignaleAbfangen();
   const int ergebnis = app.exec();
   // The window is gone and no file is open: end now. Closing the sound
   // device properly makes SDL wait for its audio thread and the driver (up
   // to seconds), and tearing down Qt's globals adds tens of milliseconds.
   klang.BeimEndeStehenLassen();
+  LaufzeitOrdnerEntfernen();
   std::fflush(nullptr);
   std::_Exit(ergebnis);
 }
@@ -118,7 +142,7 @@ int EditorStarten(int argc, char** argv) {
   const DatenWahl daten = DatenordnerFuerDiesenStart(true);
   if (!daten.meldung.empty()) Fehler(daten.meldung);
   KlangSpieler klang(daten.basis / "wav");  // for the game window of a test-play (F5)
-  auto* editor = new Kribbo2(daten.basis);
+  QPointer<Kribbo2> editor = new Kribbo2(daten.basis);
   editor->KlangFuerProbespiel(&klang);
   editor->setAttribute(Qt::WA_DeleteOnClose);
   if (gZoom > 0) {
@@ -130,7 +154,10 @@ int EditorStarten(int argc, char** argv) {
   if (QScreen* s = editor->screen()) editor->setGeometry(s->availableGeometry());
   editor->showMaximized();
   editor->activateWindow();  // its keys (F5, F6, Ctrl+Z) work at once
-  return app.exec();
+  SignaleAbfangen();
+  const int ergebnis = app.exec();
+  delete editor.data();  // ended by a signal: the test-play's set goes with it
+  return ergebnis;
 }
 
 // A level named on the command line must be there: the tools never create one.
