@@ -126,6 +126,7 @@ void Kribbo2::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
+  pruefung_.Abbrechen();  // nobody is left to read its answer
   QWidget::closeEvent(e);
 }
 
