@@ -160,9 +160,10 @@ int EditorStarten(int argc, char** argv) {
   return ergebnis;
 }
 
-// A level named on the command line must be there: the tools never create one.
+// A level named on the command line must be there, in the set --levels
+// chose or in ./Level: the tools never create one.
 bool LevelDa(long nr) {
-  const std::string pfad = "Level/" + std::to_string(nr) + ".lev";
+  const std::string pfad = ((gSatz.empty() ? std::filesystem::path() : gSatz) / "Level" / (std::to_string(nr) + ".lev")).string();
   std::error_code ec;
   if (std::filesystem::is_regular_file(pfad, ec) && ::access(pfad.c_str(), R_OK) == 0) return true;
   Fehler(pfad + ": Level-Datei fehlt oder ist nicht lesbar");
