@@ -1,9 +1,9 @@
 // Kribbo: the game window, the level editor and the designer tools.
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QBuffer>
 #include <QScreen>
-#include <QSettings>
 #include <QStyle>
 #include <algorithm>
 #include <cstdio>
@@ -33,10 +33,12 @@
 #include "fenster/kribbo2.h"
 #include "fenster/einstellungen.h"
 #include "fenster/kribbo1.h"
+#include "fenster/signale.h"
 #include "media/klang.h"
 #include "media/massstab.h"
 #include "formate/levelsatz.h"
 #include "loeser/loeser.h"
+#include "planer/loesungsdatei.h"
 #include "werkzeuge/pruefung.h"
 #include "werkzeuge/replay.h"
 #include "formate/sokoban.h"
@@ -72,6 +74,16 @@ std::optional<LevelCodes> LevelOderMeldung(const std::string& pfad, std::vector<
   return codes;
 }
 
+// The runtime folder this run made for Qt (empty when the caller gave one).
+std::filesystem::path gLaufzeitOrdner;
+
+void LaufzeitOrdnerEntfernen() {
+  if (gLaufzeitOrdner.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove_all(gLaufzeitOrdner, ec);
+  gLaufzeitOrdner.clear();
+}
+
 // What the player is told when no window can be shown.
 std::string KeinBildschirm(const std::string& grund) {
   return "kein Bildschirm " + grund + "; Kribbo braucht eine grafische Oberfläche.";
@@ -92,9 +104,19 @@ bool BildschirmDa(bool offscreen) {
     return false;
   }
   if (!std::getenv("XDG_RUNTIME_DIR")) {
-    const std::string dir = "/tmp/kribbo-xdg-" + std::to_string(getuid());
-    mkdir(dir.c_str(), 0700);
-    setenv("XDG_RUNTIME_DIR", dir.c_str(), 0);
+    // Qt wants one and would make /tmp/runtime-<user> for good: a folder of
+    // this run instead, named as the temporary files, removed at the end
+    // (LaufzeitOrdnerEntfernen) or, after a kill, at the next start.
+    std::error_code ec;
+    std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+    if (ec) tmp = "/tmp";
+    AlteZwischendateienEntfernen(tmp);
+    std::string muster = ZwischenMuster(tmp);
+    if (::mkdtemp(muster.data())) {
+      gLaufzeitOrdner = muster;
+      setenv("XDG_RUNTIME_DIR", muster.c_str(), 1);
+      std::atexit(LaufzeitOrdnerEntfernen);
+    }
   }
   return true;
 }
@@ -113,6 +135,7 @@ void QtAnlaufMeldung(QtMsgType typ, const QMessageLogContext& ort, const QString
     for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"})
       if (const char* wert = std::getenv(name); wert && *wert) wo += std::string(wo.empty() ? "" : ", ") + name + "=" + wert;
     Fehler(KeinBildschirm("erreichbar" + (wo.empty() ? std::string() : " (" + wo + ")")));
+    LaufzeitOrdnerEntfernen();
     std::fflush(nullptr);
     std::_Exit(2);
   }
@@ -132,19 +155,6 @@ std::unique_ptr<QApplication> AnwendungStarten(int& argc, char** argv) {
   return app;
 }
 
-// The game window's factor: --zoom, else the one the player chose last time
-// (as far as the screen allows), else the largest that fits the screen.
-void FaktorEinrichten(Kribbo1& fenster) {
-  fenster.faktorGewaehlt = [](int k) { QSettings("Kribbo", "Kribbo").setValue("fenster/faktor", k); };
-  if (gZoom > 0) {
-    fenster.FaktorSetzen(static_cast<int>(gZoom));
-    return;
-  }
-  const int gemerkt = QSettings("Kribbo", "Kribbo").value("fenster/faktor", 0).toInt();
-  const int groesste = fenster.GroessterFaktor();
-  fenster.FaktorSetzen(gemerkt > 0 ? std::min(gemerkt, groesste) : groesste);
-}
-
 int SpielStarten(int argc, char** argv, bool einstellungen) {
   if (!BildschirmDa(false)) return 2;
   const auto anwendung = AnwendungStarten(argc, argv);
@@ -158,7 +168,7 @@ int SpielStarten(int argc, char** argv, bool einstellungen) {
   KlangSpieler klang(daten.basis / "wav");  // the sounds of every set
   Kribbo1 fenster(basis, &klang);
   fenster.Aktivieren();
-  FaktorEinrichten(fenster);
+  fenster.FaktorEinrichten(static_cast<int>(gZoom));
   if (QScreen* s = fenster.screen()) {
     const QRect ziel = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fenster.size(), s->availableGeometry());
     fenster.move(ziel.topLeft());
@@ -177,11 +187,13 @@ int SpielStarten(int argc, char** argv, bool einstellungen) {
     fenster.raise();
     fenster.activateWindow();  // the arrow keys belong to the game
   }
+  SignaleAbfangen();
   const int ergebnis = app.exec();
   // The window is gone and no file is open: end now. Closing the sound
   // device properly makes SDL wait for its audio thread and the driver (up
   // to seconds), and tearing down Qt's globals adds tens of milliseconds.
   klang.BeimEndeStehenLassen();
+  LaufzeitOrdnerEntfernen();
   std::fflush(nullptr);
   std::_Exit(ergebnis);
 }
@@ -196,7 +208,7 @@ int EditorStarten(int argc, char** argv) {
     QMessageBox::warning(nullptr, "Kribbo", QString::fromStdString(daten.meldung));
   }
   KlangSpieler klang(daten.basis / "wav");  // for the game window of a test-play (F5)
-  auto* editor = new Kribbo2(daten.basis);
+  QPointer<Kribbo2> editor = new Kribbo2(daten.basis);
   editor->KlangFuerProbespiel(&klang);
   editor->setAttribute(Qt::WA_DeleteOnClose);
   if (gZoom > 0) {
@@ -208,7 +220,10 @@ int EditorStarten(int argc, char** argv) {
   if (QScreen* s = editor->screen()) editor->setGeometry(s->availableGeometry());
   editor->showMaximized();
   editor->activateWindow();  // its keys (F5, F6, Ctrl+Z) work at once
-  return app.exec();
+  SignaleAbfangen();
+  const int ergebnis = app.exec();
+  delete editor.data();  // ended by a signal: the test-play's set goes with it
+  return ergebnis;
 }
 
 // The level a picture shows must be there and readable: the tools never
@@ -465,14 +480,11 @@ int SpielbarPruefen(const Aufruf& aufruf) {
     Ausgabe("Fehler: " + EndeText(LoeserEnde::Speicher) + "\n");
     return 3;
   }
-  for (const auto& h : e.hinweise) Ausgabe("Hinweis: " + h + "\n");
-  for (const auto& f : e.fehler) Ausgabe("Fehler: " + f + "\n");
+  Ausgabe(PruefBericht(e, a[1], false) + "\n");
   if (e.loesung.geloest) {
-    Ausgabe("Lösbar in " + std::to_string(e.loesung.tasten.size()) + " Zügen: " + e.loesung.tasten + "\n");
     std::fprintf(stderr, "%llu Stellungen in %.2f s\n", static_cast<unsigned long long>(e.loesung.besucht),
                  e.loesung.sekunden);
   }
-  if (e.Spielbar()) Ausgabe("Spielbar.\n");
   if (e.loesung.ende == LoeserEnde::Speicher) return 3;
   return e.Spielbar() ? 0 : 1;
 }
@@ -497,6 +509,20 @@ int SatzWaehlen(const Aufruf& aufruf) {
   if (!satz) return Fehler(fehler);
   gSatz = *satz;
   return 0;
+}
+
+// --verify-solutions SATZ DATEI: every solution of the file played from its
+// level's start; one line per line of the file, then the sum.
+int LoesungenPruefen(const Aufruf& aufruf) {
+  std::string wo;
+  const auto satz = SatzFinden(aufruf.a[1], &wo);
+  if (!satz) return Fehler(wo);
+  DateiFehler fehler;
+  const auto datei = LoesungsdateiLesen(aufruf.a[2], &fehler);
+  if (!datei) return Fehler(fehler.Text());
+  const Pruefbericht bericht = SatzNachpruefen(*satz, *datei, aufruf.a[2]);
+  for (const auto& zeile : bericht.zeilen) Ausgabe(zeile + "\n");
+  return bericht.allesGeloest ? 0 : 1;
 }
 
 int HilfeZeigen(const Aufruf&);
@@ -596,6 +622,13 @@ const std::vector<Befehl> kBefehle = {
      .hilfe = {"Levelsatz ins Textformat schreiben (- für die Ausgabe)"},
      .spalte = 38,
      .tun = [](const Aufruf& a) { return SokobanExportieren(a.a); }},
+    {.name = "--verify-solutions",
+     .werte = {{"SATZ"}, {"DATEI"}},
+     .falsch = Falsch::Aufruf,
+     .hilfe = {"Lösungen (je Zeile: Levelnummer, Leerzeichen, Tasten U R D L)",
+               "gegen einen Levelsatz nachspielen: gelöst, Züge und Schübe je Zeile"},
+     .spalte = 38,
+     .tun = LoesungenPruefen},
     {.name = "--version",
      .hilfe = {"Versionsnummer ausgeben"},
      .tun = [](const Aufruf&) {

@@ -1,9 +1,9 @@
-// The window's worker thread for hints and dead-end checks, without Qt: a
-// new job cancels the running one and replaces the one waiting, ending the
-// worker cancels and waits. The searches run on it as the window runs them,
+// The adviser's worker thread for hints and dead-end checks: a new job
+// cancels the running one and replaces the one waiting, ending the worker
+// cancels and waits. The searches run on it as the adviser runs them,
 // cancelled from the owner's thread while they work (scripts/tsan.sh runs
 // this under ThreadSanitizer).
-#include "fenster/hintergrund.h"
+#include "berater/hintergrund.h"
 
 #include <gtest/gtest.h>
 
