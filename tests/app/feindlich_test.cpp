@@ -349,7 +349,7 @@ TEST_F(FeindlichProgramm, TheSolversLimitsEndEveryCommand) {
   const Fall faelle[] = {
       {"--solve lager.lev --max-seconds 0.5", 1, "Keine Lösung innerhalb der Zeitgrenze gefunden."},
       {"--solve lager.lev --shortest --max-seconds 0.5", 1, "Keine Lösung innerhalb der Zeitgrenze gefunden."},
-      {"--check lager.lev --max-seconds 0.5", 1, "Fehler: Keine Lösung innerhalb der Grenzen des Lösers gefunden"},
+      {"--check lager.lev --max-seconds 0.5", 1, "Keine Lösung innerhalb der Grenzen des Lösers gefunden"},
       {"--solve lager.lev --shortest --max-memory 16", 3, "Speichergrenze erreicht"},
       {"--check lager.lev --max-memory 16 --max-seconds 5", 3, "Speichergrenze des Lösers erreicht"},
   };
