@@ -52,11 +52,11 @@ void FarbzeichenHilfeMalen(QPainter& p, const QRect& platz) {
   const int y = platz.top() + (32 - 20) / 2;
   for (Farbzeichen z : {Farbzeichen::Kreis, Farbzeichen::Kreuz, Farbzeichen::Dreieck}) {
     p.drawImage(QRect(x, y, 20, 20), ZeichneFarbzeichen(z));
-    x += 22;
+    x += 21;
   }
   const QString text = BilderLager::Instanz().FarbzeichenAn()
-                           ? QString::fromUtf8("Farbzeichen an: Rot Kreis, Blau Kreuz, Gelb Dreieck")
-                           : QString::fromUtf8("Farbzeichen aus; einschalten mit kribbo --einstellungen");
+                           ? QString::fromUtf8("Farbzeichen an:\nRot Kreis, Blau Kreuz,\nGelb Dreieck")
+                           : QString::fromUtf8("Farbzeichen aus; an mit\nkribbo --einstellungen");
   p.setPen(Qt::white);
   p.drawText(QRect(x + 5, platz.top() - 2, platz.right() - x - 5, 36),
              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
