@@ -20,10 +20,11 @@ struct Massstab::Teil {
 
 namespace {
 
-// Every Massstab alive, for BilderTauschen.
+// Every Massstab alive, for BilderTauschen; never destroyed, so a window
+// that outlives the program's statics can still leave it.
 std::vector<Massstab*>& Alle() {
-  static std::vector<Massstab*> alle;
-  return alle;
+  static auto* alle = new std::vector<Massstab*>;
+  return *alle;
 }
 
 }  // namespace
