@@ -89,6 +89,7 @@ void Spiel::DrehungFortsetzen(int drehBild) {
     s_.BildAn(s_.FahneX, s_.FahneY) = Dreh(drehBild);
 }
 
+
 size_t Spiel::VerlaufBytes() const {
   auto bytes = [](const std::deque<Spielstand>& v) {
     size_t n = v.size() * sizeof(Spielstand);
