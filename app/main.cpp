@@ -275,7 +275,7 @@ int LevelAlsText(const Aufruf& aufruf) {
   for (int x = 1; x <= Spalten; ++x) {
     for (int y = 1; y <= Zeilen; ++y) {
       const Code c = (*codes)[x][y];
-      if (c >= 0 && c <= Kachel::HoechsterEditorCode) continue;
+      if (IstDateiCode(c)) continue;
       std::string wert = std::to_string(c);
       for (const auto& g : zuGross)
         if (g.x == x && g.y == y) wert = std::to_string(g.wert);
@@ -283,8 +283,8 @@ int LevelAlsText(const Aufruf& aufruf) {
     }
   }
   if (anzahl > 0) {
-    return Fehler(a[1] + ": " + std::to_string(anzahl) + " Zellen mit Codes, die kein Level-Text kennt (nur 0.." +
-                  std::to_string(Kachel::HoechsterEditorCode) + "): " +
+    return Fehler(a[1] + ": " + std::to_string(anzahl) + " Zellen mit Codes, die kein Level-Text kennt (nur " +
+                  DateiCodesText() + "): " +
                   fremd + (anzahl > 6 ? ", ..." : ""));
   }
   std::fputs(LevelZuText(*codes).c_str(), stdout);

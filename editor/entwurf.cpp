@@ -64,9 +64,9 @@ bool HatPalettenPlatz(int code) {
 }
 
 Bild PalettenBild(int code) {
-  if (code == Kachel::Start) return Bild::Startmarke;
   if (!HatPalettenPlatz(code)) return Bild::Unbekannt;
-  return BildFuerCode(code);
+  const KachelArt& k = *KachelArtVon(code);
+  return k.editorBild != Bild::Keins ? k.editorBild : k.bild;
 }
 
 std::string KachelBeschreibung(int code) {

@@ -189,6 +189,17 @@ QImage UnbekanntBild() {
   return l.Bild();
 }
 
+// The editor's picture for the start on a box target: the start marker
+// standing on the target's picture.
+QImage ParkplatzMitStartBild() {
+  QImage bild = ZeichneKachel(Bild::imgKisteParken);
+  const QImage figur = FigurBild(0, 0.5);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      if (qAlpha(figur.pixel(x, y)) != 0) bild.setPixel(x, y, figur.pixel(x, y));
+  return bild;
+}
+
 QImage EndeBild() {
   Leinwand l(65, 58);
   Fase(l, 0, 0, 64, 57, 2);
@@ -240,6 +251,7 @@ QImage ZeichneFigurUndFolgen(Bild b) {
     case Bild::imgSteine: return SteineBild();
     case Bild::Startmarke: return FigurBild(0, 0.5);
     case Bild::Unbekannt: return UnbekanntBild();
+    case Bild::ParkplatzMitStart: return ParkplatzMitStartBild();
     case Bild::imgEnde: return EndeBild();
     default: return {};
   }
