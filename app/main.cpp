@@ -207,11 +207,14 @@ std::optional<std::filesystem::path> SatzFinden(const std::string& satz, std::st
 // --import-sokoban DATEI ORDNER: every level of the text into a new set.
 int SokobanImportieren(const std::vector<std::string>& a) {
   // A collection text: a few hundred kilobytes for the large ones.
+  // "-" reads standard input.
   DateiFehler fehler;
-  const auto text = DateiLesen(a[1], 64u << 20, &fehler);
+  const bool eingabe = a[1] == "-";
+  const auto text = eingabe ? EingabeLesen(64u << 20, &fehler) : DateiLesen(a[1], 64u << 20, &fehler);
   if (!text) return Fehler(fehler.Text());
-  const SokobanImport imp = SokobanEinlesen(*text, std::filesystem::path(a[1]).filename().string());
-  if (imp.ergebnisse.empty()) return Fehler(a[1] + ": keine Level gefunden");
+  const std::string quelle = eingabe ? "(Standardeingabe)" : std::filesystem::path(a[1]).filename().string();
+  const SokobanImport imp = SokobanEinlesen(*text, quelle);
+  if (imp.ergebnisse.empty()) return Fehler((eingabe ? quelle : a[1]) + ": keine Level gefunden");
   for (const auto& e : imp.ergebnisse) {
     if (!e.codes) std::printf("Nr. %d (Zeile %d) übersprungen: %s\n", e.quelle.nummer, e.quelle.zeile, e.grund.c_str());
     for (const auto& g : e.codes ? e.aenderungen : std::vector<std::string>{})
@@ -219,6 +222,7 @@ int SokobanImportieren(const std::vector<std::string>& a) {
     if (e.codes && !e.hinweis.empty())
       std::printf("Nr. %d (Zeile %d) Hinweis: %s\n", e.quelle.nummer, e.quelle.zeile, e.hinweis.c_str());
   }
+  if (imp.nichtGelesen > 0) std::printf("%s\n", NichtGelesenText(imp).c_str());
   if (DateiFehler df; imp.Uebernommen() > 0 && !SatzSchreiben(imp, a[2], &df)) return Fehler(df.Text());
   std::printf("%zu Level gelesen: %d übernommen (davon %d geändert), %d übersprungen%s%s\n", imp.ergebnisse.size(),
               imp.Uebernommen(), imp.Geaendert(), imp.Uebersprungen(), imp.Uebernommen() > 0 ? "; Levelsatz in " : "",
@@ -463,7 +467,7 @@ const std::vector<Befehl> kBefehle = {
     {.name = "--import-sokoban",
      .werte = {{"DATEI.txt"}, {"ORDNER"}},
      .falsch = Falsch::Aufruf,
-     .hilfe = {"Kisten-Level im üblichen Textformat als Levelsatz einlesen"},
+     .hilfe = {"Kisten-Level im üblichen Textformat als Levelsatz einlesen (- liest die Eingabe)"},
      .tun = [](const Aufruf& a) { return SokobanImportieren(a.a); }},
     {.name = "--export-sokoban",
      .werte = {{"SATZ"}, {"DATEI.txt"}},

@@ -226,6 +226,19 @@ void EditorModell::StrichEnde() {
   strich_.reset();
 }
 
+bool EditorModell::Einsetzen(const LevelCodes& codes) {
+  StrichEnde();
+  const LevelCodes vorher = Entwurf;
+  Entwurf = codes;
+  for (EntwurfX = 1; EntwurfX <= Spalten; ++EntwurfX)
+    for (EntwurfY = 1; EntwurfY <= Zeilen; ++EntwurfY) Setzen();
+  Umrandung();
+  if (Entwurf == vorher) return false;
+  zurueck_.push_back(vorher);
+  vor_.clear();
+  return true;
+}
+
 bool EditorModell::Rueckgaengig() { return Wechseln(zurueck_, vor_); }
 
 bool EditorModell::Wiederholen() { return Wechseln(vor_, zurueck_); }

@@ -160,6 +160,10 @@ class EditorModell {
   // nothing is not kept; loading and activation forget every step.
   bool Rueckgaengig();
   bool Wiederholen();
+  // Ctrl+V: the drawing becomes codes, the border wall as always, as one
+  // painting step (Ctrl+Z takes it back). False when nothing changed.
+  bool Einsetzen(const LevelCodes& codes);
+
   bool KannRueckgaengig() const { return !zurueck_.empty(); }
   bool KannWiederholen() const { return !vor_.empty(); }
 

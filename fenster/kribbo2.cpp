@@ -1,6 +1,7 @@
 #include "kribbo2.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFont>
 #include <QKeyEvent>
@@ -17,7 +18,9 @@
 #include <system_error>
 #include <thread>
 
+#include "board/leveltext.h"
 #include "fenster/kribbo1.h"
+#include "formate/sokoban.h"
 #include "media/bilder.h"
 #include "werkzeuge/pruefung.h"
 #include "media/massstab.h"
@@ -26,9 +29,10 @@ namespace kribbo {
 
 namespace {
 
-// The palette's places (which tile sits where: kPalettenCodes) lie 35 pixels
-// apart in rows at these heights.
-constexpr int kPaletteX0 = 14, kPaletteDX = 35;
+// The palette's places (which tile sits where: kPalettenCodes) lie side by
+// side, 32 pixels apart, in rows at these heights: twelve to a row fit left of
+// the name box.
+constexpr int kPaletteX0 = 12, kPaletteDX = 32;
 constexpr std::array<int, PalettenReihen> kPaletteY = {399, 441};
 
 constexpr int kBrettBreite = (Spalten - 1) * ZellPixel + ZellMass;
@@ -49,6 +53,9 @@ const char* const kTastenTipp =
     "F6: prüfen, ob der Level lösbar ist\n"
     "Strg+Z: Malschritt zurücknehmen\n"
     "Strg+Y: Malschritt wiederholen\n"
+    "Strg+C: Zeichnung als Level-Text kopieren\n"
+    "Strg+V: Level-Text oder Kisten-Level einfügen\n"
+    "Zeichen einer Kachel (# $ x X @ + ...): Kachel wählen\n"
     "Maustaste halten und ziehen: mehrere Felder malen";
 
 // The same, short, under every palette picture's own text.
@@ -169,7 +176,8 @@ Kribbo2::Kribbo2(std::filesystem::path basis, QWidget* parent)
       bild->setGeometry(kPaletteX0 + kPaletteDX * spalte, kPaletteY[reihe], ZellPixel, ZellPixel);
       bild->setPixmap(BilderLager::Instanz().Pixmap(PalettenBild(code)));
       bild->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      bild->setToolTip(Qt8(KachelBeschreibung(code)) + QString::fromUtf8(kTastenKurz));
+      bild->setToolTip(Qt8(KachelBeschreibung(code)) + QStringLiteral("\nTaste: ") +
+                       QChar::fromLatin1(ZeichenFuerCode(code)) + QString::fromUtf8(kTastenKurz));
       bild->installEventFilter(this);
       imgBild[static_cast<std::size_t>(code)] = bild;
     }
@@ -245,6 +253,9 @@ Kribbo2::Kribbo2(std::filesystem::path basis, QWidget* parent)
   taste(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &Kribbo2::Wiederholen);
   taste(QKeySequence(Qt::Key_F5), &Kribbo2::Ausprobieren);
   taste(QKeySequence(Qt::Key_F6), &Kribbo2::Pruefen);
+  taste(QKeySequence(Qt::CTRL | Qt::Key_C), &Kribbo2::Kopieren);
+  taste(QKeySequence(Qt::CTRL | Qt::Key_V), &Kribbo2::Einfuegen);
+  File1->installEventFilter(this);  // the list leaves tile keys (but digits) to the palette
   massstab_ = new Massstab(this, QSize(640, 480));
   massstab_->Erfassen();
   massstab_->Anpassen(true);
@@ -306,6 +317,21 @@ void Kribbo2::mousePressEvent(QMouseEvent* e) {
   update(massstab_->NachGeraet(ZellenRechteck(index)));
 }
 
+bool Kribbo2::PaletteTaste(QKeyEvent* k) {
+  if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString t = k->text();
+  if (t.size() != 1 || t[0].unicode() > 0x7F) return false;
+  const auto code = CodeFuerZeichen(static_cast<char>(t[0].unicode()));
+  if (!code || !HatPalettenPlatz(*code)) return false;
+  modell_.imgBild_MouseDown(*code);
+  return true;
+}
+
+void Kribbo2::keyPressEvent(QKeyEvent* e) {
+  if (PaletteTaste(e)) return;
+  QWidget::keyPressEvent(e);
+}
+
 void Kribbo2::mouseMoveEvent(QMouseEvent* e) {
   if (!modell_.StrichLaeuft()) return;
   for (int index : modell_.StrichBis(ZelleBei(massstab_->NachLogisch(e->position().toPoint()))))
@@ -337,6 +363,11 @@ bool Kribbo2::eventFilter(QObject* o, QEvent* e) {
       const auto gewaehlt = File1->selectedItems();
       zeileVorDruck_ = gewaehlt.isEmpty() ? -1 : File1->row(gewaehlt.front());
     }
+  }
+  if (o == File1 && e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    const bool ziffer = k->text().size() == 1 && k->text()[0].isDigit();  // digits find a level in the list
+    if (!ziffer && PaletteTaste(k)) return true;
   }
   if (o == imgEnde && e->type() == QEvent::MouseButtonRelease) {
     auto* m = static_cast<QMouseEvent*>(e);
@@ -507,6 +538,36 @@ bool Kribbo2::UngesichertesKlaeren(const QString& wasDannGeschieht) {
   // A drawing without a number: the name box opens, and what was to follow waits.
   cmdSichern_Click();
   return false;
+}
+
+void Kribbo2::Kopieren() {
+  modell_.StrichEnde();
+  QGuiApplication::clipboard()->setText(QString::fromStdString(LevelZuText(modell_.Entwurf)));
+}
+
+void Kribbo2::Einfuegen() {
+  modell_.StrichEnde();
+  const std::string text = QGuiApplication::clipboard()->text().toStdString();
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+    Melde(EditorFehler{"Einfügen: Die Zwischenablage enthält keinen Text."});
+    return;
+  }
+  std::vector<std::string> hinweise;
+  DateiFehler fehler;
+  const auto codes = LevelAusZwischenablage(text, &hinweise, &fehler);
+  if (!codes) {
+    Melde(EditorFehler{"Einfügen: " + fehler.grund + "\nDie Zeichnung bleibt, wie sie war."});
+    return;
+  }
+  modell_.Einsetzen(*codes);
+  Anzeigen();
+  if (hinweise.empty()) return;
+  QString text2 = QStringLiteral("Der Level ist eingefügt (Strg+Z nimmt es zurück). Dabei:");
+  for (const auto& h : hinweise) text2 += QStringLiteral("\n• ") + Qt8(h);
+  auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Kribbo Editor"), text2, QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("Einfuegen"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
 }
 
 void Kribbo2::Rueckgaengig() {

@@ -22,7 +22,10 @@ echo "== the solver proves every shipped level (figures per level)"
 build/bench/levelsatz_messung
 
 echo "== the solver over every level taken from Microban (figures per level)"
-build/bench/microban_messung
+build/bench/microban_messung --mindestens 98
+
+echo "== the same over Microban II: the fast search only, 10 s a level, at least 98 % solved"
+build/bench/microban_messung data/sokoban/Microban-II.txt --nur-schnell --mindestens 98
 
 if [ "${KRIBBO_OHNE_PAKET:-0}" != "1" ]; then
   echo "== Debian package: build, lintian, install, run outside the project, remove (build-paket/)"
