@@ -11,7 +11,9 @@
 //
 //   microban_messung [DATEI.txt] [--max-seconds S] [--nur-schnell] [--mindestens PROZENT]
 //   (default 10 s a level; --nur-schnell leaves out the second try)
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -49,10 +51,27 @@ int main(int argc, char** argv) {
   std::stringstream text;
   text << in.rdbuf();
   const std::string name = datei.substr(datei.find_last_of('/') + 1);
-  const auto beginn = std::chrono::steady_clock::now();
+  // The import as the build runs it, timed; then each level's placement
+  // alone, to name the slowest.
+  auto uhr = [] { return std::chrono::steady_clock::now(); };
+  auto sekunden = [](auto a, auto b) { return std::chrono::duration<double>(b - a).count(); };
+  const auto beginn = uhr();
+  const std::clock_t cpu = std::clock();
   const kribbo::SokobanImport imp = kribbo::SokobanEinlesen(text.str(), name);
-  const double einlesen = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
-  std::printf("%s: eingelesen in %.2f s (mit der Wahl des Ziels durch den Löser)\n", name.c_str(), einlesen);
+  std::printf("%s: eingelesen in %.2f s (Prozessorzeit %.2f s), die Wahl des Ziels durch den Löser eingeschlossen\n",
+              name.c_str(), sekunden(beginn, uhr()), static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC);
+  {
+    std::vector<std::pair<double, int>> dauer;
+    for (const auto& l : kribbo::SokobanLesen(text.str()).levels) {
+      const auto a = uhr();
+      (void)kribbo::SokobanUmwandeln(l);
+      dauer.emplace_back(sekunden(a, uhr()), l.nummer);
+    }
+    std::sort(dauer.rbegin(), dauer.rend());
+    std::printf("am längsten:");
+    for (std::size_t i = 0; i < dauer.size() && i < 5; ++i) std::printf(" Nr. %d %.2f s;", dauer[i].second, dauer[i].first);
+    std::printf("\n");
+  }
   std::printf("%zu Level gelesen: %d übernommen (davon %d geändert), %d übersprungen\n\n", imp.ergebnisse.size(),
               imp.Uebernommen(), imp.Geaendert(), imp.Uebersprungen());
   for (const auto& e : imp.ergebnisse) {

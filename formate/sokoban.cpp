@@ -181,10 +181,12 @@ std::array<std::array<bool, kHoehe + 2>, kBreite + 2> KistenFelder(const LevelCo
 // The figure must get to the goal once every box is home, over floor without
 // targets; within one stretch of such floor every goal place is as good as
 // another. So there is one place per stretch (of the first kind if the
-// stretch has one, the first in scan order), and the stretches come in the
+// stretch has one, the first in scan order), in the stretches the figure
+// can end in: those holding a cell from which a last push can have come
+// (the figure stands there afterwards, every target full around it), or the
+// one it starts in when every box starts on its target. They come in the
 // order of how likely the figure ends in them: first those with the most
-// cells from which a last push can have come (the figure stands there
-// afterwards), then the one the figure starts in, then the larger. With more
+// such cells, then the one the figure starts in, then the larger. With more
 // than one, the solver decides (Umwandeln).
 std::vector<Feld2> GoalPlaetze(const LevelCodes& codes) {
   auto innen = [&](int x, int y) {
@@ -218,13 +220,15 @@ std::vector<Feld2> GoalPlaetze(const LevelCodes& codes) {
   // Where the figure can stand after the last push: on the cell a box left
   // for a target, having pushed it from the cell behind. Stretches with more
   // such cells count first, then the larger stretch.
-  std::vector<int> wert(groesse.size(), 0);
+  std::vector<int> wert(groesse.size(), 0), ende(groesse.size(), 0);
+  int startTeil = 0;
   for (size_t i = 0; i < groesse.size(); ++i) wert[i] = groesse[i];
   for (int x = 1; x <= kBreite; ++x)
     for (int y = 1; y <= kHoehe; ++y)
       if (IstStart(codes[x][y])) {
         // The stretch the figure starts in; on a target, those beside it.
         wert[static_cast<size_t>(teil[x][y])] += 500;
+        startTeil = teil[x][y];
         for (int r = 0; r < 4 && teil[x][y] == 0; ++r) {
           const int nx = x + kDx[static_cast<size_t>(r)], ny = y + kDy[static_cast<size_t>(r)];
           if (innen(nx, ny)) wert[static_cast<size_t>(teil[nx][ny])] += 500;
@@ -238,8 +242,10 @@ std::vector<Feld2> GoalPlaetze(const LevelCodes& codes) {
         // The figure pushed from the cell behind, which must be free of
         // targets: every other target holds its box by then.
         const int hx = vx - kDx[static_cast<size_t>(r)], hy = vy - kDy[static_cast<size_t>(r)];
-        if (innen(vx, vy) && teil[vx][vy] && kiste[vx][vy] && innen(hx, hy) && !IstZielfeld(codes[hx][hy]))
+        if (innen(vx, vy) && teil[vx][vy] && kiste[vx][vy] && innen(hx, hy) && !IstZielfeld(codes[hx][hy])) {
           wert[static_cast<size_t>(teil[vx][vy])] += 1000;
+          ++ende[static_cast<size_t>(teil[vx][vy])];
+        }
       }
     }
   // The first cell of each kind in scan order, per stretch.
@@ -264,8 +270,18 @@ std::vector<Feld2> GoalPlaetze(const LevelCodes& codes) {
       auto& w = wand[static_cast<size_t>(teil[fx][fy])];
       if (!w) w = Feld2{x, y};
     }
+  // Only where the figure can be at the end: after the last push (every
+  // target full then, so the figure stays in the stretch it pushed from), or,
+  // when every box starts on its target, where it starts.
+  bool alleVoll = true;
+  for (int x = 1; x <= kBreite; ++x)
+    for (int y = 1; y <= kHoehe; ++y)
+      if (codes[x][y] == Kachel::Parkplatz || codes[x][y] == Kachel::StartAufParkplatz) alleVoll = false;
+  std::vector<bool> moeglich(groesse.size(), false);
+  for (size_t i = 1; i < groesse.size(); ++i) moeglich[i] = alleVoll ? static_cast<int>(i) == startTeil : ende[i] > 0;
   std::vector<std::pair<int, Feld2>> liste;  // (rank, cell)
   for (size_t i = 1; i < groesse.size(); ++i) {
+    if (!moeglich[i]) continue;
     if (wand[i]) liste.push_back({wert[i] + 1'000'000, *wand[i]});
     else if (boden[i]) liste.push_back({wert[i], *boden[i]});
   }
@@ -594,13 +610,15 @@ SokobanErgebnis Umwandeln(const SokobanLevel& level, const LoeserGrenzen& grenze
     return erg;
   }
   // Where the figure stands when the last box is home decides which stretch
-  // of floor the goal must be in. With more than one stretch, the solver
-  // gets the level with a goal in every stretch at once: a shortest solution
-  // never steps onto a goal before its last key (that would be a step there
-  // and back for nothing), so the goal it ends on is the one that works
-  // alone. Proved without a solution, the level is skipped; undecided
-  // within the limit, every stretch keeps its goal, so the figure finds one
-  // wherever it stands at the end (each goal alone leaves the puzzle as it is).
+  // of floor the goal must be in. With more than one stretch, the fast
+  // search gets the level with a goal in every stretch at once; the goal its
+  // answer ends on is one that works alone: entering another goal before
+  // the end solves nothing, and a walk into a goal in a wall notch and back
+  // out of it can be left out (nothing is pushed from there), a goal on
+  // floor is floor again without its goal. Proved without a solution, the
+  // level is skipped; undecided within the limit, every stretch keeps its
+  // goal, so the figure finds one wherever it stands at the end (each goal
+  // alone leaves the puzzle as it is).
   if (plaetze.size() == 1) {
     codes[plaetze[0].x][plaetze[0].y] = Kachel::Ziel;
     erg.codes = codes;
@@ -608,18 +626,32 @@ SokobanErgebnis Umwandeln(const SokobanLevel& level, const LoeserGrenzen& grenze
   }
   LevelCodes alle = codes;
   for (const Feld2& p : plaetze) alle[p.x][p.y] = Kachel::Ziel;
-  const LoeserErgebnis l = Loesen(alle, grenzen);
+  const LoeserErgebnis l = SchnellLoesen(alle, grenzen);
   Feld2 wahl = plaetze[0];
   if (l.geloest) {
+    // The keys played on the boxes alone: where the figure ends.
+    LevelCodes b = alle;
     int x = 0, y = 0;
     for (int x0 = 1; x0 <= kBreite; ++x0)
       for (int y0 = 1; y0 <= kHoehe; ++y0)
-        if (IstStart(codes[x0][y0])) x = x0, y = y0;
+        if (IstStart(b[x0][y0])) x = x0, y = y0;
+    auto frei = [&](int fx, int fy) { return AufBrett(fx, fy) && Begehbar(b[fx][fy]) && !IstKiste(b[fx][fy]); };
     for (char t : l.tasten) {
-      const int nx = x + (t == 'R') - (t == 'L'), ny = y + (t == 'D') - (t == 'U');
-      if (alle[nx][ny] != Kachel::Mauer) x = nx, y = ny;  // the last key steps onto the goal
+      const int dx = (t == 'R') - (t == 'L'), dy = (t == 'D') - (t == 'U');
+      const int nx = x + dx, ny = y + dy;
+      if (!AufBrett(nx, ny)) continue;
+      if (IstKiste(b[nx][ny])) {
+        if (!frei(nx + dx, ny + dy)) continue;
+        b[nx][ny] = IstZielfeld(b[nx][ny]) ? Kachel::Parkplatz : Kachel::Leer;
+        b[nx + dx][ny + dy] = IstZielfeld(b[nx + dx][ny + dy]) ? Kachel::KisteAufParkplatz : Kachel::Kiste;
+      } else if (!(frei(nx, ny) || b[nx][ny] == Kachel::Ziel)) {
+        continue;
+      }
+      x = nx;
+      y = ny;
     }
     wahl = Feld2{x, y};
+    if (alle[x][y] != Kachel::Ziel) wahl = plaetze[0];  // never: a solution ends on a goal
   } else if (l.begrenzt) {
     erg.hinweis = "ein Ziel in jedem der " + std::to_string(plaetze.size()) +
                   " Teile des Bodens: in welchem die Figur am Ende steht, hat der Löser innerhalb seiner Grenze nicht entschieden";

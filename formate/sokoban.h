@@ -80,7 +80,7 @@ struct SokobanErgebnis {
 inline LoeserGrenzen SokobanGrenzen() {
   LoeserGrenzen g;
   g.sekunden = 1e9;
-  g.zustaende = 400'000;
+  g.zustaende = 60'000;
   return g;
 }
 
