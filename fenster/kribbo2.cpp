@@ -549,7 +549,7 @@ void Kribbo2::Einfuegen() {
   modell_.StrichEnde();
   const std::string text = QGuiApplication::clipboard()->text().toStdString();
   if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
-    Melde(EditorFehler{"Einfügen: Die Zwischenablage enthält keinen Text."});
+    Melde(EditorFehler{"Einfügen: Die Zwischenablage enthält keinen Text.\nDie Zeichnung bleibt, wie sie war."});
     return;
   }
   std::vector<std::string> hinweise;

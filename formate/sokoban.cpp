@@ -279,6 +279,9 @@ std::vector<Feld2> GoalPlaetze(const LevelCodes& codes) {
       if (codes[x][y] == Kachel::Parkplatz || codes[x][y] == Kachel::StartAufParkplatz) alleVoll = false;
   std::vector<bool> moeglich(groesse.size(), false);
   for (size_t i = 1; i < groesse.size(); ++i) moeglich[i] = alleVoll ? static_cast<int>(i) == startTeil : ende[i] > 0;
+  // None at all: no box can get home, the level has no solution; the goal
+  // goes where it would go anyway, as it does not change that.
+  if (std::find(moeglich.begin(), moeglich.end(), true) == moeglich.end()) moeglich.assign(groesse.size(), true);
   std::vector<std::pair<int, Feld2>> liste;  // (rank, cell)
   for (size_t i = 1; i < groesse.size(); ++i) {
     if (!moeglich[i]) continue;
@@ -1021,6 +1024,20 @@ std::optional<LevelCodes> LevelAusZwischenablage(std::string_view text, std::vec
   // The game's own level text first: 12 lines of 20 tile characters.
   DateiFehler eigen;
   if (auto codes = TextZuLevel(text, &eigen, true)) return codes;
+  // Twelve lines of twenty characters are meant as the game's text: its
+  // fault is the one to name.
+  int zeilen = 0, zwanzig = 0;
+  for (size_t pos = 0; pos < text.size();) {
+    size_t ende = text.find('\n', pos);
+    if (ende == std::string_view::npos) ende = text.size();
+    std::string_view z = text.substr(pos, ende - pos);
+    pos = ende + 1;
+    if (!z.empty() && z.back() == '\r') z.remove_suffix(1);
+    if (z.empty() || z.front() == ';') continue;
+    ++zeilen;
+    zwanzig += z.size() == static_cast<size_t>(Spalten);
+  }
+  if (zeilen == Zeilen && zwanzig == Zeilen) return melde("Der Level-Text ist fehlerhaft: " + eigen.grund);
   const SokobanDatei datei = SokobanLesen(text, 2);
   if (datei.levels.empty()) {
     return melde("Das ist kein Level: weder ein Kribbo-Level-Text (12 Zeilen zu 20 Zeichen; " + eigen.grund +

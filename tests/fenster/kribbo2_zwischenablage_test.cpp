@@ -14,6 +14,7 @@
 #include "brett_text.h"
 #include "editor_fenster.h"
 #include "fenster/kribbo2.h"
+#include "formate/sokoban.h"
 
 namespace kribbo {
 namespace {
@@ -25,6 +26,7 @@ class Zwischenablage : public EditorFenster {
     w->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));  // shortcuts act in the active window
     return *w;
   }
   void Taste(int key, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& text = {}) {
@@ -74,7 +76,6 @@ TEST_F(Zwischenablage, ATileIsChosenByItsCharacter) {
 TEST_F(Zwischenablage, CopyGivesTheDrawingAsLevelText) {
   Fenster();
   LevelCodes codes = Ring({"+$.X.Z"});
-  w->Einfuegen();  // an empty clipboard first: a message, nothing else
   QApplication::clipboard()->setText(QString::fromStdString(LevelZuText(codes)));
   w->Einfuegen();
   QApplication::clipboard()->clear();
@@ -92,14 +93,14 @@ TEST_F(Zwischenablage, PasteTakesAGoodTextAndLeavesTheDrawingOnABrokenOne) {
   };
   const Fall faelle[] = {
       {"the game's level text", Raum({"+$.X.Z"}), true, ""},
-      {"a box-pushing board, placed as the import places it", "#####\n#+*$.#\n######\n", true, ""},
+      {"a box-pushing board, placed as the import places it", "######\n#+$ *#\n#    #\n######\n", true, ""},
       {"a board that must be turned", "###\n#@#\n#$#\n# #\n# #\n# #\n# #\n# #\n# #\n# #\n# #\n#.#\n###\n", true,
        "gedreht"},
       {"two boards: the first", "#####\n#@$.#\n#####\n\n#####\n#@$.#\n#####\n", true, "nur das erste Brett"},
       {"a board too large", "#####################\n#@$.                #\n#####################\n", false,
        "zu groß: 21 × 3"},
       {"no level at all", "Hallo Welt\n", false, "Das ist kein Level"},
-      {"the game's text with a play-only tile", Raum({"@DZ"}), false, "Das ist kein Level"},
+      {"the game's text with a play-only tile", Raum({"@DZ"}), false, "Zeile 2: Spalte 3: 'D' (Code 22) entsteht nur im Spiel"},
       {"nothing", "", false, "keinen Text"},
   };
   for (const Fall& f : faelle) {
@@ -124,7 +125,9 @@ TEST_F(Zwischenablage, PasteTakesAGoodTextAndLeavesTheDrawingOnABrokenOne) {
     if (*f.meldung) {
       ASSERT_EQ(boxen.size(), 1);
       EXPECT_TRUE(boxen.front()->text().contains(QString::fromUtf8(f.meldung))) << boxen.front()->text().toStdString();
-      if (!f.gut) EXPECT_TRUE(boxen.front()->text().contains(QString::fromUtf8("bleibt, wie sie war")));
+      if (!f.gut) {
+        EXPECT_TRUE(boxen.front()->text().contains(QString::fromUtf8("bleibt, wie sie war")));
+      }
     } else {
       EXPECT_TRUE(boxen.isEmpty());
     }

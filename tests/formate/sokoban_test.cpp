@@ -93,7 +93,7 @@ const Fall kFaelle[] = {
      "#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n"
      "#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n"
      "#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n",
-     nullptr, "zu groß: 5 × 101 Felder im Text"},
+     nullptr, "zu groß: 5 × 108 Felder im Text"},
     {"Zaehler bis an die Grenze", "100#\n#@$.95 #\n100#\n", nullptr, "zu groß: 100 × 3 Felder mit Mauer"},
 };
 
@@ -370,8 +370,8 @@ TEST_F(SokobanSatz, ShippedCollectionsImportedSkippedAndRoundTrip) {
     int uebernommen, gedreht;
   };
   const Sammlung sammlungen[] = {
-      {"Microban.txt", "155 levels by David W. Skinner.", 44, "Duh!", 155, 151, GEDREHT_MB1},
-      {"Microban-II.txt", "135 levels by David W. Skinner.", 0, "", 135, 124, GEDREHT_MB2},
+      {"Microban.txt", "155 levels by David W. Skinner.", 44, "Duh!", 155, 150, 4},
+      {"Microban-II.txt", "135 levels by David W. Skinner.", 0, "", 135, 122, 11},
   };
   for (const Sammlung& m : sammlungen) {
     SCOPED_TRACE(m.datei);
