@@ -1003,7 +1003,9 @@ std::optional<std::string> SatzAlsSokoban(const std::filesystem::path& ordner, s
       if (uebersprungen) uebersprungen->push_back("Level " + std::to_string(n) + ": " + (codes ? grund : f.Text()));
       continue;
     }
-    text += "; Level " + std::to_string(n) + "\n" + *brett;
+    // A blank line under the number: a comment directly above a board
+    // would be read as its title.
+    text += "; Level " + std::to_string(n) + "\n\n" + *brett;
     if (auto it = namen.find(n); it != namen.end()) {
       if (!it->second.first.empty()) text += "Title: " + it->second.first + "\n";
       if (!it->second.second.empty()) text += "Author: " + it->second.second + "\n";

@@ -138,7 +138,7 @@ TEST_F(SokobanFeindlich, EveryHostileInputEndsWithItsMessage) {
          LevelDateiAusText(t.ordner_ / "satz" / "Level" / "1.lev", Raum({"@$xZ"}, '#'));
          ASSERT_EQ(::mkfifo((t.ordner_ / "satz" / "Inhalt.txt").c_str(), 0644), 0);
        },
-       0, "; Level 1\n######\n#@$.#\n######\n", false},
+       0, "; Level 1\n\n#####\n#@$.#\n#####\n", false},
       {"a set of someone else's files", "--import-sokoban q.txt satz",
        [](auto& t) {
          t.Text("q.txt", Levels(2));

@@ -345,7 +345,7 @@ TEST_F(SokobanSatz, ExportListsWhatItCannotWrite) {
   ASSERT_TRUE(text) << fehler.Text();
   ASSERT_EQ(weg.size(), 1u);
   EXPECT_NE(weg[0].find("Level 3: enthält Code 21"), std::string::npos) << weg[0];
-  EXPECT_NE(text->find("; Level 1\n#####\n#@$.#\n#####\nTitle: Eins\n"), std::string::npos) << *text;
+  EXPECT_NE(text->find("; Level 1\n\n#####\n#@$.#\n#####\nTitle: Eins\n"), std::string::npos) << *text;
   EXPECT_NE(text->find("Title: Drei\nAuthor: B. Autor\n"), std::string::npos) << *text;
   EXPECT_FALSE(SatzAlsSokoban(ordner_ / "leer", &weg, &fehler));
   EXPECT_NE(fehler.Text().find("kein Levelsatz"), std::string::npos);
@@ -358,8 +358,10 @@ TEST_F(SokobanSatz, ExportListsWhatItCannotWrite) {
 }
 
 // The shipped collections: what becomes of their levels and why (only those
-// larger than the board stay out); then export and import again gives the
-// same levels, titles and text.
+// larger than the board stay out, and one whose walls run diagonally all
+// round: no wall cell touches a single floor cell and every floor cell is in
+// reach of a box, so no goal leaves the puzzle as it was); then export and
+// import again gives the same levels, titles and text.
 TEST_F(SokobanSatz, ShippedCollectionsImportedSkippedAndRoundTrip) {
   struct Sammlung {
     const char* datei;
@@ -368,10 +370,11 @@ TEST_F(SokobanSatz, ShippedCollectionsImportedSkippedAndRoundTrip) {
     const char* titel;
     std::size_t gelesen;
     int uebernommen, gedreht;
+    int ohneZiel;  // the level without a place for the goal (0: none)
   };
   const Sammlung sammlungen[] = {
-      {"Microban.txt", "155 levels by David W. Skinner.", 44, "Duh!", 155, 150, 4},
-      {"Microban-II.txt", "135 levels by David W. Skinner.", 0, "", 135, 122, 11},
+      {"Microban.txt", "155 levels by David W. Skinner.", 44, "Duh!", 155, 150, 4, 0},
+      {"Microban-II.txt", "135 levels by David W. Skinner.", 0, "", 135, 122, 11, 68},
   };
   for (const Sammlung& m : sammlungen) {
     SCOPED_TRACE(m.datei);
@@ -384,7 +387,8 @@ TEST_F(SokobanSatz, ShippedCollectionsImportedSkippedAndRoundTrip) {
     }
     for (const auto& e : imp.ergebnisse)
       if (!e.codes) {
-        EXPECT_EQ(e.grund.rfind("zu groß", 0), 0u) << "Nr. " << e.quelle.nummer << ": " << e.grund;
+        const char* grund = e.quelle.nummer == m.ohneZiel ? "kein Platz für das Ziel" : "zu groß";
+        EXPECT_EQ(e.grund.rfind(grund, 0), 0u) << "Nr. " << e.quelle.nummer << ": " << e.grund;
       }
     EXPECT_EQ(imp.Uebernommen(), m.uebernommen);
     EXPECT_EQ(imp.Geaendert(), m.gedreht);
