@@ -192,12 +192,15 @@ inline constexpr auto kKacheln = std::to_array<KachelArt>({
      .wird = Kachel::Kiste, .unten = Kachel::Parkplatz, .platz = 11, .raeumbar = true, .name = "Kiste auf Parkplatz",
      .wirkung = "steht schon auf ihrem Parkplatz; wird sie weggeschoben, ist der Parkplatz wieder frei.",
      .editorBild = Bild::ParkplatzMitKiste, .legende = 13,
-     .legendenText = "Kiste auf Parkplatz: steht schon richtig, darf aber weiter"},
+     .legendenText = "Kiste auf Parkplatz: steht schon richtig; weggeschoben, ist er wieder frei",
+     .legendenBild = Bild::ParkplatzMitKiste},
     {.code = Kachel::StartAufParkplatz, .zeichen = '+', .bild = Bild::imgKisteParken, .schicht = Schicht::Zwei,
      .wird = Kachel::Leer, .unten = Kachel::Parkplatz, .platz = 23, .raeumbar = true, .start = true,
      .name = "Start auf Parkplatz",
      .wirkung = "hier steht die Figur, wenn der Level beginnt, auf einem Parkplatz, der noch eine Kiste braucht.",
-     .editorBild = Bild::ParkplatzMitStart, .legende = 0},
+     .editorBild = Bild::ParkplatzMitStart, .legende = 14,
+     .legendenText = "Start auf Parkplatz: du beginnst auf einem Parkplatz, der noch eine Kiste braucht",
+     .legendenBild = Bild::ParkplatzMitStart},
 });
 // clang-format on
 

@@ -190,14 +190,16 @@ QImage UnbekanntBild() {
 }
 
 // The editor's picture for the start on a box target: the start marker
-// standing on the target's picture.
+// standing on the target's floor, inside the target's dotted line (as the box
+// on its target).
 QImage ParkplatzMitStartBild() {
-  QImage bild = ZeichneKachel(Bild::imgKisteParken);
+  const QImage boden = ZeichneKachel(Bild::imgKisteParken);
   const QImage figur = FigurBild(0, 0.5);
+  Leinwand l;
   for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x)
-      if (qAlpha(figur.pixel(x, y)) != 0) bild.setPixel(x, y, figur.pixel(x, y));
-  return bild;
+    for (int x = 0; x < 32; ++x) l.Punkt(x, y, qAlpha(figur.pixel(x, y)) != 0 ? figur.pixel(x, y) : boden.pixel(x, y));
+  ParkplatzRahmen(l);
+  return l.Bild();
 }
 
 QImage EndeBild() {

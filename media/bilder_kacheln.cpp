@@ -334,15 +334,7 @@ QImage ParkplatzMitKisteBild() {
   const QImage kiste = KisteBild();
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) l.Punkt(x, y, kiste.pixel(x, y));
-  int i = 0;
-  auto punkt = [&](int x, int y) { l.Punkt(x, y, i++ % 2 == 0 ? P::Oliv : P::Gelb); };
-  for (int rand = 0; rand < 2; ++rand) {
-    const int a = rand, b = 31 - rand;
-    for (int x = a; x < b; ++x) punkt(x, a);
-    for (int y = a; y < b; ++y) punkt(b, y);
-    for (int x = b; x > a; --x) punkt(x, b);
-    for (int y = b; y > a; --y) punkt(a, y);
-  }
+  ParkplatzRahmen(l);
   return l.Bild();
 }
 
@@ -476,6 +468,18 @@ QImage Platte2Bild() {
 }
 
 }  // namespace
+
+void ParkplatzRahmen(Leinwand& l) {
+  int i = 0;
+  auto punkt = [&](int x, int y) { l.Punkt(x, y, i++ % 2 == 0 ? P::Oliv : P::Gelb); };
+  for (int rand = 0; rand < 2; ++rand) {
+    const int a = rand, b = 31 - rand;
+    for (int x = a; x < b; ++x) punkt(x, a);
+    for (int y = a; y < b; ++y) punkt(b, y);
+    for (int x = b; x > a; --x) punkt(x, b);
+    for (int y = b; y > a; --y) punkt(a, y);
+  }
+}
 
 QImage ZeichneKachel(Bild b) {
   switch (b) {

@@ -111,6 +111,9 @@ namespace kribbo::pinsel {
 // and the editor's own pictures (bilder_figur.cpp). Each gives a null image
 // for a picture that is not in its group.
 QImage ZeichneKachel(Bild b);
+// The editor's mark for "on a box target": the target's dotted olive and
+// yellow line, two pixels wide, round the picture's edge.
+void ParkplatzRahmen(Leinwand& l);
 QImage ZeichneFigurUndFolgen(Bild b);
 
 }  // namespace kribbo::pinsel
