@@ -1,9 +1,9 @@
 // Kribbo: the game window, the level editor and the designer tools.
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QBuffer>
 #include <QScreen>
-#include <QSettings>
 #include <QStyle>
 #include <algorithm>
 #include <cstdio>
@@ -27,10 +27,12 @@
 #include "fenster/kribbo2.h"
 #include "fenster/einstellungen.h"
 #include "fenster/kribbo1.h"
+#include "fenster/signale.h"
 #include "media/klang.h"
 #include "media/massstab.h"
 #include "formate/levelsatz.h"
 #include "loeser/loeser.h"
+#include "planer/loesungsdatei.h"
 #include "werkzeuge/pruefung.h"
 #include "werkzeuge/replay.h"
 #include "formate/sokoban.h"
@@ -57,6 +59,16 @@ std::optional<LevelCodes> LevelOderMeldung(const std::string& pfad, std::vector<
   return codes;
 }
 
+// The runtime folder this run made for Qt (empty when the caller gave one).
+std::filesystem::path gLaufzeitOrdner;
+
+void LaufzeitOrdnerEntfernen() {
+  if (gLaufzeitOrdner.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove_all(gLaufzeitOrdner, ec);
+  gLaufzeitOrdner.clear();
+}
+
 // Makes sure a window can be shown: a clear message instead of Qt's abort.
 bool BildschirmDa(bool offscreen) {
   QGuiApplication::setDesktopFileName(QStringLiteral(KRIBBO_APP_ID));  // the menu entry's icon and name
@@ -67,24 +79,21 @@ bool BildschirmDa(bool offscreen) {
     return false;
   }
   if (!std::getenv("XDG_RUNTIME_DIR")) {
-    const std::string dir = "/tmp/kribbo-xdg-" + std::to_string(getuid());
-    mkdir(dir.c_str(), 0700);
-    setenv("XDG_RUNTIME_DIR", dir.c_str(), 0);
+    // Qt wants one and would make /tmp/runtime-<user> for good: a folder of
+    // this run instead, named as the temporary files, removed at the end
+    // (LaufzeitOrdnerEntfernen) or, after a kill, at the next start.
+    std::error_code ec;
+    std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+    if (ec) tmp = "/tmp";
+    AlteZwischendateienEntfernen(tmp);
+    std::string muster = ZwischenMuster(tmp);
+    if (::mkdtemp(muster.data())) {
+      gLaufzeitOrdner = muster;
+      setenv("XDG_RUNTIME_DIR", muster.c_str(), 1);
+      std::atexit(LaufzeitOrdnerEntfernen);
+    }
   }
   return true;
-}
-
-// The game window's factor: --zoom, else the one the player chose last time
-// (as far as the screen allows), else the largest that fits the screen.
-void FaktorEinrichten(Kribbo1& fenster) {
-  fenster.faktorGewaehlt = [](int k) { QSettings("Kribbo", "Kribbo").setValue("fenster/faktor", k); };
-  if (gZoom > 0) {
-    fenster.FaktorSetzen(static_cast<int>(gZoom));
-    return;
-  }
-  const int gemerkt = QSettings("Kribbo", "Kribbo").value("fenster/faktor", 0).toInt();
-  const int groesste = fenster.GroessterFaktor();
-  fenster.FaktorSetzen(gemerkt > 0 ? std::min(gemerkt, groesste) : groesste);
 }
 
 int SpielStarten(int argc, char** argv, bool einstellungen) {
@@ -98,7 +107,7 @@ int SpielStarten(int argc, char** argv, bool einstellungen) {
   KlangSpieler klang(daten.basis / "wav");  // the sounds of every set
   Kribbo1 fenster(basis, &klang);
   fenster.Aktivieren();
-  FaktorEinrichten(fenster);
+  fenster.FaktorEinrichten(static_cast<int>(gZoom));
   if (QScreen* s = fenster.screen()) {
     const QRect ziel = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fenster.size(), s->availableGeometry());
     fenster.move(ziel.topLeft());
@@ -117,11 +126,13 @@ int SpielStarten(int argc, char** argv, bool einstellungen) {
     fenster.raise();
     fenster.activateWindow();  // the arrow keys belong to the game
   }
+  SignaleAbfangen();
   const int ergebnis = app.exec();
   // The window is gone and no file is open: end now. Closing the sound
   // device properly makes SDL wait for its audio thread and the driver (up
   // to seconds), and tearing down Qt's globals adds tens of milliseconds.
   klang.BeimEndeStehenLassen();
+  LaufzeitOrdnerEntfernen();
   std::fflush(nullptr);
   std::_Exit(ergebnis);
 }
@@ -132,7 +143,7 @@ int EditorStarten(int argc, char** argv) {
   const DatenWahl daten = DatenordnerFuerDiesenStart(true);
   if (!daten.meldung.empty()) Fehler(daten.meldung);
   KlangSpieler klang(daten.basis / "wav");  // for the game window of a test-play (F5)
-  auto* editor = new Kribbo2(daten.basis);
+  QPointer<Kribbo2> editor = new Kribbo2(daten.basis);
   editor->KlangFuerProbespiel(&klang);
   editor->setAttribute(Qt::WA_DeleteOnClose);
   if (gZoom > 0) {
@@ -144,12 +155,16 @@ int EditorStarten(int argc, char** argv) {
   if (QScreen* s = editor->screen()) editor->setGeometry(s->availableGeometry());
   editor->showMaximized();
   editor->activateWindow();  // its keys (F5, F6, Ctrl+Z) work at once
-  return app.exec();
+  SignaleAbfangen();
+  const int ergebnis = app.exec();
+  delete editor.data();  // ended by a signal: the test-play's set goes with it
+  return ergebnis;
 }
 
-// A level named on the command line must be there: the tools never create one.
+// A level named on the command line must be there, in the set --levels
+// chose or in ./Level: the tools never create one.
 bool LevelDa(long nr) {
-  const std::string pfad = "Level/" + std::to_string(nr) + ".lev";
+  const std::string pfad = ((gSatz.empty() ? std::filesystem::path() : gSatz) / "Level" / (std::to_string(nr) + ".lev")).string();
   std::error_code ec;
   if (std::filesystem::is_regular_file(pfad, ec) && ::access(pfad.c_str(), R_OK) == 0) return true;
   Fehler(pfad + ": Level-Datei fehlt oder ist nicht lesbar");
@@ -363,14 +378,11 @@ int SpielbarPruefen(const Aufruf& aufruf) {
     std::printf("Fehler: %s\n", EndeText(LoeserEnde::Speicher).c_str());
     return 3;
   }
-  for (const auto& h : e.hinweise) std::printf("Hinweis: %s\n", h.c_str());
-  for (const auto& f : e.fehler) std::printf("Fehler: %s\n", f.c_str());
+  std::printf("%s\n", PruefBericht(e, a[1], false).c_str());
   if (e.loesung.geloest) {
-    std::printf("Lösbar in %zu Zügen: %s\n", e.loesung.tasten.size(), e.loesung.tasten.c_str());
     std::fprintf(stderr, "%llu Stellungen in %.2f s\n", static_cast<unsigned long long>(e.loesung.besucht),
                  e.loesung.sekunden);
   }
-  if (e.Spielbar()) std::printf("Spielbar.\n");
   if (e.loesung.ende == LoeserEnde::Speicher) return 3;
   return e.Spielbar() ? 0 : 1;
 }
@@ -382,6 +394,20 @@ int SatzWaehlen(const Aufruf& aufruf) {
   if (!satz) return Fehler(fehler);
   gSatz = *satz;
   return 0;
+}
+
+// --verify-solutions SATZ DATEI: every solution of the file played from its
+// level's start; one line per line of the file, then the sum.
+int LoesungenPruefen(const Aufruf& aufruf) {
+  std::string wo;
+  const auto satz = SatzFinden(aufruf.a[1], &wo);
+  if (!satz) return Fehler(wo);
+  DateiFehler fehler;
+  const auto datei = LoesungsdateiLesen(aufruf.a[2], &fehler);
+  if (!datei) return Fehler(fehler.Text());
+  const Pruefbericht bericht = SatzNachpruefen(*satz, *datei, aufruf.a[2]);
+  for (const auto& zeile : bericht.zeilen) std::printf("%s\n", zeile.c_str());
+  return bericht.allesGeloest ? 0 : 1;
 }
 
 int HilfeZeigen(const Aufruf&);
@@ -476,6 +502,13 @@ const std::vector<Befehl> kBefehle = {
      .hilfe = {"Levelsatz ins Textformat schreiben (- für die Ausgabe)"},
      .spalte = 38,
      .tun = [](const Aufruf& a) { return SokobanExportieren(a.a); }},
+    {.name = "--verify-solutions",
+     .werte = {{"SATZ"}, {"DATEI"}},
+     .falsch = Falsch::Aufruf,
+     .hilfe = {"Lösungen (je Zeile: Levelnummer, Leerzeichen, Tasten U R D L)",
+               "gegen einen Levelsatz nachspielen: gelöst, Züge und Schübe je Zeile"},
+     .spalte = 38,
+     .tun = LoesungenPruefen},
     {.name = "--version",
      .hilfe = {"Versionsnummer ausgeben"},
      .tun = [](const Aufruf&) {

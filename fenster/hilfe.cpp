@@ -67,18 +67,17 @@ void Hilfe::paintEvent(QPaintEvent*) {
   p.drawText(QRect(12, 30, 300, 16), Qt::AlignLeft | Qt::AlignVCenter, "Tasten");
   const int zeile = 13;
   int x = 12, y = 48;
-  const char* bereich = "";
+  std::optional<Bereich> bereich;
   for (const TastenZeile& t : kTasten) {
-    if (QString::fromUtf8(t.bereich) == "Tastenfeld" && x == 12) {  // the keypad and the window: second column
+    if (t.bereich == Bereich::Tastenfeld && x == 12) {  // the keypad and the window: second column
       x = 326;
       y = 48;
-      bereich = "";
     }
-    if (QString::fromUtf8(t.bereich) != QString::fromUtf8(bereich)) {
+    if (t.bereich != bereich) {
       bereich = t.bereich;
       p.setFont(schrift(7.5, true));
       p.setPen(rand);
-      p.drawText(QRect(x, y, 300, zeile), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(t.bereich));
+      p.drawText(QRect(x, y, 300, zeile), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(BereichName(t.bereich)));
       y += zeile;
     }
     p.setFont(schrift(7.5, true));
