@@ -306,17 +306,21 @@ std::optional<std::filesystem::path> SatzFinden(const std::string& satz, std::st
 // --import-sokoban DATEI ORDNER: every level of the text into a new set.
 int SokobanImportieren(const std::vector<std::string>& a) {
   // A collection text: a few hundred kilobytes for the large ones.
+  // "-" reads standard input.
   DateiFehler fehler;
-  const auto text = DateiLesen(a[1], 64u << 20, &fehler);
+  const bool eingabe = a[1] == "-";
+  const auto text = eingabe ? EingabeLesen(64u << 20, &fehler) : DateiLesen(a[1], 64u << 20, &fehler);
   if (!text) return Fehler(fehler.Text());
-  const SokobanImport imp = SokobanEinlesen(*text, std::filesystem::path(a[1]).filename().string());
-  if (imp.ergebnisse.empty()) return Fehler(a[1] + ": keine Level gefunden");
+  const std::string quelle = eingabe ? "(Standardeingabe)" : std::filesystem::path(a[1]).filename().string();
+  const SokobanImport imp = SokobanEinlesen(*text, quelle);
+  if (imp.ergebnisse.empty()) return Fehler((eingabe ? quelle : a[1]) + ": keine Level gefunden");
   for (const auto& e : imp.ergebnisse) {
     const std::string wo = "Nr. " + std::to_string(e.quelle.nummer) + " (Zeile " + std::to_string(e.quelle.zeile) + ") ";
     if (!e.codes) Ausgabe(wo + "übersprungen: " + e.grund + "\n");
     for (const auto& g : e.codes ? e.aenderungen : std::vector<std::string>{}) Ausgabe(wo + "geändert: " + g + "\n");
     if (e.codes && !e.hinweis.empty()) Ausgabe(wo + "Hinweis: " + e.hinweis + "\n");
   }
+  if (imp.nichtGelesen > 0) std::printf("%s\n", NichtGelesenText(imp).c_str());
   if (DateiFehler df; imp.Uebernommen() > 0 && !SatzSchreiben(imp, a[2], &df)) return Fehler(df.Text());
   Ausgabe(std::to_string(imp.ergebnisse.size()) + " Level gelesen: " + std::to_string(imp.Uebernommen()) +
           " übernommen (davon " + std::to_string(imp.Geaendert()) + " geändert), " +
@@ -375,7 +379,7 @@ int LevelAlsText(const Aufruf& aufruf) {
   for (int x = 1; x <= Spalten; ++x) {
     for (int y = 1; y <= Zeilen; ++y) {
       const Code c = (*codes)[x][y];
-      if (c >= 0 && c <= Kachel::HoechsterEditorCode) continue;
+      if (IstDateiCode(c)) continue;
       std::string wert = std::to_string(c);
       for (const auto& g : zuGross)
         if (g.x == x && g.y == y) wert = std::to_string(g.wert);
@@ -383,8 +387,8 @@ int LevelAlsText(const Aufruf& aufruf) {
     }
   }
   if (anzahl > 0) {
-    return Fehler(a[1] + ": " + std::to_string(anzahl) + " Zellen mit Codes, die kein Level-Text kennt (nur 0.." +
-                  std::to_string(Kachel::HoechsterEditorCode) + "): " +
+    return Fehler(a[1] + ": " + std::to_string(anzahl) + " Zellen mit Codes, die kein Level-Text kennt (nur " +
+                  DateiCodesText() + "): " +
                   fremd + (anzahl > 6 ? ", ..." : ""));
   }
   Ausgabe(LevelZuText(*codes));
@@ -615,7 +619,7 @@ const std::vector<Befehl> kBefehle = {
     {.name = "--import-sokoban",
      .werte = {{"DATEI.txt"}, {"ORDNER"}},
      .falsch = Falsch::Aufruf,
-     .hilfe = {"Kisten-Level im üblichen Textformat als Levelsatz einlesen"},
+     .hilfe = {"Kisten-Level im üblichen Textformat als Levelsatz einlesen (- liest die Eingabe)"},
      .tun = [](const Aufruf& a) { return SokobanImportieren(a.a); }},
     {.name = "--export-sokoban",
      .werte = {{"SATZ"}, {"DATEI.txt"}},

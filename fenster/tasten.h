@@ -109,12 +109,14 @@ struct EditorTaste {
   const char* kurz;  // for the short line under the palette's tool tips; nullptr: not there
   int kombi;         // a QKeySequence's key and modifiers
 };
-inline constexpr std::array<EditorTaste, 5> kEditorTasten = {{
+inline constexpr std::array<EditorTaste, 7> kEditorTasten = {{
     {"F5", "Zeichnung ausprobieren (Spielfenster, \"Ende\" kehrt zurück)", "F5 ausprobieren", Qt::Key_F5},
     {"F6", "prüfen, ob der Level lösbar ist", "F6 prüfen", Qt::Key_F6},
     {"Strg+Z", "Malschritt zurücknehmen", "Strg+Z/Strg+Y zurück/vor", (Qt::CTRL | Qt::Key_Z).toCombined()},
     {"Strg+Y", "Malschritt wiederholen", nullptr, (Qt::CTRL | Qt::Key_Y).toCombined()},
     {"Strg+Umschalt+Z", "Malschritt wiederholen", nullptr, (Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined()},
+    {"Strg+C", "Zeichnung als Level-Text kopieren", nullptr, (Qt::CTRL | Qt::Key_C).toCombined()},
+    {"Strg+V", "Level-Text oder Kisten-Level einfügen", "Strg+V einfügen", (Qt::CTRL | Qt::Key_V).toCombined()},
 }};
 
 }  // namespace kribbo
