@@ -30,6 +30,8 @@
 // stars vanish, trapdoors open and close, teleporters and the trail change
 // where the figure may go, and (1) no longer says that B must move; none of
 // the steps above holds for them.
+#include <bit>
+
 #include "loeser/loeser_teile.h"
 
 namespace kribbo::loeser {
@@ -43,36 +45,44 @@ bool Tafeln::Korral(const Spielzustand& z, const std::uint32_t* gebiet,
   schuebe.clear();
   // With every target full only the way to the goal is left: nothing to prune.
   if (!nurKisten_ || z.FreieParkplaetze == 0) return false;
+  // Most positions have no corral: every cell but walls and boxes is in the area.
+  int imGebiet = 0;
+  for (int i = 0; i < (Zellen + 32) / 32 + 1; ++i) imGebiet += std::popcount(gebiet[i]);
+  if (imGebiet + kisten_ >= offeneZellen_) return false;
   const bool alleNoetig = kisten_ == parkplaetze_;
   auto mauer = [&](int c) { return z.Feld[IndexX(c)][IndexY(c)] == Kachel::Mauer; };
   auto kiste = [&](int c) { return z.Feld[IndexX(c)][IndexY(c)] == Kachel::Kiste; };
 
   // The parts: floor and goals the figure cannot reach, joined by sides.
   // The border of the board is wall, so neighbours of inner cells are on it.
+  // Each part's cells lie together in `liste`, from anfang[part] on.
   std::int16_t teil[Zellen + 1];
   int teile = 0;
-  int stapel[Zellen + 1];
+  int liste[Zellen + 1], anfang[65];
+  int nListe = 0;
   for (int c = 1; c <= Zellen; ++c) teil[c] = -1;
   for (int c = 1; c <= Zellen; ++c) {
     if (teil[c] >= 0 || mauer(c) || kiste(c) || Bit(gebiet, c)) continue;
-    int n = 0;
-    stapel[n++] = c;
+    if (teile == 64) return false;  // never in a board of 20 x 12 with boxes between; keeps the sets in one word
+    anfang[teile] = nListe;
+    int n = nListe;
+    liste[nListe++] = c;
     teil[c] = static_cast<std::int16_t>(teile);
-    while (n > 0) {
-      const int a = stapel[--n], x = IndexX(a), y = IndexY(a);
+    while (n < nListe) {
+      const int a = liste[n++], x = IndexX(a), y = IndexY(a);
       for (int t = 0; t < 4; ++t) {
         const int nx = x + kDx[t], ny = y + kDy[t];
         if (!AufBrett(nx, ny)) continue;
         const int b = ZellIndex(nx, ny);
         if (teil[b] >= 0 || mauer(b) || kiste(b) || Bit(gebiet, b)) continue;
         teil[b] = static_cast<std::int16_t>(teile);
-        stapel[n++] = b;
+        liste[nListe++] = b;
       }
     }
     ++teile;
   }
   if (teile == 0) return false;
-  if (teile > 64) return false;  // never in a board of 20 x 12 with boxes between; keeps the sets in one word
+  anfang[teile] = nListe;
 
   // Checks the corral made of the parts in `menge`. Returns the parts to add
   // when a push would lead into one of them (or start from one), 0 when it is
@@ -82,20 +92,24 @@ bool Tafeln::Korral(const Spielzustand& z, const std::uint32_t* gebiet,
     kandidat.clear();
     auto drin = [&](int c) { return teil[c] >= 0 && ((menge >> teil[c]) & 1u); };
     std::uint32_t istB[(Zellen + 32) / 32 + 1] = {};
-    std::vector<int> b;
+    int b[Zellen];
+    int nb = 0;
     bool muss = false;
     int zieleDrin = 0;
-    for (int c = 1; c <= Zellen; ++c) {
-      if (!drin(c)) continue;
-      const int x = IndexX(c), y = IndexY(c);
-      if (z.Boden[x][y] == Kachel::Parkplatz) muss = true;  // no box stands in C
-      if (z.Feld[x][y] == Kachel::Ziel) ++zieleDrin;
-      for (int t = 0; t < 4; ++t) {
-        const int k = ZellIndex(x + kDx[t], y + kDy[t]);
-        if (!kiste(k) || Bit(istB, k)) continue;
-        istB[k >> 5] |= 1u << (k & 31);
-        b.push_back(k);
-        if (alleNoetig && z.Boden[IndexX(k)][IndexY(k)] != Kachel::Parkplatz) muss = true;
+    for (std::uint64_t m = menge; m != 0; m &= m - 1) {
+      const int i = std::countr_zero(m);
+      for (int j = anfang[i]; j < anfang[i + 1]; ++j) {
+        const int c = liste[j], x = IndexX(c), y = IndexY(c);
+        if (z.Boden[x][y] == Kachel::Parkplatz) muss = true;  // no box stands in C
+        if (z.Feld[x][y] == Kachel::Ziel) ++zieleDrin;
+        for (int t = 0; t < 4; ++t) {
+          if (!AufBrett(x + kDx[t], y + kDy[t])) continue;
+          const int k = ZellIndex(x + kDx[t], y + kDy[t]);
+          if (!kiste(k) || Bit(istB, k)) continue;
+          istB[k >> 5] |= 1u << (k & 31);
+          b[nb++] = k;
+          if (alleNoetig && z.Boden[IndexX(k)][IndexY(k)] != Kachel::Parkplatz) muss = true;
+        }
       }
     }
     if (!ziele_.empty() && zieleDrin == static_cast<int>(ziele_.size())) muss = true;
@@ -117,8 +131,8 @@ bool Tafeln::Korral(const Spielzustand& z, const std::uint32_t* gebiet,
       return mauer(c) || Bit(istB, c) || drin(c) || keinSchub_[x][y];
     };
     std::uint64_t dazu = 0;
-    for (int k : b) {
-      const int x = IndexX(k), y = IndexY(k);
+    for (int ib = 0; ib < nb; ++ib) {
+      const int k = b[ib], x = IndexX(k), y = IndexY(k);
       for (int t = 0; t < 4; ++t) {
         const int vx = x + kDx[t], vy = y + kDy[t], hx = x - kDx[t], hy = y - kDy[t];
         if (!AufBrett(vx, vy) || !AufBrett(hx, hy)) continue;  // a box on the border never moves that way

@@ -232,6 +232,7 @@ Tafeln::Tafeln(const Spielzustand& s) {
     for (int y = 1; y <= Zeilen; ++y) {
       const Code f = s.Feld[x][y], b = s.Boden[x][y];
       if (f == Kachel::Kiste) ++kisten_;
+      if (f != Kachel::Mauer) ++offeneZellen_;
       const bool feldGut = f == Kachel::Leer || f == Kachel::Mauer || f == Kachel::Kiste || f == Kachel::Ziel;
       const bool bodenGut = b == Kachel::Leer || b == Kachel::Parkplatz || b == Kachel::Ziel;
       if (!feldGut || !bodenGut) nurKisten_ = false;

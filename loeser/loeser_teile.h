@@ -259,6 +259,7 @@ class Tafeln {
   bool schlucken_ = false;
   bool nurKisten_ = false;
   int kisten_ = 0;  // boxes at the start; in a level of boxes alone they never vanish
+  int offeneZellen_ = 0;  // cells that are no wall
   std::vector<std::pair<std::uint8_t, std::uint8_t>> objektZellen_;  // cells an object could ever stand on
   std::vector<std::pair<std::uint8_t, std::uint8_t>> fahnenZellen_;  // flags not yet activated
   std::vector<int> beamer_;                                          // teleporters in scan order
