@@ -538,7 +538,6 @@ void Kribbo1::Beenden() {
 
 namespace {
 
-constexpr double kHinweisSekunden = 8.0;
 constexpr double kSackgasseSekunden = 3.0;
 constexpr std::uint64_t kSuchSpeicher = 512ull << 20;
 
@@ -560,11 +559,7 @@ void Kribbo1::Hinweis() {
   sucheHinweis_ = true;
   Notiz("Hinweis wird gesucht \u2026", 0);
   hinweisSuche_.Starten([this, nr, stellung](const std::atomic<bool>& abbruch) {
-    LoeserGrenzen g;
-    g.sekunden = kHinweisSekunden;
-    g.bytes = std::min(g.bytes, kSuchSpeicher);
-    g.abbruch = &abbruch;
-    const LoeserErgebnis e = SchnellLoesen(stellung, g);
+    const LoeserErgebnis e = SchnellLoesen(stellung, HinweisGrenzen(&abbruch));
     QMetaObject::invokeMethod(this, [this, nr, e] { HinweisZeigen(nr, e); }, Qt::QueuedConnection);
   });
 }
