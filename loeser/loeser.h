@@ -63,6 +63,9 @@ LoeserErgebnis SchnellLoesen(const LevelCodes& codes, const LoeserGrenzen& grenz
 // budget and a cancel flag; the first key is the next step.
 LoeserErgebnis SchnellLoesen(const Spielzustand& stellung, const LoeserGrenzen& grenzen);
 
+// The limits of the game's hint (H): 8 s and at most 512 MB.
+LoeserGrenzen HinweisGrenzen(const std::atomic<bool>* abbruch = nullptr);
+
 // A proof that the level can no longer be solved from this position, as a
 // German sentence for the player; nothing when there is no proof. Never a
 // false alarm: each reason holds for every way the game could go on. The

@@ -235,6 +235,17 @@ Tafeln::Tafeln(const Spielzustand& s) {
     }
   }
   schlucken_ = knopf && tuer;
+  nurKisten_ = s.SpurModus == 0;
+  for (int x = 1; x <= Spalten; ++x) {
+    for (int y = 1; y <= Zeilen; ++y) {
+      const Code f = s.Feld[x][y], b = s.Boden[x][y];
+      if (f == Kachel::Kiste) ++kisten_;
+      if (f != Kachel::Mauer) ++offeneZellen_;
+      const bool feldGut = f == Kachel::Leer || f == Kachel::Mauer || f == Kachel::Kiste || f == Kachel::Ziel;
+      const bool bodenGut = b == Kachel::Leer || b == Kachel::Parkplatz || b == Kachel::Ziel;
+      if (!feldGut || !bodenGut) nurKisten_ = false;
+    }
+  }
   // Pockets: a cell with a single open neighbour. The figure gets into one
   // only from that neighbour, which is then empty, and nothing but the
   // figure brings an object there; so it never pushes from a pocket. Not so

@@ -250,6 +250,15 @@ class Tafeln {
   // figure's reach is looked at only where teleporters or flags can cut it.
   bool SchnellTot(const Spielzustand& z) const;
 
+  // The level holds nothing but walls, floor, boxes, box targets and goals
+  // (no other tile can ever appear): what is left to do lies in the boxes.
+  bool NurKisten() const { return nurKisten_; }
+  // In such a level: a corral whose boxes must be pushed before anything
+  // else counts (see korral.cpp). True when one was found; `schuebe` then
+  // holds the pushes into it (figure's cell, key), empty when there is none
+  // and the position is dead. `gebiet`: the figure's free area as bits.
+  bool Korral(const Spielzustand& z, const std::uint32_t* gebiet, std::vector<std::pair<int, int>>& schuebe) const;
+
  private:
   bool Eingefroren(const Spielzustand& z, int x, int y, std::uint32_t* besucht) const;
   // Cells the figure could still ever stand on, as bits by cell index: every
@@ -261,6 +270,9 @@ class Tafeln {
 
   int parkplaetze_ = 0;
   bool schlucken_ = false;
+  bool nurKisten_ = false;
+  int kisten_ = 0;  // boxes at the start; in a level of boxes alone they never vanish
+  int offeneZellen_ = 0;  // cells that are no wall
   std::vector<std::pair<std::uint8_t, std::uint8_t>> objektZellen_;  // cells an object could ever stand on
   std::vector<std::pair<std::uint8_t, std::uint8_t>> fahnenZellen_;  // flags not yet activated
   std::vector<int> beamer_;                                          // teleporters in scan order
