@@ -23,6 +23,10 @@ struct LoeserGrenzen {
   std::uint64_t zustaende = 30'000'000;
   std::uint64_t bytes = StandardSpeichergrenze();
   const std::atomic<bool>* abbruch = nullptr;  // set from another thread to stop the search
+  // The same answer and the same counts on every machine: the shortest
+  // search runs on one thread, and its opening fast search is bounded by the
+  // positions alone (give sekunden a large value too, so time never stops it).
+  bool ueberallGleich = false;
 };
 
 enum class LoeserEnde {
