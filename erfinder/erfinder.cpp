@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <condition_variable>
 #include <limits>
 #include <mutex>
@@ -127,6 +128,42 @@ std::optional<std::uint64_t> SaatLesen(std::string_view text) {
     if (j && m && t) return SaatDesTages(static_cast<int>(*j), static_cast<int>(*m), static_cast<int>(*t));
   }
   return std::nullopt;
+}
+
+std::optional<ErfinderAuftrag> AuftragLesen(long anzahl, const std::optional<std::string>& saat,
+                                            const std::optional<std::string>& stufe,
+                                            const std::optional<std::string>& mit, std::string* fehler) {
+  auto melde = [&](const std::string& t) -> std::optional<ErfinderAuftrag> {
+    if (fehler) *fehler = t;
+    return std::nullopt;
+  };
+  ErfinderAuftrag a;
+  if (anzahl < 1 || anzahl > HoechsteErfinderAnzahl)
+    return melde("--count braucht eine ganze Zahl von 1 bis " + std::to_string(HoechsteErfinderAnzahl));
+  a.anzahl = static_cast<int>(anzahl);
+  if (stufe) {
+    const auto s = StufeLesen(*stufe, fehler);
+    if (!s) return std::nullopt;
+    a.wunsch.stufe = *s;
+  }
+  if (mit) {
+    const auto m = MechanikenLesen(*mit, fehler);
+    if (!m) return std::nullopt;
+    a.wunsch.erlaubt = a.wunsch.pflicht = *m;
+  }
+  if (!ZusammenspielMoeglich(a.wunsch.stufe, a.wunsch.pflicht, fehler)) return std::nullopt;
+  if (saat) {
+    const auto s = SaatLesen(*saat);
+    if (!s)
+      return melde("--seed braucht eine ganze Zahl von 0 bis 18446744073709551615 oder ein Datum JJJJ-MM-TT, nicht \"" +
+                   *saat + "\"");
+    a.saat = *s;
+    a.saatText = *saat;
+  } else {
+    a.saat = SplitMix(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    a.saatText = std::to_string(a.saat);
+  }
+  return a;
 }
 
 // ---------------------------------------------------------------------------

@@ -141,6 +141,14 @@ struct ErfinderAuftrag {
   std::uint64_t saat = 0;
   std::string saatText;  // as given on the command line, or the number
 };
+// The command line's values, checked: --count N, --seed (nothing: a seed
+// from the clock, which the index then names), --stufe and --mit (nothing:
+// "mittel", mixed). A German reason when one is wrong.
+inline constexpr int HoechsteErfinderAnzahl = 999;
+std::optional<ErfinderAuftrag> AuftragLesen(long anzahl, const std::optional<std::string>& saat,
+                                            const std::optional<std::string>& stufe,
+                                            const std::optional<std::string>& mit, std::string* fehler);
+
 std::string ErfinderInhalt(const ErfinderAuftrag& auftrag, const std::vector<ErfundenesLevel>& levels,
                            const std::vector<std::string>& codes);
 
