@@ -117,8 +117,9 @@ Verlauf Nachspielen(const LevelCodes& codes, const std::string& tasten) {
   return v;
 }
 
-// Plain floor far from everything a solution used becomes wall: only cells
-// none of whose eight neighbours the figure or an object stood on.
+// Plain floor far from everything a solution used becomes wall: cells none
+// of whose eight neighbours the figure or an object stood on, and unused
+// ends between three walls.
 LevelCodes Beschnitten(const LevelCodes& codes, const Verlauf& v) {
   LevelCodes neu = codes;
   for (int x = 2; x < Spalten; ++x)
@@ -129,6 +130,20 @@ LevelCodes Beschnitten(const LevelCodes& codes, const Verlauf& v) {
         for (int dy = -1; dy <= 1; ++dy) nah = nah || v.benutzt[x + dx][y + dy];
       if (!nah) neu[x][y] = Kachel::Mauer;
     }
+  // Then the unused ends that stick out into the wall.
+  for (bool weiter = true; weiter;) {
+    weiter = false;
+    for (int x = 2; x < Spalten; ++x)
+      for (int y = 2; y < Zeilen; ++y) {
+        if (neu[x][y] != Kachel::Leer || v.benutzt[x][y]) continue;
+        const int mauern = (neu[x - 1][y] == Kachel::Mauer) + (neu[x + 1][y] == Kachel::Mauer) +
+                           (neu[x][y - 1] == Kachel::Mauer) + (neu[x][y + 1] == Kachel::Mauer);
+        if (mauern >= 3) {
+          neu[x][y] = Kachel::Mauer;
+          weiter = true;
+        }
+      }
+  }
   return neu;
 }
 
