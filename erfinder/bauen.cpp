@@ -38,7 +38,7 @@ Groessen GroessenFuer(Stufe s) {
   switch (s) {
     case Stufe::Leicht: return {8, 12, 5, 7, 14, 1};
     case Stufe::Mittel: return {10, 15, 5, 8, 11, 2};
-    case Stufe::Schwer: return {12, 18, 6, 10, 9, 3};
+    case Stufe::Schwer: return {10, 15, 5, 8, 10, 2};
   }
   return {10, 15, 5, 8, 11, 2};
 }

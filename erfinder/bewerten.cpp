@@ -193,11 +193,11 @@ int Note(const Masse& m) {
 
 Grenzen GrenzenFuer(Stufe stufe) {
   switch (stufe) {
-    case Stufe::Leicht: return {20'000, 60'000, 20'000};
-    case Stufe::Mittel: return {40'000, 80'000, 40'000};
-    case Stufe::Schwer: return {80'000, 400'000, 80'000};
+    case Stufe::Leicht: return {10'000, 40'000, 20'000};
+    case Stufe::Mittel: return {15'000, 80'000, 30'000};
+    case Stufe::Schwer: return {25'000, 150'000, 30'000};
   }
-  return {40'000, 150'000, 40'000};
+  return {15'000, 80'000, 30'000};
 }
 
 Band BandFuer(Stufe stufe) {
