@@ -3,7 +3,7 @@
 // thrown out.
 //
 //   build/bench/erfinder_messung [--anzahl N] [--stufe leicht|mittel|schwer] [--saat S] [--faeden T]
-//                                [--gruende K]
+//                                [--mit LISTE] [--gruende K]
 //
 // Without --stufe all three are measured; --anzahl defaults to 100 levels
 // each. --gruende K grades the first K candidates of each difficulty one by
@@ -40,9 +40,10 @@ void Verteilung(const char* name, std::vector<T> w) {
               q(0.5), q(0.75), q(1), summe / static_cast<double>(w.size()));
 }
 
-void Gruende(Stufe stufe, std::uint64_t saat, int k) {
+void Gruende(Stufe stufe, std::uint64_t saat, int k, Mechaniken mit) {
   ErfinderWunsch w;
   w.stufe = stufe;
+  if (mit) w.erlaubt = w.pflicht = mit;
   std::map<std::string, int> zahl;
   std::map<std::string, double> zeit;
   const bool zeigen = std::getenv("ZEIGEN") != nullptr;
@@ -50,7 +51,7 @@ void Gruende(Stufe stufe, std::uint64_t saat, int k) {
   for (int j = 0; j < k; ++j) {
     erfinder::Zufall z(erfinder::Mischen(saat, static_cast<std::uint64_t>(j)));
     ErfinderWunsch wj = w;
-    wj.pflicht = Bit(kMechaniken[j % MechanikAnzahl].mechanik);
+    if (!mit) wj.pflicht = Bit(kMechaniken[j % MechanikAnzahl].mechanik);
     const Mechaniken m = erfinder::Auswaehlen(wj, z);
     const auto codes = erfinder::Bauen(stufe, m, z);
     if (!codes) {
@@ -73,6 +74,7 @@ void Gruende(Stufe stufe, std::uint64_t saat, int k) {
 
 int main(int argc, char** argv) {
   int anzahl = 100, faeden = 0, gruende = 0;
+  Mechaniken mit = 0;
   std::uint64_t saat = 1;
   std::vector<Stufe> stufen = {Stufe::Leicht, Stufe::Mittel, Stufe::Schwer};
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -81,6 +83,15 @@ int main(int argc, char** argv) {
     else if (o == "--faeden") faeden = std::stoi(v);
     else if (o == "--saat") saat = std::stoull(v);
     else if (o == "--gruende") gruende = std::stoi(v);
+    else if (o == "--mit") {
+      std::string f;
+      const auto m = MechanikenLesen(v, &f);
+      if (!m) {
+        std::fprintf(stderr, "%s\n", f.c_str());
+        return 2;
+      }
+      mit = *m;
+    }
     else if (o == "--stufe") {
       std::string f;
       const auto s = StufeLesen(v, &f);
@@ -95,13 +106,14 @@ int main(int argc, char** argv) {
     }
   }
   if (gruende > 0) {
-    for (Stufe s : stufen) Gruende(s, saat, gruende);
+    for (Stufe s : stufen) Gruende(s, saat, gruende, mit);
     return 0;
   }
   for (Stufe s : stufen) {
     ErfinderWunsch w;
     w.stufe = s;
     w.faeden = faeden;
+    if (mit) w.erlaubt = w.pflicht = mit;
     std::vector<double> zeiten;
     std::vector<std::uint64_t> versuche, stellungen;
     std::vector<int> zuege, schuebe, linien, wechsel, genutzt, noten, spiel, mechaniken;

@@ -3,6 +3,7 @@
 // The dice decide everything; the solver decides later whether it is a level.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <vector>
 
 #include "board/brett.h"
@@ -263,7 +264,9 @@ bool Bau::Fuellen(Mechaniken m) {
   const Groessen gr = GroessenFuer(stufe_);
   const int letzter = teile_ - 1;
   auto hat = [&](Mechanik k) { return (m & Bit(k)) != 0; };
-  auto anzahl = [&](int von) { return z_.Zwischen(von, std::max(von, gr.objekteBis)); };
+  // Of each kind one or a few; one when three mechanisms or more share the room.
+  const int bis = std::popcount(m) >= 3 ? 1 : gr.objekteBis;
+  auto anzahl = [&](int von) { return z_.Zwischen(von, std::max(von, bis)); };
   const int weit = stufe_ == Stufe::Leicht ? 2 : stufe_ == Stufe::Mittel ? 3 : 4;  // pushes an object has at least to go
   const bool torStern = std::find(tore_.begin(), tore_.end(), Tor::Stern) != tore_.end();
 
@@ -316,12 +319,12 @@ bool Bau::Fuellen(Mechaniken m) {
           return false;
         break;
       case Tor::Falltuer: {
-        // The button, and a box to hold it unless boxes come anyway.
+        // The button, and a box of its own to hold it (one for a target is
+        // needed there).
         const auto b = Setzen(Region(p).first, p, Kachel::Knopf, Platz::Ankunft);
         if (!b) return false;
         const Karte k = Hinweg(b->first, b->second);
-        if (!hat(Mechanik::Kisten) && !Setzen(Region(p).first, p, Kachel::Kiste, Platz::Objekt, &k, weit))
-          return false;
+        if (!Setzen(Region(p).first, p, Kachel::Kiste, Platz::Objekt, &k, weit)) return false;
         break;
       }
       case Tor::Stern: {

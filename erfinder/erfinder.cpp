@@ -102,14 +102,29 @@ std::string MechanikenText(Mechaniken m) {
   return t;
 }
 
-bool ZusammenspielMoeglich(Stufe s, Mechaniken pflicht, std::string* fehler) {
-  if (s == Stufe::Leicht || pflicht == 0 || std::popcount(pflicht) >= 2 || pflicht == Bit(Mechanik::Kugeln))
+bool ListeMoeglich(Stufe s, Mechaniken pflicht, std::string* fehler) {
+  constexpr Mechaniken kSchieben = Bit(Mechanik::Kisten) | Bit(Mechanik::Kugeln) | Bit(Mechanik::Sterne) |
+                                   Bit(Mechanik::Falltueren);
+  if (std::popcount(pflicht & kSchieben) > 3) {
+    if (fehler)
+      *fehler = "--mit: höchstens drei von kisten, kugeln, sterne und falltueren in einem Level; mehr passt nicht "
+                "in einen Raum, den die Suche noch beweisen kann";
+    return false;
+  }
+  if (s == Stufe::Leicht || pflicht == 0) return true;
+  std::string grund;
+  if (!(pflicht & kSchieben)) {
+    grund = "; mit " + MechanikenText(pflicht) + " wird nichts geschoben: bitte kisten, kugeln, sterne oder "
+            "falltueren dazunehmen";
+  } else if (std::popcount(pflicht) < 2 && pflicht != Bit(Mechanik::Kugeln)) {
+    grund = "; mit " + MechanikenText(pflicht) + " allein geht das nicht: bitte eine zweite nennen (z. B. --mit " +
+            kMechaniken[std::countr_zero(pflicht)].name + ",kugeln)";
+  } else {
     return true;
+  }
   if (fehler)
-    *fehler = std::string("--stufe ") + StufeName(s) +
-              " braucht zwei Mechaniken, die zusammenspielen; mit " + MechanikenText(pflicht) +
-              " allein geht das nicht: bitte eine zweite nennen (z. B. --mit " +
-              kMechaniken[std::countr_zero(pflicht)].name + ",kugeln) oder --stufe leicht";
+    *fehler = std::string("--stufe ") + StufeName(s) + " braucht zwei Mechaniken, die zusammenspielen" + grund +
+              ", oder --stufe leicht";
   return false;
 }
 
@@ -151,7 +166,7 @@ std::optional<ErfinderAuftrag> AuftragLesen(long anzahl, const std::optional<std
     if (!m) return std::nullopt;
     a.wunsch.erlaubt = a.wunsch.pflicht = *m;
   }
-  if (!ZusammenspielMoeglich(a.wunsch.stufe, a.wunsch.pflicht, fehler)) return std::nullopt;
+  if (!ListeMoeglich(a.wunsch.stufe, a.wunsch.pflicht, fehler)) return std::nullopt;
   if (saat) {
     const auto s = SaatLesen(*saat);
     if (!s)

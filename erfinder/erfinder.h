@@ -62,9 +62,13 @@ const char* StufeName(Stufe s);
 std::optional<Mechaniken> MechanikenLesen(std::string_view liste, std::string* fehler);
 // "Kisten, Kugeln und Öl" for the index.
 std::string MechanikenText(Mechaniken m);
-// From "mittel" on two mechanisms must work together: with fewer than two
-// only balls and oil can. A German reason when the list cannot.
-bool ZusammenspielMoeglich(Stufe s, Mechaniken pflicht, std::string* fehler);
+// Whether levels of this difficulty can be made with exactly these
+// mechanisms: at most three of those that move objects (boxes, balls,
+// stars, trapdoors) fit one room and one search; from "mittel" on two
+// mechanisms must work together and something must be pushed, so a list of
+// one (but balls and oil) or of nothing that moves objects cannot. A German
+// reason when the list cannot.
+bool ListeMoeglich(Stufe s, Mechaniken pflicht, std::string* fehler);
 
 // A seed from the command line: a whole number (0 to 2^64 - 1) or a date
 // YYYY-MM-DD, which gives the same seed as SaatDesTages.
@@ -80,7 +84,7 @@ struct ErfinderWunsch {
   // Candidates tried side by side; 0: one per core, at most 8. The result
   // is the same for any number.
   int faeden = 0;
-  std::uint64_t hoechstVersuche = 6000;  // candidates before giving up
+  std::uint64_t hoechstVersuche = 3000;  // candidates before giving up
 };
 
 // What the grade rests on, all from the shortest solution and its search.

@@ -67,6 +67,8 @@ TEST_F(Erfinden, FalscheArgumenteSchreibenNichts) {
       {"--generate neu --count 2 --mit ,", "--mit braucht mindestens eine Mechanik"},
       {"--generate neu --count 2 --stufe sehrschwer", "--stufe kennt leicht, mittel und schwer"},
       {"--generate neu --count 2 --stufe mittel --mit fahnen", "--stufe mittel braucht zwei Mechaniken"},
+      {"--generate neu --count 2 --stufe schwer --mit beamer,spur", "wird nichts geschoben"},
+      {"--generate neu --count 2 --stufe leicht --mit kisten,kugeln,sterne,falltueren", "höchstens drei"},
       {"--generate neu --count 2 --seed morgen", "--seed braucht eine ganze Zahl"},
       {"--generate voll --count 1 --stufe leicht", "voll: der Ordner ist nicht leer"},
       {"--generate datei --count 1 --stufe leicht", "datei: das ist kein Ordner"},
