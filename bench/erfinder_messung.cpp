@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
     std::vector<std::uint64_t> versuche, stellungen;
     std::vector<int> zuege, schuebe, linien, wechsel, genutzt, noten, spiel, mechaniken;
     auto t0 = std::chrono::steady_clock::now();
+    const std::clock_t cpu0 = std::clock();
     auto letzte = t0;
     std::string fehler;
     const auto satz = SatzErfinden(w, anzahl, saat, nullptr,
@@ -141,8 +143,12 @@ int main(int argc, char** argv) {
       std::printf("%s: %s\n", StufeName(s), fehler.c_str());
       continue;
     }
-    std::printf("%s: %d Level in %.1f s, %.2f s je Level\n", StufeName(s), anzahl, Sekunden(t0),
-                Sekunden(t0) / anzahl);
+    // Processor time of all threads: on a machine shared with other work the
+    // wall time says little, this says what two free cores would take.
+    const double cpu = static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC;
+    std::printf("%s: %d Level in %.1f s, %.2f s je Level; Rechenzeit %.2f s je Level (auf zwei freien Kernen etwa %.2f s)\n",
+                StufeName(s), anzahl, Sekunden(t0), Sekunden(t0) / anzahl, cpu / anzahl, cpu / anzahl / 2);
+    std::fflush(stdout);
     Verteilung("Sekunden x100", [&] {
       std::vector<int> v;
       for (double z : zeiten) v.push_back(static_cast<int>(z * 100));

@@ -47,7 +47,7 @@ TEST_F(Erfinden, GleicheArgumenteGleicherSatzDerSichSpielenLaesst) {
       << inhalt;
   const auto spiel = Kribbo("--levels A --replay 2 " + m[1].str());
   ASSERT_EQ(spiel[0], "0") << spiel[2];
-  EXPECT_NE(spiel[1].find("\"Erfolg\": true"), std::string::npos) << spiel[1];
+  EXPECT_NE(spiel[1].find("\"Erfolg\":true"), std::string::npos) << spiel[1];
 }
 
 TEST_F(Erfinden, FalscheArgumenteSchreibenNichts) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -78,6 +79,8 @@ struct Wunsch {
   Stufe stufe;
   Mechaniken mit;  // 0: mixed
 };
+
+void PrintTo(const Wunsch& w, std::ostream* aus) { *aus << w.name; }
 
 class JederLevel : public testing::TestWithParam<Wunsch> {};
 
