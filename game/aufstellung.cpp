@@ -63,6 +63,7 @@ void Spiel::LevelStarten(int nr) {
 void Spiel::StartAufstellung() {
   s_.LblPuzzle = "Level " + std::to_string(s_.LevelNr);
   s_.erfolg.Frame1 = false;
+  s_.zaehler = Zaehler{};
 
   auto leeren = [this] {
     for (int x = 1; x <= Spalten; ++x) {
@@ -137,7 +138,10 @@ void Spiel::StartAufstellung() {
 }
 
 // "Neu" starts the level again; it is a step of the history like a move.
+// On the success panel it starts the next level, as OK does, with a new
+// history: the solved level is not taken back into.
 void Spiel::lblNeu_Click() {
+  if (s_.erfolg.Frame1) return cmdOK_Click();
   const Spielstand vorher = s_;
   fx_.Klang(KlangId::Linie, false);
   StartAufstellung();

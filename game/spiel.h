@@ -99,6 +99,20 @@ class Spiel {
   // Bytes the history holds at the moment.
   size_t VerlaufBytes() const;
 
+  // The history as it stands: the values before each step (oldest first) and
+  // the steps taken back (the next one to do again last), for saving a game.
+  const std::deque<Spielstand>& ZurueckListe() const { return zurueck_; }
+  const std::deque<Spielstand>& VorListe() const { return vor_; }
+  // Puts a saved game in place, its position and its history exactly as they
+  // were, with no effect.
+  void Fortsetzen(Spielstand s, std::deque<Spielstand> zurueck, std::deque<Spielstand> vor);
+  // The arrow letters of this attempt's moves (stand().zaehler.zuege of
+  // them) as the history holds them; empty without a history.
+  std::string Zugfolge() const;
+
+  // The level whose code the keypad's OK found last; 0 when it found none.
+  int CodeTreffer() const { return codeTreffer_; }
+
  private:
   // Board procedures on cell (x, y); each keeps Zelle up to date.
   void SetzenAuf(int x, int y);
@@ -130,7 +144,8 @@ class Spiel {
   std::optional<SatzDatei> CodeDatei();
 
   // The history: value before the event, pushed when the event changed the position.
-  void Schritt(const Spielstand& vorher);
+  bool Schritt(const Spielstand& vorher);  // true when it became a step
+  void Zaehlen(const Spielstand& vorher, int KeyCode);
   bool Wechseln(std::deque<Spielstand>& von, std::deque<Spielstand>& nach);
   void DrehungFortsetzen(int drehBild);
 
@@ -138,6 +153,7 @@ class Spiel {
   std::unique_ptr<DatenQuelle> quelle_;
   Spielstand s_;
   bool verlaufAn_ = true;
+  int codeTreffer_ = 0;
   // Whole values (about 1.6 KB each) in blocks that are freed as they empty:
   // 10,000 steps hold about 16 MB.
   std::deque<Spielstand> zurueck_, vor_;

@@ -24,7 +24,7 @@ void Spiel::Form_KeyDown(int KeyCode) {
   if (!verlaufAn_) return Zug(KeyCode);
   const Spielstand vorher = s_;
   Zug(KeyCode);
-  Schritt(vorher);
+  if (Schritt(vorher)) Zaehlen(vorher, KeyCode);
 }
 
 void Spiel::Zug(int KeyCode) {
