@@ -42,6 +42,7 @@
 #include "werkzeuge/pruefung.h"
 #include "werkzeuge/replay.h"
 #include "formate/sokoban.h"
+#include "erfinder/erfinder.h"
 
 namespace {
 
@@ -531,6 +532,29 @@ int LoesungenPruefen(const Aufruf& aufruf) {
   return bericht.allesGeloest ? 0 : 1;
 }
 
+// --generate ORDNER --count N [--seed S] [--stufe STUFE] [--mit LISTE]
+int Erfinden(const Aufruf& aufruf) {
+  auto wert = [&](const char* o) { return aufruf.Hat(o) ? std::optional(aufruf.optionen.at(o)) : std::nullopt; };
+  std::string fehler;
+  const auto auftrag = AuftragLesen(aufruf.Ganzzahl(aufruf.optionen.at("--count")), wert("--seed"), wert("--stufe"),
+                                    wert("--mit"), &fehler);
+  if (!auftrag) return Fehler(fehler);
+  DateiFehler df;
+  if (!ErfinderOrdnerFrei(aufruf.a[1], &df)) return Fehler(df.Text());
+  std::printf("Saat %s, Stufe %s: %d Level\n", auftrag->saatText.c_str(), StufeName(auftrag->wunsch.stufe), auftrag->anzahl);
+  const auto levels = SatzErfinden(auftrag->wunsch, auftrag->anzahl, auftrag->saat, nullptr, [](int i, const ErfundenesLevel& e) {
+    std::printf("Level %d: %d Züge, %d Schübe, Note %d (%s)\n", i, e.masse.zuege, e.masse.schuebe, e.masse.note,
+                MechanikenText(e.masse.mechaniken).c_str());
+    std::fflush(stdout);
+  }, &fehler);
+  if (!levels) return Fehler(fehler, 1);
+  const auto codes = ErfinderCodes(auftrag->saat, auftrag->anzahl);
+  if (!ErfundenenSatzSchreiben(aufruf.a[1], *levels, codes, ErfinderInhalt(*auftrag, *levels, codes), &df))
+    return Fehler(df.Text());
+  std::printf("Levelsatz in %s (spielen: kribbo --levels %s)\n", aufruf.a[1].c_str(), aufruf.a[1].c_str());
+  return 0;
+}
+
 int HilfeZeigen(const Aufruf&);
 
 // The options of the solver that --solve and --check share.
@@ -635,6 +659,17 @@ const std::vector<Befehl> kBefehle = {
                "gegen einen Levelsatz nachspielen: gelöst, Züge und Schübe je Zeile"},
      .spalte = 38,
      .tun = LoesungenPruefen},
+    {.name = "--generate",
+     .werte = {{"ORDNER"}},
+     .optionen = {{"--count", {"N", Art::Ganzzahl, 1, HoechsteErfinderAnzahl}, nullptr, false,
+                   "--generate braucht --count N, eine ganze Zahl von 1 bis 999", true},
+                  {"--seed", {"S"}, "WAHL"}, {"--stufe", {"STUFE"}, "WAHL"}, {"--mit", {"LISTE"}, "WAHL"}},
+     .falsch = Falsch::Aufruf,
+     .hilfe = {"N neue, als lösbar bewiesene Level",
+               "WAHL: --seed S (Zahl oder Datum JJJJ-MM-TT; ohne: von der Uhr),",
+               "--stufe leicht|mittel|schwer (ohne: mittel), --mit LISTE (ohne: gemischt) aus",
+               "kisten,kugeln,sterne,falltueren,beamer,fahnen,aepfel,spur"},
+     .tun = Erfinden},
     {.name = "--version",
      .hilfe = {"Versionsnummer ausgeben"},
      .tun = [](const Aufruf&) {

@@ -28,6 +28,10 @@ struct LoeserGrenzen {
   // command sets the start of its program, so the limit holds for the wait
   // its caller sees.
   std::chrono::steady_clock::time_point beginn{};
+  // The same answer and the same counts on every machine: the shortest
+  // search runs on one thread, and its opening fast search is bounded by the
+  // positions alone (give sekunden a large value too, so time never stops it).
+  bool ueberallGleich = false;
 };
 
 enum class LoeserEnde {

@@ -108,7 +108,7 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
   std::uint32_t besteLaenge = UINT32_MAX;
   if (kuerzeste) {
     LoeserGrenzen schnell = grenzen;
-    schnell.sekunden = std::min(grenzen.sekunden / 4, 5.0);
+    if (!grenzen.ueberallGleich) schnell.sekunden = std::min(grenzen.sekunden / 4, 5.0);
     schnell.bytes = grenzen.bytes / 4;
     const LoeserErgebnis s = Suchen(stellung, schnell, false);
     if (s.geloest) {
@@ -207,7 +207,8 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
 
   // The shortest search expands a batch of the best positions on every
   // core; the fast one goes one position at a time on one.
-  const unsigned faeden = kuerzeste ? std::clamp(std::thread::hardware_concurrency(), 1u, 4u) : 1u;
+  const unsigned faeden =
+      kuerzeste && !grenzen.ueberallGleich ? std::clamp(std::thread::hardware_concurrency(), 1u, 4u) : 1u;
   const size_t kStapel = kuerzeste ? 64 * faeden : 1;
   std::vector<std::unique_ptr<Werkzeug>> werkzeuge;
   std::vector<Ausbeute> ausbeuten(faeden);
