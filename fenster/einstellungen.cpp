@@ -1,6 +1,7 @@
 #include "fenster/einstellungen.h"
 
 #include <QButtonGroup>
+#include <QSettings>
 
 namespace kribbo {
 
@@ -20,6 +21,18 @@ Einstellungen::Einstellungen(QWidget* parent) : QWidget(parent, Qt::Window) {
     optSound[static_cast<size_t>(i)]->setFocusPolicy(Qt::NoFocus);
   }
   optSound[1]->setChecked(true);
+
+  chkAlleOffen = new QCheckBox("Alle Level offen", this);
+  chkAlleOffen->setObjectName("chkAlleOffen");
+  chkAlleOffen->setGeometry(56, 140, 200, 36);
+  chkAlleOffen->setFocusPolicy(Qt::NoFocus);
+  chkAlleOffen->setToolTip(QString::fromUtf8("Die Levelübersicht (L) öffnet jedes Level, nicht nur die gelösten und das nächste."));
+  chkAlleOffen->setChecked(AlleOffen());
+  // Written only when the player changes it.
+  connect(chkAlleOffen, &QCheckBox::toggled, this,
+          [](bool an) { QSettings("Kribbo", "Kribbo").setValue("levelliste/alleOffen", an); });
 }
+
+bool Einstellungen::AlleOffen() { return QSettings("Kribbo", "Kribbo").value("levelliste/alleOffen", false).toBool(); }
 
 }  // namespace kribbo

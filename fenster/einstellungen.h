@@ -1,5 +1,7 @@
-// The settings window: one choice, sound on or off, for this run only.
+// The settings window: sound on or off, for this run only; and whether the
+// level list opens every level, kept for the next start.
 #pragma once
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QWidget>
 #include <array>
@@ -14,6 +16,10 @@ class Einstellungen : public QWidget {
   bool SoundAn() const { return optSound[1]->isChecked(); }
 
   std::array<QRadioButton*, 2> optSound{};  // "Sound aus", "Sound an"
+  // "Alle Level offen": the level list opens every level, not only the
+  // solved ones and the next. Kept as levelliste/alleOffen.
+  QCheckBox* chkAlleOffen = nullptr;
+  static bool AlleOffen();
 };
 
 }  // namespace kribbo
