@@ -132,6 +132,7 @@ class Kribbo1 : public QWidget, private Effekte {
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
+  bool focusNextPrevChild(bool weiter) override;  // Tab changes the list's set
 
  private:
   // Effekte: what the rules do to the screen and the speakers.

@@ -196,6 +196,10 @@ bool Kribbo1::ListeNimmt(QKeyEvent* e) {
   return true;
 }
 
+bool Kribbo1::focusNextPrevChild(bool weiter) {
+  return liste->isVisible() ? false : QWidget::focusNextPrevChild(weiter);
+}
+
 void Kribbo1::LevelOeffnen(int satz, int nr) {
   FensterFortschritt& f = *fortschritt_;
   if (!f.fuehrung || satz < 0 || satz >= static_cast<int>(f.saetze.size())) return;
