@@ -34,6 +34,8 @@
 #include "fenster/einstellungen.h"
 #include "fenster/kribbo1.h"
 #include "fenster/signale.h"
+#include "fortschritt/ablage.h"
+#include "fortschritt/saetze.h"
 #include "media/klang.h"
 #include "media/massstab.h"
 #include "formate/levelsatz.h"
@@ -156,6 +158,15 @@ std::unique_ptr<QApplication> AnwendungStarten(int& argc, char** argv) {
   return app;
 }
 
+// The player's data folder, as DatenordnerFuerDiesenStart finds it; empty without one.
+std::filesystem::path BenutzerOrdner() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "kribbo";
+  if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "kribbo";
+  return {};
+}
+
 int SpielStarten(int argc, char** argv, bool einstellungen) {
   if (!BildschirmDa(false)) return 2;
   const auto anwendung = AnwendungStarten(argc, argv);
@@ -164,12 +175,29 @@ int SpielStarten(int argc, char** argv, bool einstellungen) {
   const DatenWahl& daten = Daten(false);
   if (!daten.meldung.empty() && (gSatz.empty() || !daten.leer))
     QMessageBox::warning(nullptr, "Kribbo", QString::fromStdString(daten.meldung));
-  const std::filesystem::path basis = gSatz.empty() ? daten.basis : gSatz;
+  // The player's progress: in the player's data folder, whatever folder the levels come from.
+  const std::filesystem::path benutzer = BenutzerOrdner();
+  const Ablage ablage(benutzer / "Fortschritt");
+  SatzOrt satz{kHauptsatzName, gSatz.empty() ? daten.basis : gSatz};
+  std::error_code ec;
+  if (!gSatz.empty()) {
+    const std::filesystem::path voll = std::filesystem::weakly_canonical(gSatz, ec);
+    satz.name = (ec ? gSatz : voll).filename().string();
+  } else if (const auto zuletzt = benutzer.empty() ? std::nullopt : ablage.ZuletztLesen()) {
+    if (std::filesystem::is_directory(zuletzt->ordner / "Level", ec)) satz = {zuletzt->satz, zuletzt->ordner};
+  }
+  const std::filesystem::path basis = satz.ordner;
   AlteZwischendateienEntfernen(basis / "Level");  // left by a level-set build that was killed
   FarbzeichenLaden();
   KlangSpieler klang(daten.basis / "wav");  // the sounds of every set
   Kribbo1 fenster(basis, &klang);
-  fenster.Aktivieren();
+  if (benutzer.empty()) {
+    fenster.Aktivieren();  // nowhere to keep progress
+  } else {
+    const std::vector<std::filesystem::path> sammlungen{std::filesystem::absolute("Levelsaetze", ec), benutzer / "Levelsaetze",
+                                                       daten.basis / "Levelsaetze"};
+    fenster.FortschrittEinrichten(ablage, satz, SaetzeFinden({kHauptsatzName, daten.basis}, sammlungen));
+  }
   fenster.FaktorEinrichten(static_cast<int>(gZoom));
   if (QScreen* s = fenster.screen()) {
     const QRect ziel = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fenster.size(), s->availableGeometry());

@@ -10,6 +10,8 @@
 
 #include "fenster/einstellungen.h"
 #include "fenster/hilfe.h"
+#include "fenster/kribbo1_fortschritt.h"
+#include "fenster/levelliste.h"
 #include "media/bilder.h"
 #include "media/klang.h"
 #include "media/massstab.h"
@@ -35,6 +37,7 @@ Kribbo1::Kribbo1(std::filesystem::path basis, KlangSpieler* klang, QWidget* pare
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   Aufbauen();
+  FortschrittAufbauen();
   notizUhr_ = new QTimer(this);
   notizUhr_->setSingleShot(true);
   connect(notizUhr_, &QTimer::timeout, this, [this] { berater_.NotizAbgelaufen(); });
@@ -49,7 +52,7 @@ Kribbo1::Kribbo1(std::filesystem::path basis, KlangSpieler* klang, QWidget* pare
   Timer1->setInterval(100);
   // The flag stands still while the help is read.
   connect(Timer1, &QTimer::timeout, this, [this] {
-    if (!hilfe->isVisible()) Handler([this] { spiel_->Timer1_Timer(); });
+    if (!hilfe->isVisible() && !liste->isVisible()) Handler([this] { spiel_->Timer1_Timer(); });
   });
   Timer1->start();
 
@@ -78,6 +81,7 @@ void Kribbo1::Aktivieren() {
 void Kribbo1::Handler(const std::function<void()>& f) {
   if (endet_) return;
   f();
+  FortschrittNachEreignis();
   Abgleichen();
 }
 
@@ -106,6 +110,7 @@ void Kribbo1::Abgleichen() {
     Neumalen(LinienRechteck(s.linie));
   }
   gezeigt_ = s;
+  FortschrittAbgleichen();
   berater_.Stellung(s);
 }
 
@@ -175,6 +180,7 @@ void Kribbo1::keyPressEvent(QKeyEvent* e) {
       hilfe->hide();
     return;
   }
+  if (ListeNimmt(e)) return;
   const Spielstand& s = spiel_->stand();
   const TastenLage lage{s.erfolg.Frame1, s.tastenfeld.frmPasswort, vollbild_};
   if (const auto befehl = TasteDeuten(k, static_cast<int>(e->modifiers()), lage)) Ausfuehren(*befehl, k);
@@ -199,10 +205,11 @@ void Kribbo1::Ausfuehren(TastenBefehl b, int key) {
     case TastenBefehl::Hinweis:
       if (!endet_) berater_.Hinweis(spiel_->stand());
       return;
+    case TastenBefehl::Liste: return ListeOeffnen();
     case TastenBefehl::Weiter: return spiel(&Spiel::cmdOK_Click);
     case TastenBefehl::Ziffer: return Handler([this, key] { spiel_->cmdPass_Click(key - Qt::Key_0); });
     case TastenBefehl::ZifferWeg: return spiel(&Spiel::ZifferZuruecknehmen);
-    case TastenBefehl::CodeOk: return spiel(&Spiel::cmdPassOK_Click);
+    case TastenBefehl::CodeOk: return CodeBestaetigen();
     case TastenBefehl::TastenfeldZu: return spiel(&Spiel::TastenfeldSchliessen);
     case TastenBefehl::Hilfe:
       hilfe->show();
@@ -269,6 +276,7 @@ double Kribbo1::Tageszeit() { return QTime::currentTime().msecsSinceStartOfDay()
 void Kribbo1::Meldung(const std::string& text) { std::fprintf(stderr, "kribbo: %s\n", text.c_str()); }
 
 void Kribbo1::Beenden() {
+  if (!endet_) FortschrittSichern();
   endet_ = true;
   if (einstellungen_) einstellungen_->close();
   QWidget::close();

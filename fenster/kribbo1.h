@@ -14,16 +14,22 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/effekte.h"
 #include "berater/berater.h"
 #include "fenster/tasten.h"
+#include "fortschritt/ablage.h"
+#include "fortschritt/saetze.h"
 #include "game/spiel.h"
 
 namespace kribbo {
 
 class Einstellungen;
+class FortschrittFuehrung;
 class Hilfe;
+class LevelListe;
+struct FensterFortschritt;
 class KlangSpieler;
 class Massstab;
 
@@ -86,6 +92,19 @@ class Kribbo1 : public QWidget, private Effekte {
 
   Hilfe* hilfe = nullptr;  // F1
 
+  // The player's progress (kribbo1_fortschritt.cpp). Only the game the
+  // player starts has it: the replay, the screenshot, the editor's test-play
+  // and the tests record nothing unless they call this. Continues the set's
+  // saved game or, without one, starts as Aktivieren() does; saetze: what
+  // the level list offers, satz among them.
+  void FortschrittEinrichten(Ablage ablage, SatzOrt satz, std::vector<SatzOrt> saetze);
+  FortschrittFuehrung* fuehrung();  // null without progress
+  void ListeOeffnen();              // L
+  LevelListe* liste = nullptr;
+  QLabel* lblZaehler = nullptr;  // moves and pushes, under the level's number
+  QLabel* lblRekord = nullptr;   // on the success panel: the counts, a new record
+  QLabel* lblMeldung = nullptr;  // a short line of the progress over the board's bottom row
+
   // Controls, named as the game names them.
   KlickLabel* lblNeu = nullptr;
   KlickLabel* Label4 = nullptr;
@@ -113,6 +132,7 @@ class Kribbo1 : public QWidget, private Effekte {
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
+  bool focusNextPrevChild(bool weiter) override;  // Tab changes the list's set
 
  private:
   // Effekte: what the rules do to the screen and the speakers.
@@ -137,6 +157,17 @@ class Kribbo1 : public QWidget, private Effekte {
 
   // The adviser has a new answer: the notice and the hint's cell follow it.
   void RatZeigen(int blick);
+
+  // Progress (kribbo1_fortschritt.cpp).
+  void FortschrittAufbauen();     // the labels and the list, in the constructor
+  void FortschrittNachEreignis(); // after every event: a solved level, a typed code
+  void FortschrittAbgleichen();   // counters and the window title
+  void FortschrittSichern();      // when the game ends
+  void MeldungZeigen(const std::string& text, int millisekunden);
+  void LevelOeffnen(int satz, int nr);
+  void CodeBestaetigen();            // the keypad's OK
+  bool ListeNimmt(QKeyEvent* e);     // the list is shown: it has the keys
+  std::unique_ptr<FensterFortschritt> fortschritt_;
 
   std::unique_ptr<Spiel> spiel_;
   KlangSpieler* klang_;
