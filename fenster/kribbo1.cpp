@@ -106,7 +106,7 @@ void Kribbo1::Abgleichen() {
     Neumalen(LinienRechteck(s.linie));
   }
   gezeigt_ = s;
-  berater_.Stellung(s);
+  if (berater_.Stellung(s)) MarkeWeg();  // the push marks belong to the old position
 }
 
 void Kribbo1::Neumalen(const QRect& logisch) {
@@ -155,6 +155,7 @@ void Kribbo1::paintEvent(QPaintEvent* e) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(ZellRechteck(hinweisGemalt_)).adjusted(1, 1, -1, -1));
   }
+  MarkenMalen(p);
 }
 
 void Kribbo1::Verlauf(int richtung) {
@@ -169,12 +170,14 @@ void Kribbo1::keyPressEvent(QKeyEvent* e) {
   e->accept();
   const int k = e->key();
   if (k != Qt::Key_H) berater_.HinweisAbbrechen();  // a key meanwhile: the player goes on alone
+  if (GangUnterbrechen()) return;  // a key during a click's walk only stops it
   if (hilfe->isVisible()) {
     // Any key closes the help and does nothing else; a modifier alone does not count.
     if (k != Qt::Key_Shift && k != Qt::Key_Control && k != Qt::Key_Alt && k != Qt::Key_Meta && k != Qt::Key_AltGr)
       hilfe->hide();
     return;
   }
+  if (k == Qt::Key_Escape && !SchubZiele().empty()) return MarkeWeg();
   const Spielstand& s = spiel_->stand();
   const TastenLage lage{s.erfolg.Frame1, s.tastenfeld.frmPasswort, vollbild_};
   if (const auto befehl = TasteDeuten(k, static_cast<int>(e->modifiers()), lage)) Ausfuehren(*befehl, k);

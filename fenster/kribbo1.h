@@ -19,6 +19,7 @@
 #include "berater/berater.h"
 #include "fenster/tasten.h"
 #include "game/spiel.h"
+#include "planer/schubplan.h"
 
 namespace kribbo {
 
@@ -107,12 +108,20 @@ class Kribbo1 : public QWidget, private Effekte {
   bool SuchtHinweis() const { return berater_.SuchtHinweis(); }
   bool ZeigtSackgasse() const { return berater_.Sackgasse(); }
   int HinweisZelle() const { return berater_.HinweisZelle(); }
+  // The mouse (kribbo1_maus.cpp): a walk still has keys to go; the cells the
+  // marked object can be pushed to (none when nothing is marked).
+  bool Geht() const { return !gang_.empty(); }
+  const std::vector<int>& SchubZiele() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
 
  private:
   // Effekte: what the rules do to the screen and the speakers.
@@ -138,6 +147,17 @@ class Kribbo1 : public QWidget, private Effekte {
   // The adviser has a new answer: the notice and the hint's cell follow it.
   void RatZeigen(int blick);
 
+  // The mouse (kribbo1_maus.cpp).
+  int ZelleUnter(QPoint geraet) const;  // the board cell under a window position, or 0
+  bool MausGesperrt() const;
+  void Gehen(const std::string& tasten);  // feeds keys one at a time, as arrow keys
+  void GangSchritt();
+  bool GangUnterbrechen();  // true when a walk was stopped
+  void MarkeSetzen(int objekt);
+  void MarkeWeg();
+  void SchubNach(int zelle);
+  void MarkenMalen(QPainter& p) const;
+
   std::unique_ptr<Spiel> spiel_;
   KlangSpieler* klang_;
   Einstellungen* einstellungen_ = nullptr;
@@ -150,6 +170,12 @@ class Kribbo1 : public QWidget, private Effekte {
   Massstab* massstab_ = nullptr;
   int fensterFaktor_ = 1;  // the factor to go back to when full screen ends
   bool vollbild_ = false;
+  std::string gang_;  // the walk's keys still to go
+  QTimer* gangUhr_ = nullptr;
+  std::unique_ptr<Schubplan> schub_;  // the marked object's plan
+  int schubObjekt_ = 0;
+  bool ziehen_ = false;  // the left button went down on the marked object
+  int radRest_ = 0;      // the wheel's turn not yet a whole notch
   SpielBerater berater_;  // last: its answers reach the members above
 };
 
