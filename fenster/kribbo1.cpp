@@ -14,6 +14,7 @@
 #include "media/klang.h"
 #include "media/massstab.h"
 #include "media/pause.h"
+#include "planer/vorfuehrung.h"
 
 namespace kribbo {
 
@@ -24,10 +25,11 @@ void KlickLabel::mouseReleaseEvent(QMouseEvent* e) {
 
 Kribbo1::Kribbo1(std::filesystem::path basis, KlangSpieler* klang, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      spiel_(new Spiel(static_cast<Effekte&>(*this), std::move(basis))),
+      spiel_(new Spiel(static_cast<Effekte&>(*this), basis)),
       klang_(klang),
       berater_([this](std::function<void()> f) { QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection); },
                [this](int blick) { RatZeigen(blick); }) {
+  basis_ = std::move(basis);
   setObjectName("Kribbo1");
   setWindowTitle("Kribbo");
   setWindowIcon(BilderLager::Instanz().SpielIcon());
@@ -49,7 +51,9 @@ Kribbo1::Kribbo1(std::filesystem::path basis, KlangSpieler* klang, QWidget* pare
   Timer1->setInterval(100);
   // The flag stands still while the help is read.
   connect(Timer1, &QTimer::timeout, this, [this] {
-    if (!hilfe->isVisible()) Handler([this] { spiel_->Timer1_Timer(); });
+    if (hilfe->isVisible()) return;
+    if (vorf_) return vorf_->Timer();  // the playback's flag turns
+    Handler([this] { spiel_->Timer1_Timer(); });
   });
   Timer1->start();
 
@@ -77,6 +81,7 @@ void Kribbo1::Aktivieren() {
 
 void Kribbo1::Handler(const std::function<void()>& f) {
   if (endet_) return;
+  VorfuehrungBeenden(false);  // a click on the bar ends a playback first
   f();
   Abgleichen();
 }
@@ -118,11 +123,11 @@ QRect Kribbo1::ZellRechteck(int zelle) {
 }
 
 QRect Kribbo1::FigurRechteck() const {
-  const int zelle = spiel_->stand().figur.BoingZelle;
+  const int zelle = Gezeigt().figur.BoingZelle;
   return zelle > 0 ? ZellRechteck(zelle) : QRect();
 }
 
-QRect Kribbo1::LinienRechteck() const { return LinienRechteck(spiel_->stand().linie); }
+QRect Kribbo1::LinienRechteck() const { return LinienRechteck(Gezeigt().linie); }
 
 QRect Kribbo1::LinienRechteck(const Linie& l) {
   if (!l.sichtbar) return {};
@@ -137,7 +142,7 @@ void Kribbo1::paintEvent(QPaintEvent* e) {
   // would show beside the layout (and beside the help).
   p.setClipRect(QRect(QPoint(0, 0), kLogisch));
   const BilderLager& bilder = BilderLager::Instanz();
-  const Spielstand& s = spiel_->stand();
+  const Spielstand& s = Gezeigt();
   for (int c = 1; c <= Zellen; ++c) {
     const QRect r = ZellRechteck(c);
     if (!massstab_->NachGeraet(r).intersects(e->rect())) continue;
@@ -178,6 +183,7 @@ void Kribbo1::keyPressEvent(QKeyEvent* e) {
     return;
   }
   if (k == Qt::Key_Escape && !SchubZiele().empty()) return MarkeWeg();
+  if (VorfuehrungTaste(k)) return;
   const Spielstand& s = spiel_->stand();
   const TastenLage lage{s.erfolg.Frame1, s.tastenfeld.frmPasswort, vollbild_};
   if (const auto befehl = TasteDeuten(k, static_cast<int>(e->modifiers()), lage)) Ausfuehren(*befehl, k);
@@ -218,6 +224,7 @@ void Kribbo1::Ausfuehren(TastenBefehl b, int key) {
       if (Faktor() > 1) Zoomen(Faktor() - 1);
       return;
     case TastenBefehl::Passend: return Zoomen(0);
+    case TastenBefehl::Vorfuehren: return VorfuehrungStarten();
   }
 }
 
@@ -258,7 +265,7 @@ void Kribbo1::FigurZeigen() {
   figurGemalt_ = neu;
 }
 
-void Kribbo1::AniZeigen() { repaint(massstab_->NachGeraet(ZellRechteck(spiel_->stand().imgAni.zelle))); }
+void Kribbo1::AniZeigen() { repaint(massstab_->NachGeraet(ZellRechteck(Gezeigt().imgAni.zelle))); }
 
 void Kribbo1::LinieZeigen() { repaint(massstab_->NachGeraet(LinienRechteck())); }
 
@@ -280,7 +287,7 @@ void Kribbo1::Beenden() {
 
 // The adviser's notice over the board's bottom row, and the hint's frame.
 void Kribbo1::RatZeigen(int blick) {
-  if (endet_) return;
+  if (endet_ || vorf_ || vorfSucht_) return;  // the playback's line stays
   if (blick) Handler([this, blick] { spiel_->Blicken(blick); });
   const Notiz& n = berater_.notiz();
   if (n.text.empty()) {

@@ -20,6 +20,7 @@
 #include "fenster/tasten.h"
 #include "game/spiel.h"
 #include "planer/schubplan.h"
+#include "berater/hintergrund.h"
 
 namespace kribbo {
 
@@ -27,6 +28,7 @@ class Einstellungen;
 class Hilfe;
 class KlangSpieler;
 class Massstab;
+class Vorfuehrung;
 
 // A label that reports a click, as the bar's captions do.
 class KlickLabel : public QLabel {
@@ -112,6 +114,11 @@ class Kribbo1 : public QWidget, private Effekte {
   // marked object can be pushed to (none when nothing is marked).
   bool Geht() const { return !gang_.empty(); }
   const std::vector<int>& SchubZiele() const;
+  // A solution is shown (key V, kribbo1_vorfuehrung.cpp); the board shows its
+  // position then, else the game's.
+  bool Vorfuehrt() const;
+  bool SuchtVorfuehrung() const { return vorfSucht_; }
+  const Spielstand& Gezeigt() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -157,6 +164,15 @@ class Kribbo1 : public QWidget, private Effekte {
   void MarkeWeg();
   void SchubNach(int zelle);
   void MarkenMalen(QPainter& p) const;
+  // The playback (kribbo1_vorfuehrung.cpp).
+  void VorfuehrungStarten();
+  void VorfuehrungAbbrechen();
+  void VorfuehrungGefunden(std::uint64_t nr, const LoeserErgebnis& e);
+  void VorfuehrungTakt();
+  void VorfuehrungNeu();
+  void VorfuehrungZeile(const std::string& text);
+  void VorfuehrungBeenden(bool uebernehmen);
+  bool VorfuehrungTaste(int key);  // true when the playback took the key
 
   std::unique_ptr<Spiel> spiel_;
   KlangSpieler* klang_;
@@ -176,6 +192,12 @@ class Kribbo1 : public QWidget, private Effekte {
   int schubObjekt_ = 0;
   bool ziehen_ = false;  // the left button went down on the marked object
   int radRest_ = 0;      // the wheel's turn not yet a whole notch
+  std::filesystem::path basis_;
+  std::unique_ptr<Vorfuehrung> vorf_;
+  QTimer* vorfUhr_ = nullptr;
+  bool vorfSucht_ = false;
+  std::uint64_t vorfNr_ = 0;
+  Hintergrund vorfSuche_;  // after what its answers reach
   SpielBerater berater_;  // last: its answers reach the members above
 };
 

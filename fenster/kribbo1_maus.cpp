@@ -28,7 +28,7 @@ int Kribbo1::ZelleUnter(QPoint geraet) const {
 
 bool Kribbo1::MausGesperrt() const {
   const Spielstand& s = spiel_->stand();
-  return endet_ || hilfe->isVisible() || s.erfolg.Frame1 || s.tastenfeld.frmPasswort;
+  return endet_ || vorf_ || hilfe->isVisible() || s.erfolg.Frame1 || s.tastenfeld.frmPasswort;
 }
 
 void Kribbo1::Gehen(const std::string& tasten) {

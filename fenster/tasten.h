@@ -40,7 +40,7 @@ constexpr Kombi MitStrg(int k) { return {k, kStrg, kStrg, 0}; }
 
 // What a key of the game window does.
 enum class TastenBefehl {
-  Bewegen, Neu, Geheimcode, Ende, Zurueck, Vor, Hinweis,  // Spiel
+  Bewegen, Neu, Geheimcode, Ende, Zurueck, Vor, Hinweis, Vorfuehren,  // Spiel
   Weiter,                                                 // Erfolgsmeldung
   Ziffer, ZifferWeg, CodeOk, TastenfeldZu,                // Tastenfeld
   Hilfe, Vollbild, VollbildAus, Groesse, Passend          // Fenster
@@ -64,7 +64,7 @@ inline constexpr auto kTasten = [] {
   using namespace kombi;
   using B = Bereich;
   using F = TastenBefehl;
-  return std::array<TastenZeile, 17>{{
+  return std::array<TastenZeile, 18>{{
       {B::Spiel, "Pfeiltasten", "Figur drehen und bewegen", F::Bewegen,
        {Immer(Qt::Key_Left), Immer(Qt::Key_Up), Immer(Qt::Key_Right), Immer(Qt::Key_Down)}},
       {B::Spiel, "Strg+N", "Neu: Level von vorn", F::Neu, {Strg(Qt::Key_N)}},
@@ -75,6 +75,7 @@ inline constexpr auto kTasten = [] {
       {B::Spiel, "Strg+Y, Strg+Umschalt+Z", "Zug wiederholen", F::Vor,
        {Genau(Qt::Key_Y, kStrg), Genau(Qt::Key_Z, kStrg | kUmsch)}},
       {B::Spiel, "H", "Hinweis: nächster Schritt", F::Hinweis, {Ohne(Qt::Key_H)}},
+      {B::Spiel, "V", "Lösung vorführen", F::Vorfuehren, {Ohne(Qt::Key_V)}},
       {B::Erfolgsmeldung, "Eingabe, Leertaste, Esc", "OK: weiter zum nächsten Level", F::Weiter,
        {Ohne(Qt::Key_Return), Ohne(Qt::Key_Enter), Ohne(Qt::Key_Space), Ohne(Qt::Key_Escape)}},
       {B::Tastenfeld, "0 bis 9", "Ziffer tippen", F::Ziffer, {Ohne(Qt::Key_0, Qt::Key_9)}},

@@ -160,11 +160,64 @@ TEST_F(Maus, DraggingTheBoxOntoAMarkedCellPushesIt) {
 }
 
 TEST_F(Maus, ABoxThatCannotMoveMarksNothingAndSaysSo) {
-  Oeffne({"@#", "#$#", ".#"});
-  Klick(3, 3);
+  Oeffne({"$@"});  // in the ring's corner
+  Klick(2, 2);
   EXPECT_TRUE(f_->SchubZiele().empty());
   EXPECT_TRUE(f_->lblNotiz->isVisible());
-  EXPECT_EQ(f_->lblNotiz->text(), QString("Von hier aus lässt sich das nicht schieben."));
+  EXPECT_EQ(f_->lblNotiz->text().toStdString(), "Von hier aus lässt sich das nicht schieben.");
+}
+
+}  // namespace
+}  // namespace kribbo
+
+namespace kribbo {
+namespace {
+
+// Key V: the solver's way from the level's start, shown on the board while
+// the game's own position waits.
+class Vorfuehren : public Maus {
+ protected:
+  void Starte() {
+    Oeffne({"@..."});
+    QTest::keyClick(f_.get(), Qt::Key_Down);  // the game's own position: one step down
+    QTest::keyClick(f_.get(), Qt::Key_V);
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!f_->Vorfuehrt() && uhr.elapsed() < 15000) QTest::qWait(10);
+    ASSERT_TRUE(f_->Vorfuehrt());
+    QTest::keyClick(f_.get(), Qt::Key_Space);  // paused at its start
+  }
+  std::pair<int, int> Gezeigt() { return {f_->Gezeigt().SpielerX, f_->Gezeigt().SpielerY}; }
+};
+
+TEST_F(Vorfuehren, StepsForwardAndBackAndEscapeLeavesTheGameAsItWas) {
+  Starte();
+  const auto start = Gezeigt();
+  EXPECT_EQ(start, std::make_pair(2, 2)) << "from the level's start";
+  QTest::keyClick(f_.get(), Qt::Key_Right);
+  QTest::keyClick(f_.get(), Qt::Key_Right);
+  EXPECT_NE(Gezeigt(), start);
+  QTest::keyClick(f_.get(), Qt::Key_Left);
+  QTest::keyClick(f_.get(), Qt::Key_Left);
+  EXPECT_EQ(Gezeigt(), start);
+  EXPECT_EQ(Wo(), std::make_pair(2, 3)) << "the game's position is untouched";
+  QTest::keyClick(f_.get(), Qt::Key_Escape);
+  EXPECT_FALSE(f_->Vorfuehrt());
+  EXPECT_EQ(Wo(), std::make_pair(2, 3));
+}
+
+TEST_F(Vorfuehren, EnterTakesOverWithTheStepsAsHistory) {
+  Starte();
+  QTest::keyClick(f_.get(), Qt::Key_Right);
+  QTest::keyClick(f_.get(), Qt::Key_Right);
+  const auto gezeigt = Gezeigt();
+  QTest::keyClick(f_.get(), Qt::Key_Return);
+  EXPECT_FALSE(f_->Vorfuehrt());
+  EXPECT_EQ(Wo(), gezeigt);
+  EXPECT_EQ(St().zaehler.zuege, 2);
+  QTest::keyClick(f_.get(), Qt::Key_Backspace);
+  QTest::keyClick(f_.get(), Qt::Key_Backspace);
+  EXPECT_EQ(Wo(), std::make_pair(2, 2)) << "back to the level's start, not to the game's old position";
 }
 
 }  // namespace
