@@ -104,6 +104,7 @@ int SpielStarten(int argc, char** argv, bool einstellungen) {
   if (gSatz.empty() && !daten.meldung.empty()) QMessageBox::warning(nullptr, "Kribbo", QString::fromStdString(daten.meldung));
   const std::filesystem::path basis = gSatz.empty() ? daten.basis : gSatz;
   AlteZwischendateienEntfernen(basis / "Level");  // left by a level-set build that was killed
+  FarbzeichenLaden();
   KlangSpieler klang(daten.basis / "wav");  // the sounds of every set
   Kribbo1 fenster(basis, &klang);
   fenster.Aktivieren();
@@ -143,6 +144,7 @@ int EditorStarten(int argc, char** argv) {
   const DatenWahl daten = DatenordnerFuerDiesenStart(true);
   if (!daten.meldung.empty()) Fehler(daten.meldung);
   KlangSpieler klang(daten.basis / "wav");  // for the game window of a test-play (F5)
+  FarbzeichenLaden();
   QPointer<Kribbo2> editor = new Kribbo2(daten.basis);
   editor->KlangFuerProbespiel(&klang);
   editor->setAttribute(Qt::WA_DeleteOnClose);
@@ -426,7 +428,7 @@ const std::vector<Befehl> kBefehle = {
      .hilfe = {"das Spiel, im aktuellen Ordner (Level/, wav/)"},
      .tun = [](const Aufruf& a) { return SpielStarten(a.argc, a.argv, false); }},
     {.name = "--einstellungen",
-     .hilfe = {"das Spiel und daneben das Fenster Einstellungen (Sound an/aus)"},
+     .hilfe = {"das Spiel und daneben das Fenster Einstellungen (Sound, Farbzeichen)"},
      .tun = [](const Aufruf& a) { return SpielStarten(a.argc, a.argv, true); }},
     {.name = "--editor",
      .hilfe = {"der Level-Editor (Ordner Kribbo/ und 1a/)"},

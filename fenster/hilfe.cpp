@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "board/kacheln.h"
+#include "fenster/einstellungen.h"
 #include "media/bilder.h"
 
 namespace kribbo {
@@ -110,6 +111,9 @@ void Hilfe::paintEvent(QPaintEvent*) {
     p.drawText(QRect(bx + 3, sy - 2, sx + breite - bx - 8, 36), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                QString::fromUtf8(z.text.data(), static_cast<qsizetype>(z.text.size())));
   }
+
+  const int n = static_cast<int>(legende.size());  // the colour marks after the last tile
+  FarbzeichenHilfeMalen(p, QRect(12 + (n / proSpalte) * breite, oben + (n % proSpalte) * hoehe, breite - 8, 32));
 
   p.setFont(schrift(7.5, false));
   p.setPen(rand);
