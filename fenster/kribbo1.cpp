@@ -16,6 +16,7 @@
 #include "media/klang.h"
 #include "media/massstab.h"
 #include "media/pause.h"
+#include "planer/vorfuehrung.h"
 
 namespace kribbo {
 
@@ -26,10 +27,11 @@ void KlickLabel::mouseReleaseEvent(QMouseEvent* e) {
 
 Kribbo1::Kribbo1(std::filesystem::path basis, KlangSpieler* klang, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      spiel_(new Spiel(static_cast<Effekte&>(*this), std::move(basis))),
+      spiel_(new Spiel(static_cast<Effekte&>(*this), basis)),
       klang_(klang),
       berater_([this](std::function<void()> f) { QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection); },
                [this](int blick) { RatZeigen(blick); }) {
+  basis_ = std::move(basis);
   setObjectName("Kribbo1");
   setWindowTitle("Kribbo");
   setWindowIcon(BilderLager::Instanz().SpielIcon());
@@ -52,7 +54,9 @@ Kribbo1::Kribbo1(std::filesystem::path basis, KlangSpieler* klang, QWidget* pare
   Timer1->setInterval(100);
   // The flag stands still while the help is read.
   connect(Timer1, &QTimer::timeout, this, [this] {
-    if (!hilfe->isVisible() && !liste->isVisible()) Handler([this] { spiel_->Timer1_Timer(); });
+    if (hilfe->isVisible() || liste->isVisible()) return;
+    if (vorf_) return vorf_->Timer();  // the playback's flag turns
+    Handler([this] { spiel_->Timer1_Timer(); });
   });
   Timer1->start();
 
@@ -80,6 +84,7 @@ void Kribbo1::Aktivieren() {
 
 void Kribbo1::Handler(const std::function<void()>& f) {
   if (endet_) return;
+  VorfuehrungBeenden(false);  // a click on the bar ends a playback first
   f();
   FortschrittNachEreignis();
   Abgleichen();
@@ -111,7 +116,7 @@ void Kribbo1::Abgleichen() {
   }
   gezeigt_ = s;
   FortschrittAbgleichen();
-  berater_.Stellung(s);
+  if (berater_.Stellung(s)) MarkeWeg();  // the push marks belong to the old position
 }
 
 void Kribbo1::Neumalen(const QRect& logisch) {
@@ -123,11 +128,11 @@ QRect Kribbo1::ZellRechteck(int zelle) {
 }
 
 QRect Kribbo1::FigurRechteck() const {
-  const int zelle = spiel_->stand().figur.BoingZelle;
+  const int zelle = Gezeigt().figur.BoingZelle;
   return zelle > 0 ? ZellRechteck(zelle) : QRect();
 }
 
-QRect Kribbo1::LinienRechteck() const { return LinienRechteck(spiel_->stand().linie); }
+QRect Kribbo1::LinienRechteck() const { return LinienRechteck(Gezeigt().linie); }
 
 QRect Kribbo1::LinienRechteck(const Linie& l) {
   if (!l.sichtbar) return {};
@@ -142,7 +147,7 @@ void Kribbo1::paintEvent(QPaintEvent* e) {
   // would show beside the layout (and beside the help).
   p.setClipRect(QRect(QPoint(0, 0), kLogisch));
   const BilderLager& bilder = BilderLager::Instanz();
-  const Spielstand& s = spiel_->stand();
+  const Spielstand& s = Gezeigt();
   for (int c = 1; c <= Zellen; ++c) {
     const QRect r = ZellRechteck(c);
     if (!massstab_->NachGeraet(r).intersects(e->rect())) continue;
@@ -160,6 +165,7 @@ void Kribbo1::paintEvent(QPaintEvent* e) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(ZellRechteck(hinweisGemalt_)).adjusted(1, 1, -1, -1));
   }
+  MarkenMalen(p);
 }
 
 void Kribbo1::Verlauf(int richtung) {
@@ -174,6 +180,7 @@ void Kribbo1::keyPressEvent(QKeyEvent* e) {
   e->accept();
   const int k = e->key();
   if (k != Qt::Key_H) berater_.HinweisAbbrechen();  // a key meanwhile: the player goes on alone
+  if (GangUnterbrechen()) return;  // a key during a click's walk only stops it
   if (hilfe->isVisible()) {
     // Any key closes the help and does nothing else; a modifier alone does not count.
     if (k != Qt::Key_Shift && k != Qt::Key_Control && k != Qt::Key_Alt && k != Qt::Key_Meta && k != Qt::Key_AltGr)
@@ -181,6 +188,8 @@ void Kribbo1::keyPressEvent(QKeyEvent* e) {
     return;
   }
   if (ListeNimmt(e)) return;
+  if (k == Qt::Key_Escape && !SchubZiele().empty()) return MarkeWeg();
+  if (VorfuehrungTaste(k)) return;
   const Spielstand& s = spiel_->stand();
   const TastenLage lage{s.erfolg.Frame1, s.tastenfeld.frmPasswort, vollbild_};
   if (const auto befehl = TasteDeuten(k, static_cast<int>(e->modifiers()), lage)) Ausfuehren(*befehl, k);
@@ -222,6 +231,7 @@ void Kribbo1::Ausfuehren(TastenBefehl b, int key) {
       if (Faktor() > 1) Zoomen(Faktor() - 1);
       return;
     case TastenBefehl::Passend: return Zoomen(0);
+    case TastenBefehl::Vorfuehren: return VorfuehrungStarten();
   }
 }
 
@@ -262,7 +272,7 @@ void Kribbo1::FigurZeigen() {
   figurGemalt_ = neu;
 }
 
-void Kribbo1::AniZeigen() { repaint(massstab_->NachGeraet(ZellRechteck(spiel_->stand().imgAni.zelle))); }
+void Kribbo1::AniZeigen() { repaint(massstab_->NachGeraet(ZellRechteck(Gezeigt().imgAni.zelle))); }
 
 void Kribbo1::LinieZeigen() { repaint(massstab_->NachGeraet(LinienRechteck())); }
 
@@ -285,7 +295,7 @@ void Kribbo1::Beenden() {
 
 // The adviser's notice over the board's bottom row, and the hint's frame.
 void Kribbo1::RatZeigen(int blick) {
-  if (endet_) return;
+  if (endet_ || vorf_ || vorfSucht_) return;  // the playback's line stays
   if (blick) Handler([this, blick] { spiel_->Blicken(blick); });
   const Notiz& n = berater_.notiz();
   if (n.text.empty()) {

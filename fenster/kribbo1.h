@@ -22,6 +22,8 @@
 #include "fortschritt/ablage.h"
 #include "fortschritt/saetze.h"
 #include "game/spiel.h"
+#include "planer/schubplan.h"
+#include "berater/hintergrund.h"
 
 namespace kribbo {
 
@@ -32,6 +34,7 @@ class LevelListe;
 struct FensterFortschritt;
 class KlangSpieler;
 class Massstab;
+class Vorfuehrung;
 
 // A label that reports a click, as the bar's captions do.
 class KlickLabel : public QLabel {
@@ -126,6 +129,15 @@ class Kribbo1 : public QWidget, private Effekte {
   bool SuchtHinweis() const { return berater_.SuchtHinweis(); }
   bool ZeigtSackgasse() const { return berater_.Sackgasse(); }
   int HinweisZelle() const { return berater_.HinweisZelle(); }
+  // The mouse (kribbo1_maus.cpp): a walk still has keys to go; the cells the
+  // marked object can be pushed to (none when nothing is marked).
+  bool Geht() const { return !gang_.empty(); }
+  const std::vector<int>& SchubZiele() const;
+  // A solution is shown (key V, kribbo1_vorfuehrung.cpp); the board shows its
+  // position then, else the game's.
+  bool Vorfuehrt() const;
+  bool SuchtVorfuehrung() const { return vorfSucht_; }
+  const Spielstand& Gezeigt() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -133,6 +145,10 @@ class Kribbo1 : public QWidget, private Effekte {
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
   bool focusNextPrevChild(bool weiter) override;  // Tab changes the list's set
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
 
  private:
   // Effekte: what the rules do to the screen and the speakers.
@@ -168,6 +184,25 @@ class Kribbo1 : public QWidget, private Effekte {
   void CodeBestaetigen();            // the keypad's OK
   bool ListeNimmt(QKeyEvent* e);     // the list is shown: it has the keys
   std::unique_ptr<FensterFortschritt> fortschritt_;
+  // The mouse (kribbo1_maus.cpp).
+  int ZelleUnter(QPoint geraet) const;  // the board cell under a window position, or 0
+  bool MausGesperrt() const;
+  void Gehen(const std::string& tasten);  // feeds keys one at a time, as arrow keys
+  void GangSchritt();
+  bool GangUnterbrechen();  // true when a walk was stopped
+  void MarkeSetzen(int objekt);
+  void MarkeWeg();
+  void SchubNach(int zelle);
+  void MarkenMalen(QPainter& p) const;
+  // The playback (kribbo1_vorfuehrung.cpp).
+  void VorfuehrungStarten();
+  void VorfuehrungAbbrechen();
+  void VorfuehrungGefunden(std::uint64_t nr, const LoeserErgebnis& e);
+  void VorfuehrungTakt();
+  void VorfuehrungNeu();
+  void VorfuehrungZeile(const std::string& text);
+  void VorfuehrungBeenden(bool uebernehmen);
+  bool VorfuehrungTaste(int key);  // true when the playback took the key
 
   std::unique_ptr<Spiel> spiel_;
   KlangSpieler* klang_;
@@ -181,6 +216,18 @@ class Kribbo1 : public QWidget, private Effekte {
   Massstab* massstab_ = nullptr;
   int fensterFaktor_ = 1;  // the factor to go back to when full screen ends
   bool vollbild_ = false;
+  std::string gang_;  // the walk's keys still to go
+  QTimer* gangUhr_ = nullptr;
+  std::unique_ptr<Schubplan> schub_;  // the marked object's plan
+  int schubObjekt_ = 0;
+  bool ziehen_ = false;  // the left button went down on the marked object
+  int radRest_ = 0;      // the wheel's turn not yet a whole notch
+  std::filesystem::path basis_;
+  std::unique_ptr<Vorfuehrung> vorf_;
+  QTimer* vorfUhr_ = nullptr;
+  bool vorfSucht_ = false;
+  std::uint64_t vorfNr_ = 0;
+  Hintergrund vorfSuche_;  // after what its answers reach
   SpielBerater berater_;  // last: its answers reach the members above
 };
 

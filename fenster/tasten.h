@@ -40,7 +40,7 @@ constexpr Kombi MitStrg(int k) { return {k, kStrg, kStrg, 0}; }
 
 // What a key of the game window does.
 enum class TastenBefehl {
-  Bewegen, Neu, Geheimcode, Ende, Zurueck, Vor, Hinweis, Liste,  // Spiel
+  Bewegen, Neu, Geheimcode, Ende, Zurueck, Vor, Hinweis, Liste, Vorfuehren,  // Spiel
   Weiter,                                                 // Erfolgsmeldung
   Ziffer, ZifferWeg, CodeOk, TastenfeldZu,                // Tastenfeld
   Hilfe, Vollbild, VollbildAus, Groesse, Passend          // Fenster
@@ -76,6 +76,7 @@ inline constexpr auto kTasten = [] {
        {Genau(Qt::Key_Y, kStrg), Genau(Qt::Key_Z, kStrg | kUmsch)}},
       {B::Spiel, "H", "Hinweis: nächster Schritt", F::Hinweis, {Ohne(Qt::Key_H)}},
       {B::Spiel, "L", "Levelübersicht: Level und Levelsätze wählen", F::Liste, {Ohne(Qt::Key_L)}},
+      {B::Spiel, "V", "Lösung vorführen", F::Vorfuehren, {Ohne(Qt::Key_V)}},
       {B::Erfolgsmeldung, "Eingabe, Leertaste, Esc", "OK: weiter zum nächsten Level", F::Weiter,
        {Ohne(Qt::Key_Return), Ohne(Qt::Key_Enter), Ohne(Qt::Key_Space), Ohne(Qt::Key_Escape)}},
       {B::Tastenfeld, "0 bis 9", "Ziffer tippen", F::Ziffer, {Ohne(Qt::Key_0, Qt::Key_9)}},
