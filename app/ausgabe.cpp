@@ -39,6 +39,11 @@ void Ausgabe(const std::string& text) {
     gAusgabeFehler = errno != 0 ? errno : EIO;
 }
 
+void AusgabeSenden() {
+  errno = 0;
+  if (std::fflush(stdout) != 0 && gAusgabeFehler == 0) gAusgabeFehler = errno != 0 ? errno : EIO;
+}
+
 int AusgabeAbschliessen(int code) {
   errno = 0;
   if (std::fflush(stdout) != 0 && gAusgabeFehler == 0) gAusgabeFehler = errno != 0 ? errno : EIO;

@@ -15,6 +15,8 @@ void StandardkanaeleSichern();
 
 // Writes text to standard output; a failure is kept for AusgabeAbschliessen.
 void Ausgabe(const std::string& text);
+// Sends what is written so far at once (progress lines); a failure is kept too.
+void AusgabeSenden();
 
 // Flushes standard output. Returns code when everything written there has
 // arrived, else says what went wrong on standard error and returns 2.

@@ -349,7 +349,7 @@ int SokobanImportieren(const std::vector<std::string>& a) {
     for (const auto& g : e.codes ? e.aenderungen : std::vector<std::string>{}) Ausgabe(wo + "geändert: " + g + "\n");
     if (e.codes && !e.hinweis.empty()) Ausgabe(wo + "Hinweis: " + e.hinweis + "\n");
   }
-  if (imp.nichtGelesen > 0) std::printf("%s\n", NichtGelesenText(imp).c_str());
+  if (imp.nichtGelesen > 0) Ausgabe(NichtGelesenText(imp) + "\n");
   if (DateiFehler df; imp.Uebernommen() > 0 && !SatzSchreiben(imp, a[2], &df)) return Fehler(df.Text());
   Ausgabe(std::to_string(imp.ergebnisse.size()) + " Level gelesen: " + std::to_string(imp.Uebernommen()) +
           " übernommen (davon " + std::to_string(imp.Geaendert()) + " geändert), " +
@@ -569,17 +569,19 @@ int Erfinden(const Aufruf& aufruf) {
   if (!auftrag) return Fehler(fehler);
   DateiFehler df;
   if (!ErfinderOrdnerFrei(aufruf.a[1], &df)) return Fehler(df.Text());
-  std::printf("Saat %s, Stufe %s: %d Level\n", auftrag->saatText.c_str(), StufeName(auftrag->wunsch.stufe), auftrag->anzahl);
+  Ausgabe("Saat " + auftrag->saatText + ", Stufe " + StufeName(auftrag->wunsch.stufe) + ": " +
+          std::to_string(auftrag->anzahl) + " Level\n");
   const auto levels = SatzErfinden(auftrag->wunsch, auftrag->anzahl, auftrag->saat, nullptr, [](int i, const ErfundenesLevel& e) {
-    std::printf("Level %d: %d Züge, %d Schübe, Note %d (%s)\n", i, e.masse.zuege, e.masse.schuebe, e.masse.note,
-                MechanikenText(e.masse.mechaniken).c_str());
-    std::fflush(stdout);
+    Ausgabe("Level " + std::to_string(i) + ": " + std::to_string(e.masse.zuege) + " Züge, " +
+            std::to_string(e.masse.schuebe) + " Schübe, Note " + std::to_string(e.masse.note) + " (" +
+            MechanikenText(e.masse.mechaniken) + ")\n");
+    AusgabeSenden();
   }, &fehler);
   if (!levels) return Fehler(fehler, 1);
   const auto codes = ErfinderCodes(auftrag->saat, auftrag->anzahl);
   if (!ErfundenenSatzSchreiben(aufruf.a[1], *levels, codes, ErfinderInhalt(*auftrag, *levels, codes), &df))
     return Fehler(df.Text());
-  std::printf("Levelsatz in %s (spielen: kribbo --levels %s)\n", aufruf.a[1].c_str(), aufruf.a[1].c_str());
+  Ausgabe("Levelsatz in " + aufruf.a[1] + " (spielen: kribbo --levels " + aufruf.a[1] + ")\n");
   return 0;
 }
 
