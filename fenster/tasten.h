@@ -64,7 +64,7 @@ inline constexpr auto kTasten = [] {
   using namespace kombi;
   using B = Bereich;
   using F = TastenBefehl;
-  return std::array<TastenZeile, 18>{{
+  return std::array<TastenZeile, 19>{{
       {B::Spiel, "Pfeiltasten", "Figur drehen und bewegen", F::Bewegen,
        {Immer(Qt::Key_Left), Immer(Qt::Key_Up), Immer(Qt::Key_Right), Immer(Qt::Key_Down)}},
       {B::Spiel, "Strg+N", "Neu: Level von vorn", F::Neu, {Strg(Qt::Key_N)}},
