@@ -64,9 +64,9 @@ bool HatPalettenPlatz(int code) {
 }
 
 Bild PalettenBild(int code) {
-  if (code == Kachel::Start) return Bild::Startmarke;
   if (!HatPalettenPlatz(code)) return Bild::Unbekannt;
-  return BildFuerCode(code);
+  const KachelArt& k = *KachelArtVon(code);
+  return k.editorBild != Bild::Keins ? k.editorBild : k.bild;
 }
 
 std::string KachelBeschreibung(int code) {
@@ -115,6 +115,7 @@ EditorErgebnis EditorModell::Form_Activate() {
   // Temporary files of saves that were killed half-way.
   AlteZwischendateienEntfernen(LevelOrdner());
   AlteZwischendateienEntfernen(NebenDatei().parent_path());
+  AlteZwischendateienEntfernen(ProbeOrt());  // test-plays (F5) of editors that were killed
   zustand = Zustand::Malen;
   EditorErgebnis fehler = File1Auffrischen();
   Auswahl = Kachel::Leer;
@@ -226,6 +227,19 @@ void EditorModell::StrichEnde() {
   strich_.reset();
 }
 
+bool EditorModell::Einsetzen(const LevelCodes& codes) {
+  StrichEnde();
+  const LevelCodes vorher = Entwurf;
+  Entwurf = codes;
+  for (EntwurfX = 1; EntwurfX <= Spalten; ++EntwurfX)
+    for (EntwurfY = 1; EntwurfY <= Zeilen; ++EntwurfY) Setzen();
+  Umrandung();
+  if (Entwurf == vorher) return false;
+  zurueck_.push_back(vorher);
+  vor_.clear();
+  return true;
+}
+
 bool EditorModell::Rueckgaengig() { return Wechseln(zurueck_, vor_); }
 
 bool EditorModell::Wiederholen() { return Wechseln(vor_, zurueck_); }
@@ -298,10 +312,16 @@ EditorErgebnis EditorModell::ProbeLevelsatzAnlegen(const fs::path& ordner) const
   return {};
 }
 
-EditorErgebnis EditorModell::ProbeLevelsatzAnlegen(fs::path* ordner) const {
+fs::path EditorModell::ProbeOrt() {
   std::error_code ec;
   const fs::path tmp = fs::temp_directory_path(ec);
-  std::string muster = ((ec ? fs::path("/tmp") : tmp) / "kribbo-probe-XXXXXX").string();
+  return ec ? fs::path("/tmp") : tmp;
+}
+
+EditorErgebnis EditorModell::ProbeLevelsatzAnlegen(fs::path* ordner) const {
+  // Named as the temporary files of a save: the sets of a test-play that was
+  // killed are removed at the next start of the editor (Form_Activate).
+  std::string muster = ZwischenMuster(ProbeOrt());
   if (::mkdtemp(muster.data()) == nullptr) {
     const int err = errno;
     return EditorFehler{"Der Level kann nicht ausprobiert werden: Im Ordner für temporäre Dateien (" +
@@ -311,6 +331,7 @@ EditorErgebnis EditorModell::ProbeLevelsatzAnlegen(fs::path* ordner) const {
   *ordner = muster;
   EditorErgebnis fehler = ProbeLevelsatzAnlegen(*ordner);
   if (!fehler.Gelungen()) {
+    std::error_code ec;
     fs::remove_all(*ordner, ec);
     ordner->clear();
   }

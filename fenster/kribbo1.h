@@ -14,17 +14,27 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/effekte.h"
-#include "fenster/hintergrund.h"
+#include "berater/berater.h"
+#include "fenster/tasten.h"
+#include "fortschritt/ablage.h"
+#include "fortschritt/saetze.h"
 #include "game/spiel.h"
+#include "planer/schubplan.h"
+#include "berater/hintergrund.h"
 
 namespace kribbo {
 
 class Einstellungen;
+class FortschrittFuehrung;
 class Hilfe;
+class LevelListe;
+struct FensterFortschritt;
 class KlangSpieler;
 class Massstab;
+class Vorfuehrung;
 
 // A label that reports a click, as the bar's captions do.
 class KlickLabel : public QLabel {
@@ -51,15 +61,10 @@ class Kribbo1 : public QWidget, private Effekte {
   // window must not throw the player back to level 1.
   void Aktivieren();
 
-  // Brings every control in line with the game's state.
+  // Brings every control in line with the game's state and repaints what
+  // changed since the last time.
   void Abgleichen();
 
-  // The key handler of the window; arrow keys reach it from any child.
-  void Taste(int keyCode);
-
-  static int VbTaste(int qtKey);
-  // Backspace, Ctrl+Z: -1 (take back); Ctrl+Y, Ctrl+Shift+Z: +1 (do again); else 0.
-  static int VerlaufTaste(const QKeyEvent& e);
   // Takes a step back (-1) or does it again (+1) and shows the result at once.
   void Verlauf(int richtung);
   static QRect ZellRechteck(int zelle);
@@ -68,6 +73,10 @@ class Kribbo1 : public QWidget, private Effekte {
   static constexpr QSize kLogisch{639, 444};
   int Faktor() const;
   void FaktorSetzen(int k);
+  // The factor the game starts with: zoom when given (> 0), else the one the
+  // player chose last time as far as the screen allows, else the largest that
+  // fits. From then on the player's choices are remembered.
+  void FaktorEinrichten(int zoom = 0);
   // The largest factor that fits the screen's free area (with room for the
   // title bar), or the whole screen in full screen.
   int GroessterFaktor() const;
@@ -85,6 +94,19 @@ class Kribbo1 : public QWidget, private Effekte {
   static double PauseDauer(double verlangt) { return verlangt <= 0.001 ? kDrehBildSekunden : verlangt; }
 
   Hilfe* hilfe = nullptr;  // F1
+
+  // The player's progress (kribbo1_fortschritt.cpp). Only the game the
+  // player starts has it: the replay, the screenshot, the editor's test-play
+  // and the tests record nothing unless they call this. Continues the set's
+  // saved game or, without one, starts as Aktivieren() does; saetze: what
+  // the level list offers, satz among them.
+  void FortschrittEinrichten(Ablage ablage, SatzOrt satz, std::vector<SatzOrt> saetze);
+  FortschrittFuehrung* fuehrung();  // null without progress
+  void ListeOeffnen();              // L
+  LevelListe* liste = nullptr;
+  QLabel* lblZaehler = nullptr;  // moves and pushes, under the level's number
+  QLabel* lblRekord = nullptr;   // on the success panel: the counts, a new record
+  QLabel* lblMeldung = nullptr;  // a short line of the progress over the board's bottom row
 
   // Controls, named as the game names them.
   KlickLabel* lblNeu = nullptr;
@@ -104,15 +126,29 @@ class Kribbo1 : public QWidget, private Effekte {
   QTimer* Timer1 = nullptr;
   QLabel* lblNotiz = nullptr;  // a hint, or that the level is no longer solvable
   // Whether a search for a hint is running (for tests).
-  bool SuchtHinweis() const { return sucheHinweis_; }
-  bool ZeigtSackgasse() const { return sackgasse_; }
-  int HinweisZelle() const { return hinweisZelle_; }
+  bool SuchtHinweis() const { return berater_.SuchtHinweis(); }
+  bool ZeigtSackgasse() const { return berater_.Sackgasse(); }
+  int HinweisZelle() const { return berater_.HinweisZelle(); }
+  // The mouse (kribbo1_maus.cpp): a walk still has keys to go; the cells the
+  // marked object can be pushed to (none when nothing is marked).
+  bool Geht() const { return !gang_.empty(); }
+  const std::vector<int>& SchubZiele() const;
+  // A solution is shown (key V, kribbo1_vorfuehrung.cpp); the board shows its
+  // position then, else the game's.
+  bool Vorfuehrt() const;
+  bool SuchtVorfuehrung() const { return vorfSucht_; }
+  const Spielstand& Gezeigt() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
+  bool focusNextPrevChild(bool weiter) override;  // Tab changes the list's set
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
 
  private:
   // Effekte: what the rules do to the screen and the speakers.
@@ -128,20 +164,45 @@ class Kribbo1 : public QWidget, private Effekte {
   void Beenden() override;
 
   void Handler(const std::function<void()>& f);  // runs one event, then syncs the controls
-  bool FensterTaste(QKeyEvent* e);  // help, full screen, size
-  bool BedienTaste(QKeyEvent* e);   // the bar, the success panel, the keypad
+  void Aufbauen();                                 // the controls at their logical places
+  void Ausfuehren(TastenBefehl b, int key);              // what a key of the table does
   QRect FigurRechteck() const;
   QRect LinienRechteck() const;
+  static QRect LinienRechteck(const Linie& l);
+  void Neumalen(const QRect& logisch);  // schedules a repaint of part of the layout
 
-  // H: the next step of a solution from here, searched off the window's
-  // thread; the figure turns toward it and the cell is marked a moment.
-  void Hinweis();
-  void HinweisAbbrechen();
-  void HinweisZeigen(std::uint64_t nr, const struct LoeserErgebnis& e);
-  // A position new to the window: old notices go, the dead-end check starts.
-  void StellungGeaendert();
-  void SackgasseZeigen(std::uint64_t nr, const std::string& grund);
-  void Notiz(const QString& text, int millisekunden);
+  // The adviser has a new answer: the notice and the hint's cell follow it.
+  void RatZeigen(int blick);
+
+  // Progress (kribbo1_fortschritt.cpp).
+  void FortschrittAufbauen();     // the labels and the list, in the constructor
+  void FortschrittNachEreignis(); // after every event: a solved level, a typed code
+  void FortschrittAbgleichen();   // counters and the window title
+  void FortschrittSichern();      // when the game ends
+  void MeldungZeigen(const std::string& text, int millisekunden);
+  void LevelOeffnen(int satz, int nr);
+  void CodeBestaetigen();            // the keypad's OK
+  bool ListeNimmt(QKeyEvent* e);     // the list is shown: it has the keys
+  std::unique_ptr<FensterFortschritt> fortschritt_;
+  // The mouse (kribbo1_maus.cpp).
+  int ZelleUnter(QPoint geraet) const;  // the board cell under a window position, or 0
+  bool MausGesperrt() const;
+  void Gehen(const std::string& tasten);  // feeds keys one at a time, as arrow keys
+  void GangSchritt();
+  bool GangUnterbrechen();  // true when a walk was stopped
+  void MarkeSetzen(int objekt);
+  void MarkeWeg();
+  void SchubNach(int zelle);
+  void MarkenMalen(QPainter& p) const;
+  // The playback (kribbo1_vorfuehrung.cpp).
+  void VorfuehrungStarten();
+  void VorfuehrungAbbrechen();
+  void VorfuehrungGefunden(std::uint64_t nr, const LoeserErgebnis& e);
+  void VorfuehrungTakt();
+  void VorfuehrungNeu();
+  void VorfuehrungZeile(const std::string& text);
+  void VorfuehrungBeenden(bool uebernehmen);
+  bool VorfuehrungTaste(int key);  // true when the playback took the key
 
   std::unique_ptr<Spiel> spiel_;
   KlangSpieler* klang_;
@@ -150,16 +211,24 @@ class Kribbo1 : public QWidget, private Effekte {
   bool endet_ = false;
   QRect figurGemalt_;
   QTimer* notizUhr_ = nullptr;
-  int hinweisZelle_ = 0;
-  bool sucheHinweis_ = false;
-  bool sackgasse_ = false;
-  std::uint64_t hinweisNr_ = 0, stellungNr_ = 0;
-  std::optional<Spielstand> geprueft_;  // the position the dead-end check was started for
-  bool geprueftGeloest_ = false;
-  Hintergrund hinweisSuche_, sackgassenPruefung_;
+  int hinweisGemalt_ = 0;  // the cell framed as the hint's step on screen
+  Spielstand gezeigt_;     // the state as the screen shows it
   Massstab* massstab_ = nullptr;
   int fensterFaktor_ = 1;  // the factor to go back to when full screen ends
   bool vollbild_ = false;
+  std::string gang_;  // the walk's keys still to go
+  QTimer* gangUhr_ = nullptr;
+  std::unique_ptr<Schubplan> schub_;  // the marked object's plan
+  int schubObjekt_ = 0;
+  bool ziehen_ = false;  // the left button went down on the marked object
+  int radRest_ = 0;      // the wheel's turn not yet a whole notch
+  std::filesystem::path basis_;
+  std::unique_ptr<Vorfuehrung> vorf_;
+  QTimer* vorfUhr_ = nullptr;
+  bool vorfSucht_ = false;
+  std::uint64_t vorfNr_ = 0;
+  Hintergrund vorfSuche_;  // after what its answers reach
+  SpielBerater berater_;  // last: its answers reach the members above
 };
 
 }  // namespace kribbo
