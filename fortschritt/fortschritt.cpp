@@ -162,7 +162,8 @@ FortschrittGelesen FortschrittAusText(std::string_view text) {
     }
     if (w[0] == "satz") {
       const size_t a = zeile.find("satz") + 4;
-      f.satz = std::string(zeile.substr(std::min(zeile.size(), a + 1)));
+      // Read as it is written: a control character in the name stands as a space.
+      f.satz = EineZeile(std::string(zeile.substr(std::min(zeile.size(), a + 1))));
       continue;
     }
     if (w[0] == "zuletzt") {

@@ -37,6 +37,18 @@ TEST(FortschrittText, RoundTripKeepsEveryLevelAndItsBests) {
   EXPECT_EQ(text.find("level 2 "), std::string::npos);
 }
 
+// A set's name with control characters in it (a damaged file) reads as it
+// would be written: the text written back reads the same.
+TEST(FortschrittText, ControlCharactersInTheSetNameReadAsSpaces) {
+  const std::string text("kribbo-fortschritt 1\nsatz Mic\0rel\x11stand\nlevel 1 geloest 2025-03-01\n", 67);
+  const FortschrittGelesen g = FortschrittAusText(text);
+  ASSERT_EQ(g.lage, FortschrittLage::Gelesen) << g.grund;
+  EXPECT_EQ(g.fortschritt.satz, "Mic rel stand");
+  const FortschrittGelesen wieder = FortschrittAusText(FortschrittText(g.fortschritt));
+  ASSERT_EQ(wieder.lage, FortschrittLage::Gelesen) << wieder.grund;
+  EXPECT_EQ(wieder.fortschritt, g.fortschritt);
+}
+
 TEST(FortschrittText, WhatASolutionBeats) {
   struct Fall {
     Loesung l;
