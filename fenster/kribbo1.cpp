@@ -10,13 +10,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "fenster/abspieler.h"
 #include "fenster/einstellungen.h"
 #include "fenster/hilfe.h"
 #include "loeser/loeser.h"
 #include "media/bilder.h"
 #include "media/klang.h"
 #include "media/massstab.h"
-#include "media/pause.h"
 
 namespace kribbo {
 
@@ -51,7 +51,7 @@ void KlickLabel::mouseReleaseEvent(QMouseEvent* e) {
 
 Kribbo1::Kribbo1(std::filesystem::path basis, KlangSpieler* klang, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      spiel_(new Spiel(static_cast<Effekte&>(*this), std::move(basis))),
+      spiel_(new Spiel(aufnahme_, std::move(basis))),
       klang_(klang) {
   const BilderLager& bilder = BilderLager::Instanz();
   setObjectName("Kribbo1");
@@ -200,13 +200,23 @@ Kribbo1::Kribbo1(std::filesystem::path basis, KlangSpieler* klang, QWidget* pare
   Timer1 = new QTimer(this);
   Timer1->setInterval(100);
   // The flag stands still while the help is read.
+  // Nor does it turn while a timeline plays or input waits.
   connect(Timer1, &QTimer::timeout, this, [this] {
-    if (!hilfe->isVisible()) Handler([this] { spiel_->Timer1_Timer(); });
+    if (!hilfe->isVisible() && !Beschaeftigt()) Handler([this] { spiel_->Timer1_Timer(); });
   });
   Timer1->start();
 
   massstab_ = new Massstab(this, kLogisch);
   massstab_->Erfassen();
+
+  abspieler_ = new Abspieler(this);
+  abspieler_->klang = [this](KlangId k, bool gesteuert) { return Klang(k, gesteuert); };
+  abspieler_->pause = &PauseDauer;
+  abspieler_->zeigen = [this](const zeit::Zeigen& z) { Zeigen(z); };
+  abspieler_->meldung = [](const std::string& text) { std::fprintf(stderr, "kribbo: %s\n", text.c_str()); };
+  abspieler_->beenden = [this] { Beenden(); };
+  abspieler_->verklungen = [this] { if (klang_) klang_->Verklungen(); };
+  abspieler_->fertig = [this] { ZeitleisteFertig(); };
 }
 
 Kribbo1::~Kribbo1() {
@@ -230,10 +240,42 @@ void Kribbo1::Aktivieren() {
   Handler([this] { spiel_->Form_Activate(); });
 }
 
+bool Kribbo1::Beschaeftigt() const { return abspieler_->Laeuft() || !warte_.empty(); }
+
 void Kribbo1::Handler(const std::function<void()>& f) {
   if (endet_) return;
+  if (!nachholen_ && Beschaeftigt()) {
+    warte_.push_back(f);
+    return;
+  }
+  Ausfuehren(f);
+}
+
+// The game's value jumps to the end of the step at once; the board shows
+// what it showed before and follows the timeline's snapshots.
+void Kribbo1::Ausfuehren(const std::function<void()>& f) {
+  anzeige_ = Anzeige::Von(spiel_->stand());
+  aufnahme_.zeitleiste.clear();
+  aufnahme_.uhr = Tageszeit();
   f();
+  StellungGeaendert();  // the notices about the old position go at once
+  abspieler_->Abspielen(aufnahme_.Nehmen());
+}
+
+void Kribbo1::ZeitleisteFertig() {
+  figurGemalt_ = FigurRechteck(spiel_->stand().figur);
   Abgleichen();
+  if (!nachholen_) Nachholen();
+}
+
+void Kribbo1::Nachholen() {
+  while (!warte_.empty() && !abspieler_->Laeuft() && !endet_) {
+    const std::function<void()> f = std::move(warte_.front());
+    warte_.pop_front();
+    nachholen_ = true;
+    f();
+    nachholen_ = false;
+  }
 }
 
 void Kribbo1::Abgleichen() {
@@ -253,13 +295,11 @@ QRect Kribbo1::ZellRechteck(int zelle) {
   return QRect(ZellPixel * (IndexX(zelle) - 1), ZellPixel * (IndexY(zelle) - 1), ZellPixel, ZellPixel);
 }
 
-QRect Kribbo1::FigurRechteck() const {
-  const int zelle = spiel_->stand().figur.BoingZelle;
-  return zelle > 0 ? ZellRechteck(zelle) : QRect();
+QRect Kribbo1::FigurRechteck(const Figur& f) {
+  return f.BoingZelle > 0 ? ZellRechteck(f.BoingZelle) : QRect();
 }
 
-QRect Kribbo1::LinienRechteck() const {
-  const Linie& l = spiel_->stand().linie;
+QRect Kribbo1::LinienRechteck(const Linie& l) {
   return QRectF(QPointF(l.X1(), l.Y1()), QPointF(l.X2(), l.Y2())).normalized().toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
@@ -268,7 +308,9 @@ void Kribbo1::paintEvent(QPaintEvent* e) {
   p.fillRect(e->rect(), Qt::black);
   massstab_->Einrichten(p);  // from here on in logical pixels
   const BilderLager& bilder = BilderLager::Instanz();
-  const Spielstand& s = spiel_->stand();
+  // While a timeline plays the board shows its last snapshot, else the game.
+  const Anzeige jetzt = abspieler_->Laeuft() ? anzeige_ : Anzeige::Von(spiel_->stand());
+  const Anzeige& s = jetzt;
   for (int c = 1; c <= Zellen; ++c) {
     const QRect r = ZellRechteck(c);
     if (!massstab_->NachGeraet(r).intersects(e->rect())) continue;
@@ -280,7 +322,7 @@ void Kribbo1::paintEvent(QPaintEvent* e) {
     p.drawLine(QPointF(s.linie.X1(), s.linie.Y1()), QPointF(s.linie.X2(), s.linie.Y2()));
   }
   if (s.imgAni.sichtbar) p.drawPixmap(ZellRechteck(s.imgAni.zelle).topLeft(), bilder.Pixmap(s.imgAni.bild));
-  if (s.figur.BoingZelle > 0) p.drawPixmap(FigurRechteck().topLeft(), bilder.Pixmap(s.figur.Boing));
+  if (s.figur.BoingZelle > 0) p.drawPixmap(FigurRechteck(s.figur).topLeft(), bilder.Pixmap(s.figur.Boing));
   if (hinweisZelle_ > 0) {  // the cell the hint's step leads onto
     p.setPen(QPen(QColor(255, 230, 0), 2));
     p.setBrush(Qt::NoBrush);
@@ -316,12 +358,20 @@ void Kribbo1::Verlauf(int richtung) {
   if (endet_) return;
   const bool geaendert = richtung < 0 ? spiel_->Zurueck() : spiel_->Vor();
   if (!geaendert) return;
-  figurGemalt_ = FigurRechteck();
+  figurGemalt_ = FigurRechteck(spiel_->stand().figur);
   Abgleichen();
 }
 
 void Kribbo1::keyPressEvent(QKeyEvent* e) {
   e->accept();
+  if (!nachholen_ && Beschaeftigt()) {
+    // Handled after what plays and waits before it, as it is then.
+    if (endet_) return;
+    auto kopie = std::make_shared<QKeyEvent>(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(),
+                                             e->count());
+    warte_.push_back([this, kopie] { keyPressEvent(kopie.get()); });
+    return;
+  }
   if (e->key() != Qt::Key_H) HinweisAbbrechen();  // a key meanwhile: the player goes on alone
   if (hilfe->isVisible()) {
     // Any key closes the help and does nothing else; a modifier alone does not count.
@@ -488,43 +538,60 @@ bool Kribbo1::eventFilter(QObject* o, QEvent* e) {
 }
 
 void Kribbo1::closeEvent(QCloseEvent* e) {
-  // Closed by the window system: the game ends at once, without the click
-  // sound of "Ende", so the window does not hang on while it plays.
+  // Closed by the window system: the game ends at once, in the middle of a
+  // victory tune too, without the click sound of "Ende".
+  abspieler_->Abbrechen();
+  warte_.clear();
+  if (klang_) klang_->Anhalten();
   if (!endet_) Beenden();
   e->accept();
 }
 
-void Kribbo1::Klang(KlangId klang, bool gesteuert) {
-  if (gesteuert && !einstellungen().SoundAn()) return;
-  if (klang_) klang_->Spielen(KlangDatei(klang));
+double Kribbo1::Klang(KlangId klang, bool gesteuert) {
+  if (gesteuert && !einstellungen().SoundAn()) return 0;
+  return klang_ ? klang_->Starten(KlangDatei(klang)) : 0;
 }
 
-void Kribbo1::Pause(double sekunden) { Warten(PauseDauer(sekunden)); }
-
-void Kribbo1::ZelleZeigen(int zelle) { repaint(massstab_->NachGeraet(ZellRechteck(zelle))); }
-
-void Kribbo1::FigurZeigen() {
-  // The old place is painted too, so the figure is never seen twice.
-  const QRect neu = FigurRechteck();
-  repaint(QRegion(massstab_->NachGeraet(neu)) + QRegion(massstab_->NachGeraet(figurGemalt_)));
-  figurGemalt_ = neu;
-}
-
-void Kribbo1::AniZeigen() { repaint(massstab_->NachGeraet(ZellRechteck(spiel_->stand().imgAni.zelle))); }
-
-void Kribbo1::LinieZeigen() { repaint(massstab_->NachGeraet(LinienRechteck())); }
-
-void Kribbo1::PanelZeigen() {
-  Abgleichen();
-  for (QLabel* l : Label1) l->repaint();
+// A display event: the board shows the step's snapshot, and the part it
+// names is painted at once.
+void Kribbo1::Zeigen(const zeit::Zeigen& z) {
+  anzeige_ = z.anzeige;
+  switch (z.teil) {
+    case Teil::Zelle:
+      repaint(massstab_->NachGeraet(ZellRechteck(z.zelle)));
+      break;
+    case Teil::Figur: {
+      // The old place is painted too, so the figure is never seen twice.
+      const QRect neu = FigurRechteck(anzeige_.figur);
+      repaint(QRegion(massstab_->NachGeraet(neu)) + QRegion(massstab_->NachGeraet(figurGemalt_)));
+      figurGemalt_ = neu;
+      break;
+    }
+    case Teil::Ani:
+      repaint(massstab_->NachGeraet(ZellRechteck(anzeige_.imgAni.zelle)));
+      break;
+    case Teil::Linie:
+      repaint(massstab_->NachGeraet(LinienRechteck(anzeige_.linie)));
+      break;
+    case Teil::Panel: {
+      const Erfolgsfeld& f = anzeige_.erfolg;
+      Label1[2]->setText(QString::fromStdString(f.Label1_2));
+      Label3->setText(QString::fromStdString(f.Label3));
+      Label5->setText(QString::fromStdString(f.Label5));
+      Frame1->setVisible(f.Frame1);
+      for (QLabel* l : Label1) l->repaint();
+      update();
+      break;
+    }
+  }
 }
 
 double Kribbo1::Tageszeit() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
-void Kribbo1::Meldung(const std::string& text) { std::fprintf(stderr, "kribbo: %s\n", text.c_str()); }
-
 void Kribbo1::Beenden() {
   endet_ = true;
+  abspieler_->Abbrechen();
+  warte_.clear();
   if (einstellungen_) einstellungen_->close();
   QWidget::close();
   QApplication::quit();

@@ -1,5 +1,7 @@
 // The game window: draws the game's state and forwards keys, clicks and the
-// timer to it. It holds no game facts of its own.
+// timer to it. It holds no game facts of its own. Each input's step comes
+// back as a timeline, which the window plays on timers (Abspieler): it paints
+// and closes meanwhile, and input that arrives meanwhile waits its turn.
 #pragma once
 #include <QFrame>
 #include <QKeyEvent>
@@ -11,16 +13,18 @@
 #include <filesystem>
 #include <functional>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "game/effekte.h"
+#include "game/aufnahme.h"
 #include "fenster/hintergrund.h"
 #include "game/spiel.h"
 
 namespace kribbo {
 
+class Abspieler;
 class Einstellungen;
 class Hilfe;
 class KlangSpieler;
@@ -37,7 +41,7 @@ class KlickLabel : public QLabel {
   void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
-class Kribbo1 : public QWidget, private Effekte {
+class Kribbo1 : public QWidget {
   Q_OBJECT
  public:
   // basis: the folder that holds Level/ and wav/. klang may be null (silent).
@@ -80,6 +84,9 @@ class Kribbo1 : public QWidget, private Effekte {
   // to be remembered for the next start.
   std::function<void(int)> faktorGewaehlt;
 
+  // A timeline is playing, or input waits for its turn.
+  bool Beschaeftigt() const;
+
   // A spin frame's pause lasts this long, so the spin can be seen.
   static constexpr double kDrehBildSekunden = 0.04;
   static double PauseDauer(double verlangt) { return verlangt <= 0.001 ? kDrehBildSekunden : verlangt; }
@@ -115,23 +122,22 @@ class Kribbo1 : public QWidget, private Effekte {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  // Effekte: what the rules do to the screen and the speakers.
-  void Klang(KlangId klang, bool gesteuert) override;
-  void Pause(double sekunden) override;
-  void ZelleZeigen(int zelle) override;
-  void FigurZeigen() override;
-  void AniZeigen() override;
-  void LinieZeigen() override;
-  void PanelZeigen() override;
-  double Tageszeit() override;
-  void Meldung(const std::string& text) override;
-  void Beenden() override;
+  // Runs one event now, or after what plays and waits before it; its
+  // timeline is played, then the controls are brought in line.
+  void Handler(const std::function<void()>& f);
+  void Ausfuehren(const std::function<void()>& f);
+  // What a timeline does to the window.
+  double Klang(KlangId klang, bool gesteuert);
+  void Zeigen(const zeit::Zeigen& z);
+  void Beenden();
+  void ZeitleisteFertig();
+  void Nachholen();  // the input that waited, one at a time, in order
+  static double Tageszeit();
 
-  void Handler(const std::function<void()>& f);  // runs one event, then syncs the controls
   bool FensterTaste(QKeyEvent* e);  // help, full screen, size
   bool BedienTaste(QKeyEvent* e);   // the bar, the success panel, the keypad
-  QRect FigurRechteck() const;
-  QRect LinienRechteck() const;
+  static QRect FigurRechteck(const Figur& f);
+  static QRect LinienRechteck(const Linie& l);
 
   // H: the next step of a solution from here, searched off the window's
   // thread; the figure turns toward it and the cell is marked a moment.
@@ -143,8 +149,13 @@ class Kribbo1 : public QWidget, private Effekte {
   void SackgasseZeigen(std::uint64_t nr, const std::string& grund);
   void Notiz(const QString& text, int millisekunden);
 
+  ZeitleisteAufnahme aufnahme_;  // the step's effects, as the game hands them over
   std::unique_ptr<Spiel> spiel_;
   KlangSpieler* klang_;
+  Abspieler* abspieler_ = nullptr;
+  Anzeige anzeige_;  // what the board shows while a timeline plays
+  std::deque<std::function<void()>> warte_;  // input that came while a timeline played
+  bool nachholen_ = false;
   Einstellungen* einstellungen_ = nullptr;
   bool aktiviert_ = false;
   bool endet_ = false;

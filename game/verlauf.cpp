@@ -24,7 +24,7 @@ bool GleichePosition(const Spielzustand& a, const Spielzustand& b) { return Posi
 
 // After an event: what it changed in the position becomes one step back, and
 // the steps taken back before are gone.
-void Spiel::Schritt(const Spielstand& vorher) {
+void Spiel::VerlaufSchritt(const Spielstand& vorher) {
   if (!verlaufAn_ || GleichePosition(vorher, s_)) return;
   zurueck_.push_back(vorher);
   vor_.clear();

@@ -126,7 +126,6 @@ std::optional<std::string> Replay(const std::filesystem::path& basis, int nr, co
   Aufnahme fx;
   fx.soundAn = !soundAus;
   Spiel spiel(fx, basis);
-  fx.Beobachte(&spiel);
   const auto pfad = OrdnerQuelle(basis).LevelPfad(nr);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(pfad, ec) || ::access(pfad.c_str(), R_OK) != 0) {
