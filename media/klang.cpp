@@ -299,6 +299,11 @@ void KlangSpieler::Verklungen() {
   if (impl_->geraet != 0 && SDL_GetQueuedAudioSize(impl_->geraet) == 0) SDL_PauseAudioDevice(impl_->geraet, 1);
 }
 
+bool KlangSpieler::Klingt() const {
+  return impl_->geraet != 0 && SDL_GetAudioDeviceStatus(impl_->geraet) == SDL_AUDIO_PLAYING &&
+         SDL_GetQueuedAudioSize(impl_->geraet) > 0;
+}
+
 bool KlangSpieler::HatGeraet() const { return impl_->Oeffnen(); }
 
 void KlangSpieler::BeimEndeStehenLassen() { impl_->stehenLassen = true; }

@@ -28,6 +28,8 @@ class KlangSpieler {
   void Anhalten();
   // After a started sound's time: the device rests once its queue is empty.
   void Verklungen();
+  // A started sound is still to be heard.
+  bool Klingt() const;
 
   bool HatGeraet() const;
 
