@@ -31,6 +31,7 @@
 #include "media/massstab.h"
 #include "formate/levelsatz.h"
 #include "loeser/loeser.h"
+#include "planer/loesungsdatei.h"
 #include "werkzeuge/pruefung.h"
 #include "werkzeuge/replay.h"
 #include "formate/sokoban.h"
@@ -147,9 +148,10 @@ int EditorStarten(int argc, char** argv) {
   return app.exec();
 }
 
-// A level named on the command line must be there: the tools never create one.
+// A level named on the command line must be there, in the set --levels
+// chose or in ./Level: the tools never create one.
 bool LevelDa(long nr) {
-  const std::string pfad = "Level/" + std::to_string(nr) + ".lev";
+  const std::string pfad = ((gSatz.empty() ? std::filesystem::path() : gSatz) / "Level" / (std::to_string(nr) + ".lev")).string();
   std::error_code ec;
   if (std::filesystem::is_regular_file(pfad, ec) && ::access(pfad.c_str(), R_OK) == 0) return true;
   Fehler(pfad + ": Level-Datei fehlt oder ist nicht lesbar");
@@ -380,6 +382,20 @@ int SatzWaehlen(const Aufruf& aufruf) {
   return 0;
 }
 
+// --verify-solutions SATZ DATEI: every solution of the file played from its
+// level's start; one line per line of the file, then the sum.
+int LoesungenPruefen(const Aufruf& aufruf) {
+  std::string wo;
+  const auto satz = SatzFinden(aufruf.a[1], &wo);
+  if (!satz) return Fehler(wo);
+  DateiFehler fehler;
+  const auto datei = LoesungsdateiLesen(aufruf.a[2], &fehler);
+  if (!datei) return Fehler(fehler.Text());
+  const Pruefbericht bericht = SatzNachpruefen(*satz, *datei, aufruf.a[2]);
+  for (const auto& zeile : bericht.zeilen) std::printf("%s\n", zeile.c_str());
+  return bericht.allesGeloest ? 0 : 1;
+}
+
 int HilfeZeigen(const Aufruf&);
 
 // The options of the solver that --solve and --check share.
@@ -472,6 +488,13 @@ const std::vector<Befehl> kBefehle = {
      .hilfe = {"Levelsatz ins Textformat schreiben (- für die Ausgabe)"},
      .spalte = 38,
      .tun = [](const Aufruf& a) { return SokobanExportieren(a.a); }},
+    {.name = "--verify-solutions",
+     .werte = {{"SATZ"}, {"DATEI"}},
+     .falsch = Falsch::Aufruf,
+     .hilfe = {"Lösungen (je Zeile: Levelnummer, Leerzeichen, Tasten U R D L)",
+               "gegen einen Levelsatz nachspielen: gelöst, Züge und Schübe je Zeile"},
+     .spalte = 38,
+     .tun = LoesungenPruefen},
     {.name = "--version",
      .hilfe = {"Versionsnummer ausgeben"},
      .tun = [](const Aufruf&) {

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "board/leveltext.h"
+#include "board/titel.h"
 
 namespace kribbo {
 
@@ -31,7 +32,7 @@ bool NurZiffern(const std::string& s) {
 
 // A name that belongs to a built level set.
 bool GehoertZumSatz(const std::string& name) {
-  if (name == "puzzle.pas" || IstZwischenName(name)) return true;
+  if (name == "puzzle.pas" || name == kTitelDatei || IstZwischenName(name)) return true;
   return name.size() > 4 && name.ends_with(".lev") && NurZiffern(name.substr(0, name.size() - 4));
 }
 }  // namespace
@@ -141,7 +142,7 @@ bool LevelSatzBauen(const std::vector<LevelQuelle>& satz, const fs::path& ziel, 
       if (!GehoertZumSatz(name) || !it->is_regular_file(ec)) {
         return eigen({}, ziel.string() + " enthält \"" + name +
                              "\", das zu keinem Levelsatz gehört; gebaut wird nur in einen neuen Ordner oder einen, "
-                             "der nur Level-Dateien (N.lev) und puzzle.pas enthält");
+                             "der nur Level-Dateien (N.lev), puzzle.pas und Titel.txt enthält");
       }
     }
     if (ec) return melde(DateiFehler::System(ziel, Aktion::Auflisten, ec.value()));
@@ -172,6 +173,15 @@ bool LevelSatzBauen(const std::vector<LevelQuelle>& satz, const fs::path& ziel, 
   }
   DateiFehler f;
   if (!codes.Sichern(fs::path(neu) / "puzzle.pas", &f)) return aufgeben(f);
+  // The levels' names, for the level list and the window title.
+  std::map<int, std::string> titel;
+  for (const auto& q : satz)
+    if (!q.name.empty()) titel[q.nummer] = q.name;
+  if (!titel.empty()) {
+    const std::string text = TitelText(titel);
+    if (!SicherSchreiben(fs::path(neu) / kTitelDatei, std::vector<std::uint8_t>(text.begin(), text.end()), &f))
+      return aufgeben(f);
+  }
 
   // Then the swap, in one step.
   if (!da) {

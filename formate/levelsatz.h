@@ -35,11 +35,11 @@ std::optional<LevelQuelle> QuelleLesen(const std::filesystem::path& pfad, DateiF
 // on a folder without any source.
 std::optional<std::vector<LevelQuelle>> LevelSatzLesen(const std::filesystem::path& ordner, DateiFehler* fehler);
 
-// Builds the set in ziel: N.lev for every source and puzzle.pas (record n =
-// code of level n). The set is written into a new folder beside ziel and
+// Builds the set in ziel: N.lev for every source, puzzle.pas (record n =
+// code of level n) and, when a source has a name, Titel.txt. The set is written into a new folder beside ziel and
 // then swapped with it in one step, so ziel always holds the old set or the
 // new one, never a mix; a failure leaves the old set as it was. An existing
-// ziel may hold nothing but level files (digits.lev) and puzzle.pas.
+// ziel may hold nothing but level files (digits.lev), puzzle.pas and Titel.txt.
 bool LevelSatzBauen(const std::vector<LevelQuelle>& satz, const std::filesystem::path& ziel, DateiFehler* fehler);
 
 }  // namespace kribbo

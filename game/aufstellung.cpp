@@ -55,6 +55,7 @@ void Regeln::LevelStarten(int nr) {
 void Regeln::StartAufstellung() {
   s_.LblPuzzle = "Level " + std::to_string(s_.LevelNr);
   s_.erfolg.Frame1 = false;
+  s_.zaehler = Zaehler{};
 
   auto leeren = [this] {
     for (int x = 1; x <= Spalten; ++x) {
@@ -128,8 +129,10 @@ void Regeln::StartAufstellung() {
   Cursor();
 }
 
-// "Neu" starts the level again.
+// "Neu" starts the level again. On the success panel it starts the next
+// level, as OK does.
 void Regeln::lblNeu_Click() {
+  if (s_.erfolg.Frame1) return cmdOK_Click();
   Klang(KlangId::Linie, false);
   StartAufstellung();
 }

@@ -35,6 +35,9 @@ class Regeln {
   void StartAufstellung();
   void LevelStarten(int nr);
 
+  // The level whose code the keypad's OK found; 0 when it found none.
+  int codeTreffer = 0;
+
  private:
   // Board procedures on cell (x, y); each keeps Zelle up to date.
   void SetzenAuf(int x, int y);

@@ -30,8 +30,10 @@ void Regeln::Ausfuehren(const Eingabe& e) {
 Ergebnis Schritt(const Spielstand& s, const Eingabe& e, const Umgebung& u) {
   Ergebnis aus{s, {}};
   ZeitleisteAufnahme fx;
-  Regeln(aus.stand, &fx, &u).Ausfuehren(e);
+  Regeln regeln(aus.stand, &fx, &u);
+  regeln.Ausfuehren(e);
   aus.zeitleiste = std::move(fx.zeitleiste);
+  aus.codeTreffer = regeln.codeTreffer;
   return aus;
 }
 
@@ -59,8 +61,21 @@ void Spiel::Eingeben(const Eingabe& e) {
   const Umgebung u{*quelle_, fx_.Tageszeit()};
   Regeln regeln(s_, &fx_, &u);
   switch (e.art) {
-    case A::Taste:
+    case A::Taste: {
+      if (!verlaufAn_) return regeln.Ausfuehren(e);
+      const Spielstand vorher = s_;
+      regeln.Ausfuehren(e);
+      if (VerlaufSchritt(vorher)) Zaehlen(vorher, e.wert);
+      return;
+    }
     case A::Neu: {
+      // On the success panel "Neu" starts the next level, as OK does, with
+      // a new history: the solved level is not taken back into.
+      if (s_.erfolg.Frame1) {
+        regeln.Ausfuehren(e);
+        VerlaufLeeren();
+        return;
+      }
       if (!verlaufAn_) return regeln.Ausfuehren(e);
       const Spielstand vorher = s_;
       regeln.Ausfuehren(e);
@@ -75,6 +90,7 @@ void Spiel::Eingeben(const Eingabe& e) {
       vorher.tastenfeld = Tastenfeld{};
       const Wert alt = s_.LevelNr;
       regeln.Ausfuehren(e);
+      codeTreffer_ = regeln.codeTreffer;
       if (s_.LevelNr == alt) {
         VerlaufSchritt(vorher);
       } else {

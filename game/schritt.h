@@ -111,6 +111,7 @@ struct Umgebung {
 struct Ergebnis {
   Spielstand stand;
   Zeitleiste zeitleiste;
+  int codeTreffer = 0;  // the level whose code the keypad's OK found, 0 for none
 };
 
 // The step: the position after the input, and the timeline on the way.

@@ -78,9 +78,24 @@ class Spiel {
   // Bytes the history holds at the moment.
   size_t VerlaufBytes() const;
 
+  // The history as it stands: the values before each step (oldest first) and
+  // the steps taken back (the next one to do again last), for saving a game.
+  const std::deque<Spielstand>& ZurueckListe() const { return zurueck_; }
+  const std::deque<Spielstand>& VorListe() const { return vor_; }
+  // Puts a saved game in place, its position and its history exactly as they
+  // were, with no effect.
+  void Fortsetzen(Spielstand s, std::deque<Spielstand> zurueck, std::deque<Spielstand> vor);
+  // The arrow letters of this attempt's moves (stand().zaehler.zuege of
+  // them) as the history holds them; empty without a history.
+  std::string Zugfolge() const;
+
+  // The level whose code the keypad's OK found last; 0 when it found none.
+  int CodeTreffer() const { return codeTreffer_; }
+
  private:
   // The history: value before the event, pushed when the event changed the position.
-  void VerlaufSchritt(const Spielstand& vorher);
+  bool VerlaufSchritt(const Spielstand& vorher);  // true when it became a step
+  void Zaehlen(const Spielstand& vorher, int KeyCode);
   bool Wechseln(std::deque<Spielstand>& von, std::deque<Spielstand>& nach);
   void DrehungFortsetzen(int drehBild);
 
@@ -88,6 +103,7 @@ class Spiel {
   std::unique_ptr<DatenQuelle> quelle_;
   Spielstand s_;
   bool verlaufAn_ = true;
+  int codeTreffer_ = 0;
   // Whole values (about 1.6 KB each) in blocks that are freed as they empty:
   // 10,000 steps hold about 16 MB.
   std::deque<Spielstand> zurueck_, vor_;

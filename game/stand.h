@@ -52,6 +52,18 @@ struct Tastenfeld {              // frmPasswort, the code keypad
   bool operator==(const Tastenfeld&) const = default;
 };
 
+// How far the player has come in this attempt at the level: the moves (arrow
+// keys that changed the position, the steps undo counts), the pushes among
+// them (moves that moved a box, ball or star), and the letter of the arrow
+// (U R D L) whose move led to this value, 0 for a set-up. Every set-up starts
+// at zero; undo and redo bring a value back with its counts.
+struct Zaehler {
+  int zuege = 0;
+  int schuebe = 0;
+  char pfeil = 0;
+  bool operator==(const Zaehler&) const = default;
+};
+
 struct Spielstand : Spielzustand {
   Figur figur;
   Overlay imgAni;
@@ -59,6 +71,7 @@ struct Spielstand : Spielzustand {
   Erfolgsfeld erfolg;
   Tastenfeld tastenfeld;
   std::string LblPuzzle = "Level 1";
+  Zaehler zaehler;
   bool operator==(const Spielstand&) const = default;
 };
 

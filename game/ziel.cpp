@@ -1,5 +1,6 @@
 // The goal: a level is solved when nothing is left to clear. The success
 // panel shows the next level's code; the keypad leads to a level by its code.
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -117,11 +118,16 @@ void Regeln::TastenfeldSchliessen() { s_.tastenfeld.frmPasswort = false; }
 void Regeln::cmdPassOK_Click() {
   const Wert alt = s_.LevelNr;
   const std::string& pass = s_.tastenfeld.lblPass;
+  codeTreffer = 0;
   if (!pass.empty()) {
     if (auto datei = CodeDatei()) {
-      for (int i = 1; i <= 100; ++i) {
+      // Every record the file holds, up to the highest level number.
+      const auto saetze = (datei->Bytes().size() + SatzLaenge - 1) / SatzLaenge;
+      const int bis = static_cast<int>(std::min<std::size_t>(saetze, INT16_MAX));
+      for (int i = 1; i <= bis; ++i) {
         if (datei->LiesText(i) == pass) {
           s_.LevelNr = static_cast<Wert>(i);
+          codeTreffer = i;
           break;
         }
       }

@@ -17,7 +17,7 @@ cd "$(dirname "$0")/.."
 sekunden="${1:-15}"
 [ $# -gt 0 ] && shift
 ziele=("$@")
-[ ${#ziele[@]} -eq 0 ] && ziele=(satzdatei leveltext codedatei spiel)
+[ ${#ziele[@]} -eq 0 ] && ziele=(satzdatei leveltext codedatei spiel fortschritt loesungen)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRIBBO_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target "${ziele[@]/#/fuzz_}"

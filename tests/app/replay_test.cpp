@@ -158,6 +158,23 @@ TEST_F(ReplayTest, LevelTextRoundTripIsByteExact) {
   EXPECT_EQ(x, y);
 }
 
+// --screenshot --level N looks for level N in the set --levels names, not in ./Level.
+TEST_F(ReplayTest, AScreenshotOfALevelOfAnotherSet) {
+  Level(1, Raum({"@Z"}));
+  fs::create_directories(ordner_ / "satz" / "Level");
+  LevelDateiAusText(ordner_ / "satz" / "Level" / "1.lev", Raum({"@Z"}));
+  LevelDateiAusText(ordner_ / "satz" / "Level" / "3.lev", Raum({"$$$$$$$$$", "@Z"}));
+  const auto [rc, aus, err] = Programm("--levels satz --screenshot drei.png --level 3");
+  ASSERT_EQ(rc, "0") << err;
+  EXPECT_FALSE(fs::exists(ordner_ / "Level" / "3.lev")) << "nothing made in ./Level";
+  const auto [rc1, aus1, err1] = Programm("--levels satz --screenshot eins.png");
+  ASSERT_EQ(rc1, "0") << err1;
+  EXPECT_NE(testhilfe::DateiText(ordner_ / "drei.png"), testhilfe::DateiText(ordner_ / "eins.png")) << "level 3 is shown";
+  const auto [rc2, aus2, err2] = Programm("--levels satz --screenshot x.png --level 2");
+  EXPECT_EQ(rc2, "2");
+  EXPECT_NE(err2.find("satz/Level/2.lev: Level-Datei fehlt"), std::string::npos) << err2;
+}
+
 TEST_F(ReplayTest, NoDisplayGivesAClearMessage) {
   for (const char* was : {"", "--editor", "--einstellungen"}) {
     const auto [rc, aus, err] = Programm(was, "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM");

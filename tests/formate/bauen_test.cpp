@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "board/leveltext.h"
+#include "board/titel.h"
 #include "brett_text.h"
 #include "testordner.h"
 #include "formate/levelsatz.h"
@@ -167,6 +168,20 @@ TEST_F(Bauen, ReplacesTheWholeSetAndKeepsALinkedTarget) {
   EXPECT_EQ((*LevelLesen(ordner_ / "Level" / "2.lev", nullptr))[4][2], *CodeFuerZeichen('b'));
   for (const auto& e : fs::directory_iterator(ordner_))
     EXPECT_FALSE(IstZwischenName(e.path().filename().string())) << e.path();
+}
+
+// The sources' names go with the set, for the level list and the window
+// title; a set built again with them in place is still a level set.
+TEST_F(Bauen, TheLevelsNamesGoIntoTitelTxt) {
+  Schreib("1.txt", Quelle('a', "; Name: Erste Schritte\n"));
+  Schreib("2.txt", Quelle('b'));
+  Schreib("3.txt", Quelle('a', "; Name: Größer & weiter\n"));
+  DateiFehler fehler;
+  ASSERT_TRUE(Baue(ordner_ / "quellen", ordner_ / "Level", &fehler)) << fehler.Text();
+  EXPECT_EQ(testhilfe::DateiText(ordner_ / "Level" / kTitelDatei), "1 Erste Schritte\n3 Größer & weiter\n");
+  EXPECT_EQ(TitelAusText(testhilfe::DateiText(ordner_ / "Level" / kTitelDatei)),
+            (std::map<int, std::string>{{1, "Erste Schritte"}, {3, "Größer & weiter"}}));
+  ASSERT_TRUE(Baue(ordner_ / "quellen", ordner_ / "Level", &fehler)) << fehler.Text();
 }
 
 TEST_F(Bauen, AFailureHalfWayLeavesTheOldSet) {

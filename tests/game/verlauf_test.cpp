@@ -113,6 +113,25 @@ TEST_F(Verlauf, NeuCanBeTakenBackAndANewLevelStartsAFreshHistory) {
   EXPECT_EQ(spiel_->ZurueckMoeglich(), 0u);
 }
 
+// "Neu" on the success panel starts the next level as OK does: the solved
+// level is not brought back by undo.
+TEST_F(Verlauf, OkOrNeuOnThePanelLeaveNothingToTakeBack) {
+  for (const char taste : {'O', 'N'}) {
+    Level(2, Raum({"@.."}));
+    Starte(Raum({"@Z"}));
+    Tasten("R");
+    ASSERT_TRUE(spiel_->Geloest());
+    fx_.Leeren();
+    Tasten(std::string(1, taste));
+    EXPECT_EQ(fx_.klaenge, std::vector<std::string>{"Linie.wav"}) << taste;
+    EXPECT_EQ(spiel_->stand().LevelNr, 2) << taste;
+    EXPECT_FALSE(spiel_->Geloest()) << taste;
+    EXPECT_EQ(spiel_->ZurueckMoeglich(), 0u) << taste;
+    EXPECT_FALSE(spiel_->Zurueck()) << taste;
+    EXPECT_EQ(spiel_->stand().LevelNr, 2) << taste;
+  }
+}
+
 TEST_F(Verlauf, TheKeypadFreezesTheHistoryAndAWrongCodeIsAStep) {
   Codes({"111", "222"});
   Level(2, Raum({"@."}));

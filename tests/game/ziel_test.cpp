@@ -177,6 +177,26 @@ TEST_F(Tastenfeld, CodesLeadToTheirLevels) {
   }
 }
 
+// The keypad reads every record of the code file, not the first hundred only.
+TEST_F(Tastenfeld, TheCodeOfLevel101InA121LevelSetOpensLevel101) {
+  std::vector<std::string> codes;
+  for (int n = 1; n <= 121; ++n) codes.push_back(std::to_string(100000 + n));
+  Codes(codes);
+  Level(101, Raum({".@Z"}));
+  Level(121, Raum({"..@Z"}));
+  Starte(Raum({"@Z"}));
+  for (const auto& [code, level] : {std::pair{"100101", 101}, std::pair{"100121", 121}}) {
+    Tippe(code);
+    EXPECT_EQ(spiel_->stand().LevelNr, level);
+    EXPECT_EQ(spiel_->CodeTreffer(), level);
+    EXPECT_EQ(fx_.klaenge.at(0), "richtig.wav");
+    EXPECT_EQ(spiel_->stand().SpielerX, level == 101 ? 3 : 4) << "level " << level << " is set up";
+  }
+  Tippe("999999");
+  EXPECT_EQ(spiel_->CodeTreffer(), 0);
+  EXPECT_EQ(spiel_->stand().LevelNr, 121);
+}
+
 TEST_F(Tastenfeld, MissingCodeFileIsCreatedEmptyAndNothingMatches) {
   Starte(Raum({"@Z"}));
   Aendern([&](Spielstand& s) { s.LevelNr = 5; });

@@ -1,0 +1,165 @@
+// Figures for the player's progress, printed, not tested:
+//   - reading and writing the progress file of a set of 1,000 levels
+//   - the level list opening on that set, to its first picture on screen
+//   - what continuing a saved game adds to start-up (a game with a long history)
+// Usage: fortschritt_messung [rounds]   (offscreen; medians in milliseconds)
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "board/leveltext.h"
+#include "board/satzdatei.h"
+#include "fenster/levelliste.h"
+#include "fortschritt/ablage.h"
+#include "fortschritt/fuehrung.h"
+#include "game/aufnahme.h"
+
+namespace fs = std::filesystem;
+using namespace kribbo;
+
+namespace {
+
+// The processor time this process spent, in milliseconds: on a busy machine
+// the wall clock also counts the time others had the processor.
+double Rechenzeit() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double gRechenMedian = 0;  // of the last Median
+
+// Median of the wall-clock time in milliseconds; the median processor time goes to gRechenMedian.
+double Median(int runden, const std::function<void()>& f) {
+  std::vector<double> ms, cpu;
+  for (int i = 0; i < runden; ++i) {
+    const double c = Rechenzeit();
+    const auto a = std::chrono::steady_clock::now();
+    f();
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+    cpu.push_back(Rechenzeit() - c);
+  }
+  std::sort(ms.begin(), ms.end());
+  std::sort(cpu.begin(), cpu.end());
+  gRechenMedian = cpu[cpu.size() / 2];
+  return ms[ms.size() / 2];
+}
+
+std::string Tasten(int n, int saat) {
+  std::string t;
+  for (int i = 0; i < n; ++i) t += "URDL"[(i * 7 + saat) % 4];
+  return t;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const int runden = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+  QApplication app(argc, argv);
+  const fs::path ordner = fs::temp_directory_path() / ("kribbo-fortschritt-messung-" + std::to_string(::getpid()));
+  fs::create_directories(ordner / "Satz" / "Level");
+
+  // A set of 1,000 levels, every one solved, with solutions of 60 to 300 moves.
+  constexpr int kLevel = 1000;
+  DateiFehler f;
+  const auto codes = TextZuLevel(std::string(20, '#') + "\n" + [] {
+    std::string t;
+    for (int y = 2; y <= 11; ++y) t += "#" + std::string(y == 2 ? "@$..x" : ".....") + std::string(13, '.') + "#\n";
+    return t;
+  }() + std::string(20, '#') + "\n", &f);
+  if (!codes) {
+    std::fprintf(stderr, "%s\n", f.Text().c_str());
+    return 1;
+  }
+  for (int nr = 1; nr <= kLevel; ++nr) LevelSchreiben(ordner / "Satz" / "Level" / (std::to_string(nr) + ".lev"), *codes, nullptr);
+  Fortschritt fortschritt;
+  fortschritt.satz = "Satz";
+  for (int nr = 1; nr <= kLevel; ++nr) {
+    const int n = 60 + (nr * 37) % 240;
+    fortschritt.Eintragen({nr, n, n / 4, Tasten(n, nr)}, "2025-05-01");
+    fortschritt.Eintragen({nr, n + 10, n / 5, Tasten(n + 10, nr + 1)}, "2025-05-02");
+  }
+  const Ablage ablage(ordner / "Fortschritt");
+  ablage.FortschrittSichern("Satz", fortschritt, nullptr);
+  const auto bytes = fs::file_size(ablage.FortschrittPfad("Satz"));
+
+  std::printf("Fortschritt eines Satzes von %d Levels (%.0f KiB, %d Runden, Median):\n", kLevel, bytes / 1024.0, runden);
+  const double lesen = Median(runden, [&] { ablage.FortschrittLaden("Satz"); });
+  const double lesenCpu = gRechenMedian;
+  const double schreiben = Median(runden, [&] { ablage.FortschrittSichern("Satz", fortschritt, nullptr); });
+  const double schreibenCpu = gRechenMedian;
+  const double nurText = Median(runden, [&] { (void)FortschrittAusText(FortschrittText(fortschritt)); });
+  std::printf("  lesen       %7.2f ms, Rechenzeit %5.2f ms   (Ziel: höchstens 5 ms)\n", lesen, lesenCpu);
+  std::printf("  schreiben   %7.2f ms, Rechenzeit %5.2f ms   (Ziel: höchstens 5 ms; mit fsync, über eine Zwischendatei)\n",
+              schreiben, schreibenCpu);
+  const std::vector<std::uint8_t> winzig(16, 'x');
+  const double boden = Median(runden, [&] { SicherSchreiben(ordner / "winzig", winzig, nullptr); });
+  std::printf("  nur Text hin und zurück, ohne Datei: %.2f ms; 16 Bytes sicher schreiben (fsync und rename): %.2f ms\n",
+              nurText, boden);
+
+  // The level list on that set: the model read from the folder, the window
+  // opened and painted once (the pictures in view are drawn then).
+  const std::vector<SatzOrt> saetze{{"Satz", ordner / "Satz"}};
+  QWidget fenster;
+  fenster.resize(LevelListe::kGroesse * 2);
+  int gemalt = 0;
+  const double liste = Median(runden, [&] {
+    OrdnerListe daten(saetze, 0, 1, nullptr, ablage.ordner(), false);
+    LevelListe l(&fenster, daten);
+    l.Oeffnen();
+    l.grab();
+    gemalt = l.BilderGemalt();
+  });
+  std::printf("Levelliste öffnen, %d Level, Faktor 2, bis zum ersten Bild: %7.2f ms, Rechenzeit %5.2f ms   "
+              "(Ziel: höchstens 100 ms; %d Bilder gemalt)\n",
+              kLevel, liste, gRechenMedian, gemalt);
+
+  // Continuing: a game of 3,000 steps with 500 taken back, saved and read back.
+  fs::create_directories(ordner / "Spiel" / "Level");
+  LevelSchreiben(ordner / "Spiel" / "Level" / "1.lev", *codes, nullptr);
+  Aufnahme fx;
+  Spiel spiel(fx, ordner / "Spiel");
+  spiel.LevelStarten(1);
+  for (int i = 0; i < 3000; ++i) spiel.Form_KeyDown(kPfeile[static_cast<size_t>((i / 3 + i % 2) % 4)].taste);
+  for (int i = 0; i < 500; ++i) spiel.Zurueck();
+  const SatzOrt ort{"Spiel", ordner / "Spiel"};
+  {
+    FortschrittFuehrung fuehrung(ablage, ort);
+    fuehrung.Sichern(spiel);
+  }
+  const auto standBytes = fs::file_size(ablage.StandPfad("Spiel"));
+  const double ohne = Median(runden, [&] {
+    Aufnahme fx2;
+    Spiel neu(fx2, ordner / "Spiel");
+    neu.LevelStarten(1);
+  });
+  size_t schritte = 0;
+  const double mit = Median(runden, [&] {
+    Aufnahme fx2;
+    Spiel neu(fx2, ordner / "Spiel");
+    FortschrittFuehrung fuehrung(ablage, ort);
+    if (!fuehrung.Fortsetzen(neu)) neu.LevelStarten(1);
+    schritte = neu.ZurueckMoeglich() + neu.VorMoeglich();
+  });
+  const double mitCpu = gRechenMedian;
+  const double sichern = Median(runden, [&] {
+    FortschrittFuehrung fuehrung(ablage, ort);
+    fuehrung.Sichern(spiel);
+  });
+  std::printf("Fortsetzen: Spielstand mit %zu Schritten im Verlauf (%.1f KiB)\n", schritte, standBytes / 1024.0);
+  std::printf("  Start ohne Fortsetzen %7.2f ms, mit Fortsetzen %7.2f ms (Rechenzeit %5.2f ms): %+.2f ms   "
+              "(Ziel: höchstens 10 ms mehr)\n",
+              ohne, mit, mitCpu, mit - ohne);
+  std::printf("  Sichern beim Beenden (Fortschritt, Spielstand, zuletzt) %7.2f ms\n", sichern);
+  fs::remove_all(ordner);
+  return 0;
+}

@@ -1,0 +1,122 @@
+#include "fortschritt/fuehrung.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <utility>
+
+namespace kribbo {
+
+std::string HeuteText() {
+  const std::time_t jetzt = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&jetzt, &t);
+  char text[48];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", (t.tm_year + 1900) % 10000, t.tm_mon + 1, t.tm_mday);
+  return text;
+}
+
+FortschrittFuehrung::FortschrittFuehrung(Ablage ablage, SatzOrt satz, std::function<std::string()> heute)
+    : ablage_(std::move(ablage)), satz_(std::move(satz)), heute_(std::move(heute)) {
+  Ablage::FortschrittGeladen g = ablage_.FortschrittLaden(satz_.name);
+  fortschritt_ = std::move(g.fortschritt);
+  fortschrittSichern_ = g.sichern;
+  if (!g.meldung.empty()) meldungen_.push_back(std::move(g.meldung));
+}
+
+std::vector<std::string> FortschrittFuehrung::MeldungenAbholen() { return std::exchange(meldungen_, {}); }
+
+std::optional<std::string> FortschrittFuehrung::Fortsetzen(Spiel& spiel) {
+  Ablage::StandGeladen g = ablage_.StandLaden(satz_.name);
+  standSichern_ = g.sichern;
+  if (!g.meldung.empty()) meldungen_.push_back(std::move(g.meldung));
+  if (!g.spiel) return std::nullopt;
+  GespeichertesSpiel& s = *g.spiel;
+  const int level = s.stand.LevelNr;
+  spiel.Fortsetzen(std::move(s.stand), std::move(s.zurueck), std::move(s.vor));
+  panelGesehen_ = spiel.stand().erfolg.Frame1;  // a panel saved with the game was counted then
+  return Texte::Weiter(level);
+}
+
+std::optional<Geloest> FortschrittFuehrung::NachEreignis(const Spiel& spiel) {
+  const Spielstand& s = spiel.stand();
+  const bool panel = s.erfolg.Frame1;
+  const bool neu = panel && !panelGesehen_;
+  panelGesehen_ = panel;
+  if (!neu) return std::nullopt;
+  // The panel names the level just solved; LevelNr is the next one already.
+  Geloest g;
+  g.loesung.level = std::atoi(s.erfolg.Label1_2.c_str());
+  g.loesung.zuege = s.zaehler.zuege;
+  g.loesung.schuebe = s.zaehler.schuebe;
+  g.loesung.tasten = spiel.Zugfolge();
+  g.rekord = fortschritt_.Eintragen(g.loesung, heute_());
+  fortschritt_.zuletzt = s.LevelNr;
+  FortschrittSichern();
+  return g;
+}
+
+void FortschrittFuehrung::CodeGetippt(int level) {
+  if (level < 1 || fortschritt_.Level(level).code) return;
+  fortschritt_.CodeGetippt(level);
+  FortschrittSichern();
+}
+
+bool FortschrittFuehrung::FortschrittSichern() {
+  if (!fortschrittSichern_) return false;
+  DateiFehler f;
+  if (ablage_.FortschrittSichern(satz_.name, fortschritt_, &f)) return true;
+  meldungen_.push_back("Der Fortschritt lässt sich nicht speichern: " + f.Text());
+  return false;
+}
+
+bool FortschrittFuehrung::Sichern(const Spiel& spiel) {
+  fortschritt_.zuletzt = spiel.stand().LevelNr;
+  bool gut = FortschrittSichern() || !fortschrittSichern_;
+  if (standSichern_) {
+    DateiFehler f;
+    GespeichertesSpiel g{satz_.name, spiel.stand(), spiel.ZurueckListe(), spiel.VorListe()};
+    if (!ablage_.StandSichern(g, &f)) {
+      meldungen_.push_back("Der Spielstand lässt sich nicht speichern: " + f.Text());
+      gut = false;
+    }
+  }
+  DateiFehler f;
+  if (!ablage_.ZuletztSchreiben({satz_.name, satz_.ordner}, &f)) {
+    meldungen_.push_back("Kribbo kann sich den zuletzt gespielten Levelsatz nicht merken: " + f.Text());
+    gut = false;
+  }
+  return gut;
+}
+
+namespace Texte {
+
+namespace {
+std::string Anzahl(int n, const char* eins, const char* mehr) { return std::to_string(n) + " " + (n == 1 ? eins : mehr); }
+}  // namespace
+
+std::string Zaehler(int zuege, int schuebe) {
+  return "Züge: " + std::to_string(zuege) + "   Schübe: " + std::to_string(schuebe);
+}
+
+std::string Erfolg(const Geloest& g) {
+  std::string t = Anzahl(g.loesung.zuege, "Zug", "Züge") + ", " + Anzahl(g.loesung.schuebe, "Schub", "Schübe");
+  if (g.rekord.zuege || g.rekord.schuebe) t += " – neuer Rekord!";
+  return t;
+}
+
+std::string Weiter(int level) { return "Weiter bei Level " + std::to_string(level) + ", wo du aufgehört hast."; }
+
+std::string FalscherCode() { return "Dieser Geheimcode ist falsch – der Level beginnt von vorn."; }
+
+std::string FensterTitel(const std::string& satz, int level, const std::string& titel) {
+  std::string t = "Kribbo";
+  if (!satz.empty() && satz != kHauptsatzName) t += " – " + satz;
+  t += " – Level " + std::to_string(level);
+  if (!titel.empty()) t += ": " + titel;
+  return t;
+}
+
+}  // namespace Texte
+
+}  // namespace kribbo
