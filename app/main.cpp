@@ -1,9 +1,9 @@
 // Kribbo: the game window, the level editor and the designer tools.
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QBuffer>
 #include <QScreen>
-#include <QSettings>
 #include <QStyle>
 #include <algorithm>
 #include <cstdio>
@@ -27,6 +27,7 @@
 #include "fenster/kribbo2.h"
 #include "fenster/einstellungen.h"
 #include "fenster/kribbo1.h"
+#include "fenster/signale.h"
 #include "media/klang.h"
 #include "media/massstab.h"
 #include "formate/levelsatz.h"
@@ -58,6 +59,16 @@ std::optional<LevelCodes> LevelOderMeldung(const std::string& pfad, std::vector<
   return codes;
 }
 
+// The runtime folder this run made for Qt (empty when the caller gave one).
+std::filesystem::path gLaufzeitOrdner;
+
+void LaufzeitOrdnerEntfernen() {
+  if (gLaufzeitOrdner.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove_all(gLaufzeitOrdner, ec);
+  gLaufzeitOrdner.clear();
+}
+
 // Makes sure a window can be shown: a clear message instead of Qt's abort.
 bool BildschirmDa(bool offscreen) {
   QGuiApplication::setDesktopFileName(QStringLiteral(KRIBBO_APP_ID));  // the menu entry's icon and name
@@ -68,24 +79,21 @@ bool BildschirmDa(bool offscreen) {
     return false;
   }
   if (!std::getenv("XDG_RUNTIME_DIR")) {
-    const std::string dir = "/tmp/kribbo-xdg-" + std::to_string(getuid());
-    mkdir(dir.c_str(), 0700);
-    setenv("XDG_RUNTIME_DIR", dir.c_str(), 0);
+    // Qt wants one and would make /tmp/runtime-<user> for good: a folder of
+    // this run instead, named as the temporary files, removed at the end
+    // (LaufzeitOrdnerEntfernen) or, after a kill, at the next start.
+    std::error_code ec;
+    std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+    if (ec) tmp = "/tmp";
+    AlteZwischendateienEntfernen(tmp);
+    std::string muster = ZwischenMuster(tmp);
+    if (::mkdtemp(muster.data())) {
+      gLaufzeitOrdner = muster;
+      setenv("XDG_RUNTIME_DIR", muster.c_str(), 1);
+      std::atexit(LaufzeitOrdnerEntfernen);
+    }
   }
   return true;
-}
-
-// The game window's factor: --zoom, else the one the player chose last time
-// (as far as the screen allows), else the largest that fits the screen.
-void FaktorEinrichten(Kribbo1& fenster) {
-  fenster.faktorGewaehlt = [](int k) { QSettings("Kribbo", "Kribbo").setValue("fenster/faktor", k); };
-  if (gZoom > 0) {
-    fenster.FaktorSetzen(static_cast<int>(gZoom));
-    return;
-  }
-  const int gemerkt = QSettings("Kribbo", "Kribbo").value("fenster/faktor", 0).toInt();
-  const int groesste = fenster.GroessterFaktor();
-  fenster.FaktorSetzen(gemerkt > 0 ? std::min(gemerkt, groesste) : groesste);
 }
 
 int SpielStarten(int argc, char** argv, bool einstellungen) {
@@ -96,10 +104,11 @@ int SpielStarten(int argc, char** argv, bool einstellungen) {
   if (gSatz.empty() && !daten.meldung.empty()) QMessageBox::warning(nullptr, "Kribbo", QString::fromStdString(daten.meldung));
   const std::filesystem::path basis = gSatz.empty() ? daten.basis : gSatz;
   AlteZwischendateienEntfernen(basis / "Level");  // left by a level-set build that was killed
+  FarbzeichenLaden();
   KlangSpieler klang(daten.basis / "wav");  // the sounds of every set
   Kribbo1 fenster(basis, &klang);
   fenster.Aktivieren();
-  FaktorEinrichten(fenster);
+  fenster.FaktorEinrichten(static_cast<int>(gZoom));
   if (QScreen* s = fenster.screen()) {
     const QRect ziel = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fenster.size(), s->availableGeometry());
     fenster.move(ziel.topLeft());
@@ -118,11 +127,13 @@ int SpielStarten(int argc, char** argv, bool einstellungen) {
     fenster.raise();
     fenster.activateWindow();  // the arrow keys belong to the game
   }
+  SignaleAbfangen();
   const int ergebnis = app.exec();
   // The window is gone and no file is open: end now. Closing the sound
   // device properly makes SDL wait for its audio thread and the driver (up
   // to seconds), and tearing down Qt's globals adds tens of milliseconds.
   klang.BeimEndeStehenLassen();
+  LaufzeitOrdnerEntfernen();
   std::fflush(nullptr);
   std::_Exit(ergebnis);
 }
@@ -133,7 +144,8 @@ int EditorStarten(int argc, char** argv) {
   const DatenWahl daten = DatenordnerFuerDiesenStart(true);
   if (!daten.meldung.empty()) Fehler(daten.meldung);
   KlangSpieler klang(daten.basis / "wav");  // for the game window of a test-play (F5)
-  auto* editor = new Kribbo2(daten.basis);
+  FarbzeichenLaden();
+  QPointer<Kribbo2> editor = new Kribbo2(daten.basis);
   editor->KlangFuerProbespiel(&klang);
   editor->setAttribute(Qt::WA_DeleteOnClose);
   if (gZoom > 0) {
@@ -145,7 +157,10 @@ int EditorStarten(int argc, char** argv) {
   if (QScreen* s = editor->screen()) editor->setGeometry(s->availableGeometry());
   editor->showMaximized();
   editor->activateWindow();  // its keys (F5, F6, Ctrl+Z) work at once
-  return app.exec();
+  SignaleAbfangen();
+  const int ergebnis = app.exec();
+  delete editor.data();  // ended by a signal: the test-play's set goes with it
+  return ergebnis;
 }
 
 // A level named on the command line must be there, in the set --levels
@@ -361,14 +376,11 @@ int SpielbarPruefen(const Aufruf& aufruf) {
     std::printf("Fehler: %s\n", EndeText(LoeserEnde::Speicher).c_str());
     return 3;
   }
-  for (const auto& h : e.hinweise) std::printf("Hinweis: %s\n", h.c_str());
-  for (const auto& f : e.fehler) std::printf("Fehler: %s\n", f.c_str());
+  std::printf("%s\n", PruefBericht(e, a[1], false).c_str());
   if (e.loesung.geloest) {
-    std::printf("Lösbar in %zu Zügen: %s\n", e.loesung.tasten.size(), e.loesung.tasten.c_str());
     std::fprintf(stderr, "%llu Stellungen in %.2f s\n", static_cast<unsigned long long>(e.loesung.besucht),
                  e.loesung.sekunden);
   }
-  if (e.Spielbar()) std::printf("Spielbar.\n");
   if (e.loesung.ende == LoeserEnde::Speicher) return 3;
   return e.Spielbar() ? 0 : 1;
 }
@@ -416,7 +428,7 @@ const std::vector<Befehl> kBefehle = {
      .hilfe = {"das Spiel, im aktuellen Ordner (Level/, wav/)"},
      .tun = [](const Aufruf& a) { return SpielStarten(a.argc, a.argv, false); }},
     {.name = "--einstellungen",
-     .hilfe = {"das Spiel und daneben das Fenster Einstellungen (Sound an/aus)"},
+     .hilfe = {"das Spiel und daneben das Fenster Einstellungen (Sound, Farbzeichen)"},
      .tun = [](const Aufruf& a) { return SpielStarten(a.argc, a.argv, true); }},
     {.name = "--editor",
      .hilfe = {"der Level-Editor (Ordner Kribbo/ und 1a/)"},

@@ -115,6 +115,7 @@ EditorErgebnis EditorModell::Form_Activate() {
   // Temporary files of saves that were killed half-way.
   AlteZwischendateienEntfernen(LevelOrdner());
   AlteZwischendateienEntfernen(NebenDatei().parent_path());
+  AlteZwischendateienEntfernen(ProbeOrt());  // test-plays (F5) of editors that were killed
   zustand = Zustand::Malen;
   EditorErgebnis fehler = File1Auffrischen();
   Auswahl = Kachel::Leer;
@@ -298,10 +299,16 @@ EditorErgebnis EditorModell::ProbeLevelsatzAnlegen(const fs::path& ordner) const
   return {};
 }
 
-EditorErgebnis EditorModell::ProbeLevelsatzAnlegen(fs::path* ordner) const {
+fs::path EditorModell::ProbeOrt() {
   std::error_code ec;
   const fs::path tmp = fs::temp_directory_path(ec);
-  std::string muster = ((ec ? fs::path("/tmp") : tmp) / "kribbo-probe-XXXXXX").string();
+  return ec ? fs::path("/tmp") : tmp;
+}
+
+EditorErgebnis EditorModell::ProbeLevelsatzAnlegen(fs::path* ordner) const {
+  // Named as the temporary files of a save: the sets of a test-play that was
+  // killed are removed at the next start of the editor (Form_Activate).
+  std::string muster = ZwischenMuster(ProbeOrt());
   if (::mkdtemp(muster.data()) == nullptr) {
     const int err = errno;
     return EditorFehler{"Der Level kann nicht ausprobiert werden: Im Ordner für temporäre Dateien (" +
@@ -311,6 +318,7 @@ EditorErgebnis EditorModell::ProbeLevelsatzAnlegen(fs::path* ordner) const {
   *ordner = muster;
   EditorErgebnis fehler = ProbeLevelsatzAnlegen(*ordner);
   if (!fehler.Gelungen()) {
+    std::error_code ec;
     fs::remove_all(*ordner, ec);
     ordner->clear();
   }

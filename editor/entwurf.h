@@ -180,8 +180,11 @@ class EditorModell {
   // nothing of the editor's own folders is touched.
   EditorErgebnis ProbeLevelsatzAnlegen(const std::filesystem::path& ordner) const;
   // The same in a new folder of its own below the system's folder for
-  // temporary files; *ordner names it. On failure nothing is left behind.
+  // temporary files (ProbeOrt); *ordner names it. On failure nothing is left
+  // behind. The folder is named as the temporary files of a save, with the
+  // process id, so that one left by a killed editor goes at the next start.
   EditorErgebnis ProbeLevelsatzAnlegen(std::filesystem::path* ordner) const;
+  static std::filesystem::path ProbeOrt();
 
  private:
   void Malen(int Index);  // paints one cell unless it lies on the border

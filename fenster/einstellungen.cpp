@@ -1,8 +1,66 @@
 #include "fenster/einstellungen.h"
 
 #include <QButtonGroup>
+#include <QPainter>
+#include <QSettings>
+
+#include "media/bilder.h"
 
 namespace kribbo {
+
+namespace {
+
+constexpr const char* kFarbzeichenSchluessel = "bilder/farbzeichen";
+
+// The three balls with their marks side by side, 4 pixels apart.
+QPixmap Muster() {
+  QPixmap bild(3 * 32 + 2 * 4, 32);
+  bild.fill(Qt::transparent);
+  QPainter p(&bild);
+  int x = 0;
+  for (Bild b : {Bild::imgRoteKugel, Bild::imgBlaueKugel, Bild::imgGelbeKugel}) {
+    p.drawImage(x, 0, ZeichneBild(b, true));
+    x += 36;
+  }
+  return bild;
+}
+
+}  // namespace
+
+bool FarbzeichenGemerkt() {
+  const QSettings einstellungen("Kribbo", "Kribbo");
+  return einstellungen.value(kFarbzeichenSchluessel).toString() == QLatin1String("true");
+}
+
+bool FarbzeichenMerken(bool an, QString* meldung) {
+  QSettings einstellungen("Kribbo", "Kribbo");
+  einstellungen.setValue(kFarbzeichenSchluessel, an);
+  einstellungen.sync();
+  if (einstellungen.status() == QSettings::NoError) return true;
+  if (meldung)
+    *meldung = QString::fromUtf8("Nicht gespeichert: %1 lässt sich nicht schreiben. Die Farbzeichen gelten bis zum Ende "
+                                 "dieses Spiels.")
+                   .arg(einstellungen.fileName());
+  return false;
+}
+
+void FarbzeichenLaden() { BilderLager::FarbzeichenSetzen(FarbzeichenGemerkt()); }
+
+void FarbzeichenHilfeMalen(QPainter& p, const QRect& platz) {
+  // The marks twice enlarged, pixel for pixel, side by side.
+  int x = platz.left();
+  const int y = platz.top() + (32 - 20) / 2;
+  for (Farbzeichen z : {Farbzeichen::Kreis, Farbzeichen::Kreuz, Farbzeichen::Dreieck}) {
+    p.drawImage(QRect(x, y, 20, 20), ZeichneFarbzeichen(z));
+    x += 21;
+  }
+  const QString text = BilderLager::Instanz().FarbzeichenAn()
+                           ? QString::fromUtf8("Farbzeichen an:\nRot Kreis, Blau Kreuz,\nGelb Dreieck")
+                           : QString::fromUtf8("Farbzeichen aus; an mit\nkribbo --einstellungen");
+  p.setPen(Qt::white);
+  p.drawText(QRect(x + 5, platz.top() - 2, platz.right() - x - 5, 36),
+             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+}
 
 Einstellungen::Einstellungen(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("Einstellungen");
@@ -20,6 +78,40 @@ Einstellungen::Einstellungen(QWidget* parent) : QWidget(parent, Qt::Window) {
     optSound[static_cast<size_t>(i)]->setFocusPolicy(Qt::NoFocus);
   }
   optSound[1]->setChecked(true);
+
+  chkFarbzeichen = new QCheckBox(QString::fromUtf8("Farbzeichen auf Kugeln, Löchern und Öl"), this);
+  chkFarbzeichen->setObjectName("chkFarbzeichen");
+  chkFarbzeichen->setGeometry(16, 140, 290, 24);
+  chkFarbzeichen->setFocusPolicy(Qt::NoFocus);
+  chkFarbzeichen->setToolTip(QString::fromUtf8(
+      "Ein Zeichen je Farbe, gleich auf Kugel, Loch und Öl: Rot ein Kreis, Blau ein Kreuz, Gelb ein Dreieck.\n"
+      "Bleibt für den nächsten Start gespeichert."));
+  chkFarbzeichen->setChecked(BilderLager::Instanz().FarbzeichenAn());
+
+  imgFarbzeichen = new QLabel(this);
+  imgFarbzeichen->setObjectName("imgFarbzeichen");
+  imgFarbzeichen->setGeometry(40, 168, 104, 32);
+  imgFarbzeichen->setPixmap(Muster());
+  imgFarbzeichen->setToolTip(chkFarbzeichen->toolTip());
+
+  lblFarbzeichenMeldung = new QLabel(this);
+  lblFarbzeichenMeldung->setObjectName("lblFarbzeichenMeldung");
+  lblFarbzeichenMeldung->setGeometry(16, 204, 290, 48);
+  lblFarbzeichenMeldung->setWordWrap(true);
+  lblFarbzeichenMeldung->setStyleSheet("color: #800000");
+  lblFarbzeichenMeldung->hide();
+
+  connect(chkFarbzeichen, &QCheckBox::toggled, this, [this](bool an) {
+    BilderLager::FarbzeichenSetzen(an);
+    QString meldung;
+    if (FarbzeichenMerken(an, &meldung)) {
+      lblFarbzeichenMeldung->hide();
+      return;
+    }
+    lblFarbzeichenMeldung->setText(meldung);
+    lblFarbzeichenMeldung->show();
+    resize(width(), std::max(height(), 256));
+  });
 }
 
 }  // namespace kribbo

@@ -1,6 +1,11 @@
-// The settings window: one choice, sound on or off, for this run only.
+// The settings window: sound on or off, for this run only; and the colour
+// marks on balls, holes and oil, kept for the next start.
 #pragma once
+#include <QCheckBox>
+#include <QPainter>
+#include <QLabel>
 #include <QRadioButton>
+#include <QString>
 #include <QWidget>
 #include <array>
 
@@ -14,6 +19,27 @@ class Einstellungen : public QWidget {
   bool SoundAn() const { return optSound[1]->isChecked(); }
 
   std::array<QRadioButton*, 2> optSound{};  // "Sound aus", "Sound an"
+  // Shows the picture store's state; a click switches the marks at once and
+  // keeps the choice in the player's settings.
+  QCheckBox* chkFarbzeichen = nullptr;
+  // The three balls with their marks, as a sample.
+  QLabel* imgFarbzeichen = nullptr;
+  // Empty, or why the choice could not be kept.
+  QLabel* lblFarbzeichenMeldung = nullptr;
 };
+
+// The colour marks' setting in the player's settings file (QSettings
+// "Kribbo", "Kribbo": ~/.config/Kribbo/Kribbo.conf, key bilder/farbzeichen).
+// Off unless it reads "true"; a missing or unreadable file means off.
+bool FarbzeichenGemerkt();
+// Keeps the setting; on failure false, with a German sentence in *meldung.
+bool FarbzeichenMerken(bool an, QString* meldung);
+// At start, before the windows: the picture store takes the kept setting.
+void FarbzeichenLaden();
+
+// The help's line on the colour marks, in the help's font, into platz (a
+// place of the tile legend, logical pixels): the three marks and whether
+// they are on, and where to switch them.
+void FarbzeichenHilfeMalen(QPainter& p, const QRect& platz);
 
 }  // namespace kribbo

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "board/kacheln.h"
+#include "fenster/einstellungen.h"
 #include "media/bilder.h"
 
 namespace kribbo {
@@ -67,18 +68,17 @@ void Hilfe::paintEvent(QPaintEvent*) {
   p.drawText(QRect(12, 30, 300, 16), Qt::AlignLeft | Qt::AlignVCenter, "Tasten");
   const int zeile = 13;
   int x = 12, y = 48;
-  const char* bereich = "";
+  std::optional<Bereich> bereich;
   for (const TastenZeile& t : kTasten) {
-    if (QString::fromUtf8(t.bereich) == "Tastenfeld" && x == 12) {  // the keypad and the window: second column
+    if (t.bereich == Bereich::Tastenfeld && x == 12) {  // the keypad and the window: second column
       x = 326;
       y = 48;
-      bereich = "";
     }
-    if (QString::fromUtf8(t.bereich) != QString::fromUtf8(bereich)) {
+    if (t.bereich != bereich) {
       bereich = t.bereich;
       p.setFont(schrift(7.5, true));
       p.setPen(rand);
-      p.drawText(QRect(x, y, 300, zeile), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(t.bereich));
+      p.drawText(QRect(x, y, 300, zeile), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(BereichName(t.bereich)));
       y += zeile;
     }
     p.setFont(schrift(7.5, true));
@@ -111,6 +111,9 @@ void Hilfe::paintEvent(QPaintEvent*) {
     p.drawText(QRect(bx + 3, sy - 2, sx + breite - bx - 8, 36), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                QString::fromUtf8(z.text.data(), static_cast<qsizetype>(z.text.size())));
   }
+
+  const int n = static_cast<int>(legende.size());  // the colour marks after the last tile
+  FarbzeichenHilfeMalen(p, QRect(12 + (n / proSpalte) * breite, oben + (n % proSpalte) * hoehe, breite - 8, 32));
 
   p.setFont(schrift(7.5, false));
   p.setPen(rand);

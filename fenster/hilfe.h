@@ -1,5 +1,5 @@
-// The help shown over the game with F1: the keys and what each tile does.
-// The key table is the one list of keys; the README mirrors it.
+// The help shown over the game with F1: the keys (the window's key table,
+// fenster/tasten.h) and what each tile does.
 #pragma once
 #include <QWidget>
 #include <array>
@@ -7,33 +7,9 @@
 #include <vector>
 
 #include "board/bild.h"
+#include "fenster/tasten.h"
 
 namespace kribbo {
-
-struct TastenZeile {
-  const char* bereich;  // where the key acts: "Spiel", "Erfolgsmeldung", "Tastenfeld", "Fenster"
-  const char* taste;
-  const char* wirkung;
-};
-
-inline constexpr std::array<TastenZeile, 16> kTasten = {{
-    {"Spiel", "Pfeiltasten", "Figur drehen und bewegen"},
-    {"Spiel", "Strg+N", "Neu: Level von vorn"},
-    {"Spiel", "Strg+G", "Geheimcode eingeben"},
-    {"Spiel", "Strg+Q", "Ende"},
-    {"Spiel", "Rücktaste, Strg+Z", "Zug zurücknehmen"},
-    {"Spiel", "Strg+Y, Strg+Umschalt+Z", "Zug wiederholen"},
-    {"Spiel", "H", "Hinweis: nächster Schritt"},
-    {"Erfolgsmeldung", "Eingabe, Leertaste, Esc", "OK: weiter zum nächsten Level"},
-    {"Tastenfeld", "0 bis 9", "Ziffer tippen"},
-    {"Tastenfeld", "Rücktaste", "letzte Ziffer löschen"},
-    {"Tastenfeld", "Eingabe", "OK: Geheimcode prüfen"},
-    {"Tastenfeld", "Esc", "Tastenfeld schließen"},
-    {"Fenster", "F1", "diese Hilfe"},
-    {"Fenster", "F11", "Vollbild an und aus"},
-    {"Fenster", "Strg+Plus, Strg+Minus", "Fenster größer, kleiner"},
-    {"Fenster", "Strg+0", "Größe passend zum Bildschirm"},
-}};
 
 // One line of the tile legend: its pictures (one to three) and what it does;
 // the lines come from the tile table (board/kacheln.h).

@@ -19,7 +19,8 @@
 #include <string>
 
 #include "game/aufnahme.h"
-#include "fenster/hintergrund.h"
+#include "berater/berater.h"
+#include "fenster/tasten.h"
 #include "game/spiel.h"
 
 namespace kribbo {
@@ -55,15 +56,10 @@ class Kribbo1 : public QWidget {
   // window must not throw the player back to level 1.
   void Aktivieren();
 
-  // Brings every control in line with the game's state.
+  // Brings every control in line with the game's state and repaints what
+  // changed since the last time.
   void Abgleichen();
 
-  // The key handler of the window; arrow keys reach it from any child.
-  void Taste(int keyCode);
-
-  static int VbTaste(int qtKey);
-  // Backspace, Ctrl+Z: -1 (take back); Ctrl+Y, Ctrl+Shift+Z: +1 (do again); else 0.
-  static int VerlaufTaste(const QKeyEvent& e);
   // Takes a step back (-1) or does it again (+1) and shows the result at once.
   void Verlauf(int richtung);
   static QRect ZellRechteck(int zelle);
@@ -72,6 +68,10 @@ class Kribbo1 : public QWidget {
   static constexpr QSize kLogisch{639, 444};
   int Faktor() const;
   void FaktorSetzen(int k);
+  // The factor the game starts with: zoom when given (> 0), else the one the
+  // player chose last time as far as the screen allows, else the largest that
+  // fits. From then on the player's choices are remembered.
+  void FaktorEinrichten(int zoom = 0);
   // The largest factor that fits the screen's free area (with room for the
   // title bar), or the whole screen in full screen.
   int GroessterFaktor() const;
@@ -111,9 +111,9 @@ class Kribbo1 : public QWidget {
   QTimer* Timer1 = nullptr;
   QLabel* lblNotiz = nullptr;  // a hint, or that the level is no longer solvable
   // Whether a search for a hint is running (for tests).
-  bool SuchtHinweis() const { return sucheHinweis_; }
-  bool ZeigtSackgasse() const { return sackgasse_; }
-  int HinweisZelle() const { return hinweisZelle_; }
+  bool SuchtHinweis() const { return berater_.SuchtHinweis(); }
+  bool ZeigtSackgasse() const { return berater_.Sackgasse(); }
+  int HinweisZelle() const { return berater_.HinweisZelle(); }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -125,7 +125,7 @@ class Kribbo1 : public QWidget {
   // Runs one event now, or after what plays and waits before it; its
   // timeline is played, then the controls are brought in line.
   void Handler(const std::function<void()>& f);
-  void Ausfuehren(const std::function<void()>& f);
+  void Durchfuehren(const std::function<void()>& f);
   // What a timeline does to the window.
   double Klang(KlangId klang, bool gesteuert);
   void Zeigen(const zeit::Zeigen& z);
@@ -133,21 +133,14 @@ class Kribbo1 : public QWidget {
   void ZeitleisteFertig();
   void Nachholen();  // the input that waited, one at a time, in order
   static double Tageszeit();
-
-  bool FensterTaste(QKeyEvent* e);  // help, full screen, size
-  bool BedienTaste(QKeyEvent* e);   // the bar, the success panel, the keypad
+  void Aufbauen();                                 // the controls at their logical places
+  void Ausfuehren(TastenBefehl b, int key);              // what a key of the table does
   static QRect FigurRechteck(const Figur& f);
   static QRect LinienRechteck(const Linie& l);
+  void Neumalen(const QRect& logisch);  // schedules a repaint of part of the layout
 
-  // H: the next step of a solution from here, searched off the window's
-  // thread; the figure turns toward it and the cell is marked a moment.
-  void Hinweis();
-  void HinweisAbbrechen();
-  void HinweisZeigen(std::uint64_t nr, const struct LoeserErgebnis& e);
-  // A position new to the window: old notices go, the dead-end check starts.
-  void StellungGeaendert();
-  void SackgasseZeigen(std::uint64_t nr, const std::string& grund);
-  void Notiz(const QString& text, int millisekunden);
+  // The adviser has a new answer: the notice and the hint's cell follow it.
+  void RatZeigen(int blick);
 
   ZeitleisteAufnahme aufnahme_;  // the step's effects, as the game hands them over
   std::unique_ptr<Spiel> spiel_;
@@ -161,16 +154,12 @@ class Kribbo1 : public QWidget {
   bool endet_ = false;
   QRect figurGemalt_;
   QTimer* notizUhr_ = nullptr;
-  int hinweisZelle_ = 0;
-  bool sucheHinweis_ = false;
-  bool sackgasse_ = false;
-  std::uint64_t hinweisNr_ = 0, stellungNr_ = 0;
-  std::optional<Spielstand> geprueft_;  // the position the dead-end check was started for
-  bool geprueftGeloest_ = false;
-  Hintergrund hinweisSuche_, sackgassenPruefung_;
+  int hinweisGemalt_ = 0;  // the cell framed as the hint's step on screen
+  Spielstand gezeigt_;     // the state as the screen shows it
   Massstab* massstab_ = nullptr;
   int fensterFaktor_ = 1;  // the factor to go back to when full screen ends
   bool vollbild_ = false;
+  SpielBerater berater_;  // last: its answers reach the members above
 };
 
 }  // namespace kribbo

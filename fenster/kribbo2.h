@@ -15,8 +15,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <thread>
+#include <utility>
 
+#include "berater/berater.h"
 #include "editor/entwurf.h"
 #include "fenster/kribbo1.h"
 
@@ -29,7 +30,6 @@ class QPushButton;
 namespace kribbo {
 
 class KlangSpieler;
-struct PruefErgebnis;
 class Massstab;
 
 class Kribbo2 : public QWidget {
@@ -68,9 +68,9 @@ class Kribbo2 : public QWidget {
   std::filesystem::path ProbeOrdner() const;  // its level set; empty when none is open
 
   // F6: checks the drawing on a thread of its own; the result appears in a
-  // message box when it is ready.
+  // message box when it is ready. Closing the editor gives the check up.
   void Pruefen();
-  bool PruefungLaeuft() const { return pruefungLaeuft_; }
+  bool PruefungLaeuft() const { return pruefung_.Laeuft(); }
   // The text of the check's box ("" before any check).
   QString PruefText() const;
 
@@ -87,7 +87,9 @@ class Kribbo2 : public QWidget {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  void Aufbauen();  // the controls at their logical places
   void Form_Activate();
+  bool NamenTaste(QKeyEvent* k);  // a key in the name box; true when it was taken
   void File1_Click();
   void cmdSichern_Click();
   void cmdLöschen_Click();
@@ -98,12 +100,13 @@ class Kribbo2 : public QWidget {
   QString Frag(const QString& text, const QStringList& knoepfe, const QString& standard);
   // Before the drawing is replaced or the window closes: true when it may go
   // on (saved, nothing to save, or the designer lets it go).
-  bool UngesichertesKlaeren(const QString& wasDannGeschieht);
+  // danach: what follows once the drawing is saved, when it is saved later
+  // through the name box (a drawing without a number).
+  bool UngesichertesKlaeren(const QString& wasDannGeschieht, std::function<void()> danach);
   void Rueckgaengig();
   void Wiederholen();
   void ProbeEnde();        // the test game has gone: clean up, back to the editor
   void ProbeAufraeumen();  // its level set and its guard go
-  void PruefungFertig(const PruefErgebnis& e, const QString& wer);
 
   EditorModell modell_;
   KlangSpieler* klang_ = nullptr;
@@ -111,11 +114,8 @@ class Kribbo2 : public QWidget {
   QPointer<Kribbo1> probespiel_;
   std::filesystem::path probeOrdner_;
   std::unique_ptr<QObject> probeWaechter_;  // keeps the test game's "Ende" from ending the program
-  bool pruefungLaeuft_ = false;
   QPointer<QMessageBox> pruefBox_;
-  struct Postfach;
-  std::shared_ptr<Postfach> postfach_;  // where the check's thread delivers its result
-  std::thread pruefung_;  // joined when the window goes: the program ends only after it
+  std::function<void()> nachDemSichern_;  // waits for the name box's Enter
   bool aktiviert_ = false;
   bool listeFuellen_ = false;  // File1 is being refilled: no choice is made by that
   int zeileVorDruck_ = -1;     // File1's entry before a mouse press on it
@@ -128,6 +128,7 @@ class Kribbo2 : public QWidget {
   QListWidget* File1 = nullptr;
   QLabel* imgEnde = nullptr;
   Massstab* massstab_ = nullptr;
+  PruefBerater pruefung_;  // last: gone first, its answers reach the members above
 };
 
 }  // namespace kribbo

@@ -64,6 +64,9 @@ LoeserErgebnis SchnellLoesen(const Spielzustand& stellung, const LoeserGrenzen& 
 // limits bound the search that tries every position when the quick checks
 // find nothing (a search stopped by a limit proves nothing).
 std::optional<std::string> SackgasseBeweisen(const Spielzustand& stellung, const LoeserGrenzen& grenzen);
+// The same for a level as it starts (the level check names the object that
+// makes a drawing unsolvable).
+std::optional<std::string> SackgasseBeweisen(const LevelCodes& codes, const LoeserGrenzen& grenzen);
 
 // A German sentence for why a search stopped without a solution.
 std::string EndeText(LoeserEnde ende);

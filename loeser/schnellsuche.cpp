@@ -300,4 +300,8 @@ std::optional<std::string> SackgasseBeweisen(const Spielzustand& stellung, const
   return std::nullopt;
 }
 
+std::optional<std::string> SackgasseBeweisen(const LevelCodes& codes, const LoeserGrenzen& grenzen) {
+  return SackgasseBeweisen(Motor::Anfang(codes), grenzen);
+}
+
 }  // namespace kribbo

@@ -12,10 +12,26 @@
 
 namespace kribbo {
 
+// The colour marks: a small white shape with a black edge in the middle of
+// every ball, hole and oil, one shape per colour (the same on all three), so
+// that the colours are told apart by shape too. Off unless the player turns
+// them on in the settings window.
+enum class Farbzeichen : std::uint8_t { Keins, Kreis, Kreuz, Dreieck };
+
+// The mark a picture carries while the marks are on: red Kreis, blue Kreuz,
+// yellow Dreieck; Keins for every picture without one of the three colours.
+Farbzeichen FarbzeichenVon(Bild b);
+
+// The mark alone, 10 x 10: the white shape of 8 x 8 pixels in the middle and
+// its black edge, transparent around; a null image for Keins.
+QImage ZeichneFarbzeichen(Farbzeichen z);
+
 // Draws one picture: 32 x 32 ARGB (imgEnde 65 x 58); transparent pixels have
 // alpha 0, all others are one of the 16 palette colours. Bild::Keins gives a
-// null image. Needs no application object.
-QImage ZeichneBild(Bild b);
+// null image. With farbzeichen, balls, holes and oil carry their colour's
+// mark; every other picture is the same either way. Needs no application
+// object.
+QImage ZeichneBild(Bild b, bool farbzeichen = false);
 
 // The hand pointer: white hand, black outline, index finger up, 32 x 32,
 // hot spot at (8, 1).
@@ -40,6 +56,14 @@ class BilderLager {
  public:
   static const BilderLager& Instanz();
   const QPixmap& Pixmap(Bild b) const { return pixmaps_[static_cast<size_t>(b)]; }
+
+  // Whether the balls, holes and oil carry their colour marks (at start: no).
+  bool FarbzeichenAn() const { return farbzeichen_; }
+  // Draws the pictures with a colour anew, with or without the marks. Every
+  // label that shows one of them (also through a Massstab) takes the new
+  // picture, and every window repaints.
+  static void FarbzeichenSetzen(bool an);
+
   const QCursor& Hand() const { return hand_; }
   const QIcon& SpielIcon() const { return spielIcon_; }   // the figure looking up
   const QIcon& EditorIcon() const { return editorIcon_; }  // the start marker
@@ -47,6 +71,7 @@ class BilderLager {
  private:
   BilderLager();
   std::array<QPixmap, BildAnzahl> pixmaps_;
+  bool farbzeichen_ = false;
   QCursor hand_;
   QIcon spielIcon_, editorIcon_;
 };

@@ -458,7 +458,12 @@ QImage Platte2Bild() {
 
 }  // namespace
 
-QImage ZeichneKachel(Bild b) {
+QImage ZeichneKachel(Bild b, bool farbzeichen) {
+  if (farbzeichen && FarbzeichenVon(b) != Farbzeichen::Keins) {
+    Leinwand l(ZeichneKachel(b, false));
+    FarbzeichenMalen(l, FarbzeichenVon(b));
+    return l.Bild();
+  }
   switch (b) {
     case Bild::imgPlatte: {
       Leinwand l;

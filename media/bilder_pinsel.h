@@ -19,6 +19,8 @@ inline constexpr QRgb Leer = 0x00000000;  // fully transparent
 class Leinwand {
  public:
   explicit Leinwand(int breite = 32, int hoehe = 32, QRgb grund = Leer);
+  // Goes on drawing on a finished picture.
+  explicit Leinwand(const QImage& bild) : img_(bild.convertToFormat(QImage::Format_ARGB32)) {}
 
   int Breite() const { return img_.width(); }
   int Hoehe() const { return img_.height(); }
@@ -110,7 +112,13 @@ namespace kribbo::pinsel {
 // the flag frames (bilder_kacheln.cpp) and the figure, the animation frames
 // and the editor's own pictures (bilder_figur.cpp). Each gives a null image
 // for a picture that is not in its group.
-QImage ZeichneKachel(Bild b);
+QImage ZeichneKachel(Bild b, bool farbzeichen);
+
+// The colour mark (bilder_farbzeichen.cpp): its white shape of 8 x 8 pixels
+// has its top-left corner at (FarbzeichenX, FarbzeichenY), the black edge
+// lies one pixel around it. Farbzeichen::Keins draws nothing.
+inline constexpr int FarbzeichenX = 11, FarbzeichenY = 11;
+void FarbzeichenMalen(Leinwand& l, Farbzeichen z);
 QImage ZeichneFigurUndFolgen(Bild b);
 
 }  // namespace kribbo::pinsel

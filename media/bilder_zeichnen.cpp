@@ -4,9 +4,9 @@
 
 namespace kribbo {
 
-QImage ZeichneBild(Bild b) {
+QImage ZeichneBild(Bild b, bool farbzeichen) {
   if (b == Bild::Keins || static_cast<int>(b) >= BildAnzahl) return {};
-  QImage img = pinsel::ZeichneKachel(b);
+  QImage img = pinsel::ZeichneKachel(b, farbzeichen);
   if (img.isNull()) img = pinsel::ZeichneFigurUndFolgen(b);
   return img;
 }

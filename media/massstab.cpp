@@ -18,8 +18,35 @@ struct Massstab::Teil {
   QPixmap bild;                      // a label's picture
 };
 
+namespace {
+
+// Every Massstab alive, for BilderTauschen; never destroyed, so a window
+// that outlives the program's statics can still leave it.
+std::vector<Massstab*>& Alle() {
+  static auto* alle = new std::vector<Massstab*>;
+  return *alle;
+}
+
+}  // namespace
+
 Massstab::Massstab(QWidget* fenster, QSize logisch) : QObject(fenster), fenster_(fenster), logisch_(logisch) {
   fenster_->installEventFilter(this);
+  Alle().push_back(this);
+}
+
+Massstab::~Massstab() { std::erase(Alle(), this); }
+
+void Massstab::BilderTauschen(const std::map<qint64, QPixmap>& neu) {
+  for (Massstab* m : Alle()) {
+    bool getauscht = false;
+    for (Teil& t : m->teile_) {
+      const auto it = neu.find(t.bild.cacheKey());
+      if (t.bild.isNull() || it == neu.end()) continue;
+      t.bild = it->second;
+      getauscht = true;
+    }
+    if (getauscht) m->Anwenden();
+  }
 }
 
 void Massstab::Erfassen() {

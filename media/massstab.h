@@ -10,7 +10,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QPixmap>
 #include <QSize>
+#include <map>
 #include <vector>
 
 class QPainter;
@@ -22,6 +24,7 @@ class Massstab : public QObject {
  public:
   // fenster: the window; logisch: the size of its layout at factor 1.
   Massstab(QWidget* fenster, QSize logisch);
+  ~Massstab() override;
 
   // Notes every control built so far (children named by the window, not the
   // inner parts Qt makes itself, not other windows) with its logical values.
@@ -44,6 +47,10 @@ class Massstab : public QObject {
   QPoint NachLogisch(QPoint geraet) const;
   // Sets up a painter on the window to draw in logical pixels.
   void Einrichten(QPainter& p) const;
+
+  // The picture store has drawn pictures anew: every Massstab gives its
+  // labels that showed the old pixmap (by cache key) the new one.
+  static void BilderTauschen(const std::map<qint64, QPixmap>& neu);
 
   // The largest whole factor at which a layout of size logisch fits into platz (at least 1).
   static int Passt(QSize logisch, QSize platz);

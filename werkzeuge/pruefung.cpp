@@ -7,6 +7,35 @@ namespace kribbo {
 
 namespace {
 std::string Zelle(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
+
+// "1 Stellung", "2 Stellungen".
+std::string Anzahl(std::uint64_t n, const char* eins, const char* mehr) {
+  return std::to_string(n) + " " + (n == 1 ? eins : mehr);
+}
+
+// The moves as arrows, five to a group so a box can wrap them.
+std::string Pfeile(const std::string& tasten) {
+  constexpr std::size_t kHoechstens = 300;
+  std::string aus;
+  for (std::size_t i = 0; i < tasten.size() && i < kHoechstens; ++i) {
+    if (i > 0 && i % 5 == 0) aus += ' ';
+    switch (tasten[i]) {
+      case 'U': aus += "\u2191"; break;
+      case 'R': aus += "\u2192"; break;
+      case 'D': aus += "\u2193"; break;
+      case 'L': aus += "\u2190"; break;
+      default: aus += tasten[i];
+    }
+  }
+  if (tasten.size() > kHoechstens) aus += " \u2026";
+  return aus;
+}
+
+std::string Liste(const std::vector<std::string>& zeilen) {
+  std::string l;
+  for (const auto& z : zeilen) l += "\n\u2022 " + z;
+  return l;
+}
 }  // namespace
 
 PruefErgebnis LevelPruefen(const LevelCodes& codes, const LoeserGrenzen& grenzen, bool loesen,
@@ -44,13 +73,13 @@ PruefErgebnis LevelPruefen(const LevelCodes& codes, const LoeserGrenzen& grenzen
     std::string liste;
     for (size_t i = 0; i < rand.size() && i < 6; ++i) liste += (i ? ", " : "") + rand[i];
     if (rand.size() > 6) liste += ", ...";
-    e.fehler.push_back(std::to_string(rand.size()) + " Randzellen sind keine Mauer: " + liste);
+    e.fehler.push_back(Anzahl(rand.size(), "Randzelle ist", "Randzellen sind") + " keine Mauer: " + liste);
   }
   if (!fremd.empty()) {
     std::string liste;
     for (size_t i = 0; i < fremd.size() && i < 6; ++i) liste += (i ? ", " : "") + fremd[i];
     if (fremd.size() > 6) liste += ", ...";
-    e.fehler.push_back(std::to_string(fremd.size()) + " Zellen mit Codes außerhalb 0.." +
+    e.fehler.push_back(Anzahl(fremd.size(), "Zelle mit Code", "Zellen mit Codes") + " außerhalb 0.." +
                        std::to_string(Kachel::HoechsterEditorCode) + ": " + liste);
   }
   if (fahnen > 2) {
@@ -61,19 +90,43 @@ PruefErgebnis LevelPruefen(const LevelCodes& codes, const LoeserGrenzen& grenzen
   if (fahnen == 1) e.hinweise.push_back("Nur eine Fahne: sie dreht sich, bis der Level endet.");
 
   if (loesen && e.fehler.empty()) {
+    // A quick proof first: it names the object that makes the level
+    // unsolvable, and spares the long search.
+    LoeserGrenzen kurz = grenzen;
+    kurz.sekunden = 0;
+    kurz.zustaende = 0;
+    if (auto grund = SackgasseBeweisen(codes, kurz)) {
+      e.fehler.push_back("Unlösbar: " + *grund);
+      return e;
+    }
     e.loesung = Loesen(codes, grenzen);
     if (!e.loesung.geloest) {
+      const std::string stellungen = Anzahl(e.loesung.besucht, "Stellung", "Stellungen");
       e.fehler.push_back(e.loesung.ende == LoeserEnde::Speicher
-                             ? "Speichergrenze des Lösers erreicht, bevor eine Lösung gefunden war (" +
-                                   std::to_string(e.loesung.besucht) + " Stellungen)."
+                             ? "Speichergrenze des Lösers erreicht, bevor eine Lösung gefunden war (" + stellungen + ")."
                          : e.loesung.begrenzt
-                             ? "Keine Lösung innerhalb der Grenzen des Lösers gefunden (" +
-                                   std::to_string(e.loesung.besucht) + " Stellungen)."
-                             : "Unlösbar: keine Folge von Zügen erreicht das Ziel (" +
-                                   std::to_string(e.loesung.besucht) + " Stellungen durchsucht).");
+                             ? "Keine Lösung innerhalb der Grenzen des Lösers gefunden (" + stellungen + ")."
+                             : "Unlösbar: keine Folge von Zügen erreicht das Ziel (" + stellungen + " durchsucht).");
     }
   }
   return e;
+}
+
+std::string PruefBericht(const PruefErgebnis& e, const std::string& wer, bool pfeile) {
+  std::string text;
+  if (e.Spielbar() && e.loesung.geloest) {
+    const auto& t = e.loesung.tasten;
+    text = wer + " ist spielbar.\nKürzeste Lösung: " + Anzahl(t.size(), "Zug", "Züge") + "\n" + (pfeile ? Pfeile(t) : t);
+  } else if (e.loesung.begrenzt && !e.loesung.geloest && e.fehler.size() == 1) {
+    text = wer + ": Innerhalb der Grenzen des Lösers wurde keine Lösung gefunden; ob es eine gibt, bleibt offen." +
+           Liste(e.fehler);
+  } else if (e.Spielbar()) {
+    text = wer + " hat keine Fehler.";
+  } else {
+    text = wer + " ist so nicht spielbar:" + Liste(e.fehler);
+  }
+  if (!e.hinweise.empty()) text += "\n\nHinweise:" + Liste(e.hinweise);
+  return text;
 }
 
 }  // namespace kribbo

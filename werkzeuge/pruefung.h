@@ -20,4 +20,10 @@ struct PruefErgebnis {
 PruefErgebnis LevelPruefen(const LevelCodes& codes, const LoeserGrenzen& grenzen, bool loesen = true,
                            const std::vector<GrosserWert>& zuGross = {});
 
+// The check's result as the designer reads it, in the same words in the
+// editor (F6) and from --check. wer names the level ("Die Zeichnung",
+// "Level 4", the file's path); the shortest solution is spelt in letters
+// (U R D L, as --replay takes them) or in arrows, five to a group.
+std::string PruefBericht(const PruefErgebnis& e, const std::string& wer, bool pfeile);
+
 }  // namespace kribbo

@@ -1,12 +1,14 @@
 // The editor model: painting, the border, the name filter and the files it
 // lists, loads, saves and deletes.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "board/satzdatei.h"
 #include "editor/entwurf.h"
 #include "editor_ordner.h"
 
@@ -621,7 +623,10 @@ TEST_F(EntwurfTest, TestPlaySetHoldsTheDrawingAsSavedAndTouchesNothingElse) {
   fs::path probe;
   ASSERT_TRUE(m->ProbeLevelsatzAnlegen(&probe).Gelungen());
   ASSERT_FALSE(probe.empty());
-  EXPECT_NE(probe.string().find("kribbo-probe-"), std::string::npos);
+  // named as a save's temporary files, with this process's id
+  EXPECT_TRUE(IstZwischenName(probe.filename().string())) << probe;
+  EXPECT_NE(probe.filename().string().find("-" + std::to_string(::getpid()) + "-"), std::string::npos) << probe;
+  EXPECT_EQ(probe.parent_path(), EditorModell::ProbeOrt());
   EXPECT_TRUE(LevelDateien().empty());
   EXPECT_TRUE(fs::is_empty(ordner_ / "1a"));
   ASSERT_TRUE(SichereAls("5").Gelungen());
@@ -638,6 +643,32 @@ TEST_F(EntwurfTest, TestPlaySetHoldsTheDrawingAsSavedAndTouchesNothingElse) {
   ASSERT_FALSE(fehler.Gelungen());
   EXPECT_NE(fehler->text.find("kann nicht ausprobiert werden"), std::string::npos) << fehler->text;
   EXPECT_NE(fehler->text.find("kein Ordner"), std::string::npos) << fehler->text;
+}
+
+// A test-play set left by an editor that was killed goes at the next start;
+// one of a process that still runs, and anything else, stays.
+TEST_F(EntwurfTest, TestPlaySetsOfKilledEditorsGoAtTheNextStart) {
+  const fs::path tmp = ordner_ / "tmp";
+  fs::create_directories(tmp);
+  const char* vorher = std::getenv("TMPDIR");
+  const std::string alt = vorher ? vorher : "";
+  ::setenv("TMPDIR", tmp.c_str(), 1);
+  ASSERT_EQ(EditorModell::ProbeOrt(), tmp);
+  const pid_t tot = ::fork();
+  if (tot == 0) ::_exit(0);
+  ::waitpid(tot, nullptr, 0);
+  const std::string totesSpiel = ".kribbo-tmp-" + std::to_string(tot) + "-aB3xYz";
+  const std::string lebendesSpiel = ".kribbo-tmp-" + std::to_string(::getpid()) + "-aB3xYz";
+  for (const auto& name : {totesSpiel, lebendesSpiel, std::string("kribbo-probe-fremd")}) {
+    fs::create_directories(tmp / name / "Level");
+    std::ofstream(tmp / name / "Level" / "1.lev") << "x";
+  }
+  EXPECT_TRUE(m->Form_Activate().Gelungen());
+  EXPECT_FALSE(fs::exists(tmp / totesSpiel));
+  EXPECT_TRUE(fs::exists(tmp / lebendesSpiel / "Level" / "1.lev"));
+  EXPECT_TRUE(fs::exists(tmp / "kribbo-probe-fremd"));
+  if (vorher) ::setenv("TMPDIR", alt.c_str(), 1);
+  else ::unsetenv("TMPDIR");
 }
 
 TEST(KachelBeschreibung, EveryPaletteCodeIsNamedAndExplained) {

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTest>
 
 #include "fenster/einstellungen.h"
 #include "fenster/kribbo1.h"
+#include "media/massstab.h"
 #include "media/bilder.h"
 #include "qt_anwendung.h"
 #include "spiel_fixture.h"
@@ -188,6 +190,41 @@ TEST_F(Fenster, DeadEndNoticeComesAndGoesWithUndo) {
   QTest::keyClick(fenster_.get(), Qt::Key_Backspace);
   EXPECT_FALSE(fenster_->ZeigtSackgasse());
   EXPECT_FALSE(fenster_->lblNotiz->isVisible());
+}
+
+// Left alone the game paints nothing, whatever its factor (the timer ticks
+// ten times a second); a turning flag repaints its own cell only.
+TEST_F(Fenster, AnIdleGamePaintsNothingAndATurningFlagOnlyItsCell) {
+  class Maler : public QObject {
+   public:
+    std::vector<QRect> flaechen;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) flaechen.push_back(static_cast<QPaintEvent*>(e)->rect());
+      return false;
+    }
+  };
+  Oeffne(Raum({"@f.f..Z"}));
+  for (int k : {1, 2}) {
+    SCOPED_TRACE(k);
+    fenster_->FaktorSetzen(k);
+    QTest::qWait(50);
+    Maler maler;
+    fenster_->installEventFilter(&maler);
+    QTest::qWait(350);
+    EXPECT_TRUE(maler.flaechen.empty()) << maler.flaechen.size() << " paints, the first " << maler.flaechen.front().width();
+    fenster_->removeEventFilter(&maler);
+  }
+  QTest::keyClick(fenster_.get(), Qt::Key_Right);
+  QTest::keyClick(fenster_.get(), Qt::Key_Right);  // leaving the flag sets it turning
+  ASSERT_EQ(fenster_->spiel().stand().FahnenZahl, 1);
+  QTest::qWait(50);
+  Maler maler;
+  fenster_->installEventFilter(&maler);
+  QTest::qWait(350);
+  fenster_->removeEventFilter(&maler);
+  EXPECT_FALSE(maler.flaechen.empty());
+  const QRect fahne = fenster_->massstab().NachGeraet(Kribbo1::ZellRechteck(ZellIndex(3, 2)));
+  for (const QRect& r : maler.flaechen) EXPECT_TRUE(fahne.contains(r)) << r.x() << "," << r.y() << " " << r.width();
 }
 
 TEST_F(Fenster, NeuAndTheSettingsWindow) {

@@ -2,6 +2,8 @@
 // the mouse, the name box, the file list and the failure messages.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,7 @@
 #include "board/leveldatei.h"
 #include "editor_fenster.h"
 #include "fenster/kribbo2.h"
+#include "fenster/signale.h"
 #include "media/bilder.h"
 
 namespace kribbo {
@@ -399,6 +402,22 @@ TEST_F(Kribbo2Test, ClosingWithAnUnsavedDrawingAsks) {
   EXPECT_TRUE(LevelDateien().empty());
 }
 
+// "Sichern" in the question on closing, for a drawing without a number: the
+// name box opens, and once Enter has saved, the editor closes.
+TEST_F(Kribbo2Test, SichernWhenClosingClosesOnceTheNameBoxHasSaved) {
+  Fenster();
+  Male(Kachel::Kiste, 2, 2);
+  antworten = {"Sichern"};
+  EXPECT_FALSE(w->close());
+  auto* text = Teil<QLineEdit>("Text1");
+  ASSERT_TRUE(text->isVisible());
+  QTest::keyClicks(text, "7");
+  QTest::keyClick(text, Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, 5000));
+  EXPECT_EQ(LevelDateien(), std::vector<std::string>{"7.lev"});
+  EXPECT_EQ(fragen.size(), 1u);
+}
+
 TEST_F(Kribbo2Test, EscapeHidesTheNameBoxThatHintsWhatToType) {
   Fenster();
   Klick("cmdSichern");
@@ -502,6 +521,27 @@ TEST_F(Kribbo2Test, F5PlaysTheDrawingAndEndeComesBackToTheEditor) {
   EXPECT_FALSE(fs::exists(probe));
   EXPECT_EQ(Inhalt(), vorher);
   EXPECT_EQ(w->Modell().Entwurf, zeichnung);
+}
+
+// SIGTERM while a test game is open: the program's event loop ends (with
+// 128 + 15, as the program's main returns it) and the editor takes the
+// test-play's set with it.
+TEST_F(Kribbo2Test, SigtermDuringTestPlayEndsTheLoopAndRemovesTheSet) {
+  Fenster();
+  MaleKleinenLevel();
+  QTest::keyClick(w.get(), Qt::Key_F5);
+  ASSERT_TRUE(w->Probespiel());
+  const fs::path probe = w->ProbeOrdner();
+  ASSERT_TRUE(fs::exists(probe / "Level/1.lev"));
+  SignaleAbfangen();
+  QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+  QTimer::singleShot(10000, [] { qApp->exit(1); });
+  EXPECT_EQ(qApp->exec(), 128 + SIGTERM);
+  struct sigaction standard {};
+  standard.sa_handler = SIG_DFL;
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &standard, nullptr);
+  w.reset();
+  EXPECT_FALSE(fs::exists(probe));
 }
 
 TEST_F(Kribbo2Test, F6ChecksTheDrawingAndShowsTheResultInGerman) {

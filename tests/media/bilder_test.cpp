@@ -2,6 +2,7 @@
 // the features by which the player tells them apart.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
@@ -118,6 +119,82 @@ TEST(Bilder, JedesBildSiehtAndersAus) {
 TEST(Bilder, ZweimalGezeichnetPixelgleich) {
   for (Bild b : AlleBilder()) EXPECT_EQ(ZeichneBild(b), ZeichneBild(b)) << Name(b);
   EXPECT_EQ(ZeichneHand(), ZeichneHand());
+}
+
+// Every picture's pixels as drawn before the colour marks came: without the
+// marks (the default) not one pixel may differ. A picture changed on purpose
+// gets its new line here.
+TEST(Bilder, OhneFarbzeichenPixelgleichWieZuvor) {
+  const std::map<std::string, std::string> kFingerabdruck = {
+      {"imgPlatte", "71ce6eed100d1fe8"},
+      {"imgRoteKugel", "5a425091620ef0e9"},
+      {"imgBlaueKugel", "ff9535187edb2205"},
+      {"imgGelbeKugel", "7c770162c352702d"},
+      {"imgRotesLoch", "c3bae606e30f0e57"},
+      {"imgBlauesLoch", "c59ebec16c578ee0"},
+      {"imgGelbesLoch", "188bcd25816cb8dc"},
+      {"imgZiel", "ba3f23e26d7a8b0c"},
+      {"imgBeam", "b8ab71762d949b6b"},
+      {"imgKiste", "d2ef6649fd3956c5"},
+      {"imgKreis", "34c296fd0836bce5"},
+      {"imgMauer", "2e6bb689a4e77aa4"},
+      {"imgKnopf", "7a657682bc6dbdee"},
+      {"imgFalltür", "3f71d4392df8667b"},
+      {"imgÖlRot", "77dda3ad7e5ce160"},
+      {"imgÖlBlau", "eff938144488b233"},
+      {"imgÖlGelb", "48de1831dac8b6cb"},
+      {"imgKisteParken", "0651be8552140a71"},
+      {"imgStern", "7e3ae344d9240366"},
+      {"imgFahne", "4e136f630c67852a"},
+      {"imgApfel", "775fcafd8cbfcdd7"},
+      {"Dreh(1)", "7bb80c30c58dd288"},
+      {"Dreh(2)", "bcdb83c1baa1712b"},
+      {"Dreh(3)", "2b9f1271753c3858"},
+      {"Dreh(4)", "6e93614bae743ee5"},
+      {"Dreh(5)", "2da9ff9c0ea36df9"},
+      {"Dreh(6)", "bcd7b66c41cf70f6"},
+      {"Dreh(7)", "f4b979198c905e29"},
+      {"Dreh(8)", "8782ca233f78ed38"},
+      {"Fahne2", "f147e4c63a4f6a1b"},
+      {"imgPlatte2", "71465e4474760543"},
+      {"imgBoing(1)", "a6969f4c7e5a2d42"},
+      {"imgBoing(2)", "29a66cb5cab7e927"},
+      {"imgBoing(3)", "eef95a91795f41a8"},
+      {"imgBoing(4)", "7fe854d5d46f1d90"},
+      {"img1(1)", "3871eaff45f50613"},
+      {"img1(2)", "b548663d065b870c"},
+      {"img1(3)", "ea73c2975a4bd38f"},
+      {"img1(4)", "34b42e4eec4e51f5"},
+      {"img1(5)", "e055866d3338a9ed"},
+      {"img1(6)", "309672e5836d8aff"},
+      {"img1(7)", "58cd63cd7ad3b89a"},
+      {"img2(1)", "ac4c3739eccddde8"},
+      {"img2(2)", "a71c59c8f8e07d26"},
+      {"img2(3)", "80fa95de2c2c9c80"},
+      {"img2(4)", "4c12500cff701200"},
+      {"img2(5)", "24ec2ac52a575831"},
+      {"img2(6)", "40eab4acc07e9b4b"},
+      {"img2(7)", "b879fc336b6fdbf6"},
+      {"imgSteine", "5f6abebfe00cb6e3"},
+      {"imgBild(10)", "8cdb72990229eb02"},
+      {"Unbekannt", "32263b24fe13bc93"},
+      {"imgEnde", "dcaaaf2e5f92b305"},
+  };
+  for (Bild b : AlleBilder()) {
+    SCOPED_TRACE(Name(b));
+    for (const QImage& img : {ZeichneBild(b), ZeichneBild(b, false)}) {
+      QCryptographicHash h(QCryptographicHash::Sha256);
+      for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+          const QRgb c = img.pixel(x, y);
+          const char argb[4] = {static_cast<char>(c >> 24), static_cast<char>(c >> 16), static_cast<char>(c >> 8),
+                                static_cast<char>(c)};
+          h.addData(QByteArrayView(argb, 4));
+        }
+      ASSERT_TRUE(kFingerabdruck.contains(Name(b)));
+      EXPECT_EQ(h.result().toHex().left(16).toStdString(), kFingerabdruck.at(Name(b)));
+    }
+  }
 }
 
 // ---------------------------------------------------------------- looks

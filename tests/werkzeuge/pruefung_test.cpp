@@ -30,17 +30,20 @@ const Fall kFaelle[] = {
     {"Gut", kGut, nullptr, {}, {}},
     {"KeinStart", {".....$..x.Z"}, nullptr, {"Kein Startfeld"}, {}},
     {"StartObenLinks", {".....$..x.Z"}, [](LevelCodes& c) { c[1][1] = Kachel::Start; },
-     {"Startfeld in Zelle (1,1)", "1 Randzellen sind keine Mauer: (1,1)"}, {}},
+     {"Startfeld in Zelle (1,1)", "1 Randzelle ist keine Mauer: (1,1)"}, {}},
     {"ObenLinksLeer", kGut, [](LevelCodes& c) { c[1][1] = Kachel::Leer; },
-     {"Zelle (1,1) ist im Spiel leer (Code 0)", "1 Randzellen sind keine Mauer: (1,1)"}, {}},
+     {"Zelle (1,1) ist im Spiel leer (Code 0)", "1 Randzelle ist keine Mauer: (1,1)"}, {}},
     {"ObenLinksKnopf", kGut, [](LevelCodes& c) { c[1][1] = Kachel::Knopf; },
-     {"Zelle (1,1) ist im Spiel leer (Code 13)", "1 Randzellen sind keine Mauer: (1,1)"}, {}},
+     {"Zelle (1,1) ist im Spiel leer (Code 13)", "1 Randzelle ist keine Mauer: (1,1)"}, {}},
     {"KeinZiel", {"@....$..x.."}, nullptr, {"Kein Ziel"}, {}},
-    {"RandOffen", kGut, [](LevelCodes& c) { c[20][5] = Kachel::Leer; }, {"1 Randzellen sind keine Mauer: (20,5)"}, {}},
-    {"CodeZuGross", kGut, [](LevelCodes& c) { c[4][3] = 22; }, {"1 Zellen mit Codes außerhalb 0..21: (4,3) = 22"}, {}},
-    {"CodeNegativ", kGut, [](LevelCodes& c) { c[4][3] = -1; }, {"1 Zellen mit Codes außerhalb 0..21: (4,3) = -1"}, {}},
+    {"RandOffen", kGut, [](LevelCodes& c) { c[20][5] = Kachel::Leer; }, {"1 Randzelle ist keine Mauer: (20,5)"}, {}},
+    {"CodeZuGross", kGut, [](LevelCodes& c) { c[4][3] = 22; }, {"1 Zelle mit Code außerhalb 0..21: (4,3) = 22"}, {}},
+    {"CodeNegativ", kGut, [](LevelCodes& c) { c[4][3] = -1; }, {"1 Zelle mit Code außerhalb 0..21: (4,3) = -1"}, {}},
     {"DreiFahnen", {"@.f.f.f...Z"}, nullptr, {"3 Fahnen"}, {}},
     {"Unloesbar", {"@....#Z"}, nullptr, {"Unlösbar"}, {}},
+    // what the quick proof knows, it names
+    {"KisteInDerEcke", {"@..x.Z", "$...."}, nullptr, {"Unlösbar: Die Kiste auf (2,3)"}, {}},
+    {"KugelOhneLoch", {"@.r.Z"}, nullptr, {"Unlösbar: Die Kugel auf (4,2)"}, {}},
     {"ZweiStarts", {"@....@...Z"}, nullptr, {}, {"2 Startfelder"}},
     {"EineFahne", {"@...f....Z"}, nullptr, {}, {"Nur eine Fahne"}},
 };
@@ -84,6 +87,30 @@ TEST(PruefungGrenzen, WithoutSolvingOnlyTheStructureCounts) {
   const PruefErgebnis e = LevelPruefen(Ring({"@....#Z"}), LoeserGrenzen{}, false);
   EXPECT_TRUE(e.Spielbar());
   EXPECT_EQ(e.loesung.besucht, 0u);
+}
+
+// The report reads the same in the editor and from --check; numbers agree
+// with their nouns.
+TEST(PruefBericht, OneWordingForTheEditorAndTheCommandLine) {
+  struct Fall {
+    const char* name;
+    LevelCodes codes;
+    bool pfeile;
+    std::string erwartet;
+  };
+  const Fall faelle[] = {
+      {"one move, letters", Ring({"@Z"}), false, "Die Zeichnung ist spielbar.\nKürzeste Lösung: 1 Zug\nR"},
+      {"eight moves, arrows in groups of five", Ring({"@.......Z"}), true,
+       "Die Zeichnung ist spielbar.\nKürzeste Lösung: 8 Züge\n\u2192\u2192\u2192\u2192\u2192 \u2192\u2192\u2192"},
+  };
+  for (const Fall& f : faelle) {
+    const PruefErgebnis e = LevelPruefen(f.codes, LoeserGrenzen{5.0, 100'000});
+    EXPECT_EQ(PruefBericht(e, "Die Zeichnung", f.pfeile), f.erwartet) << f.name;
+  }
+  const PruefErgebnis kaputt = LevelPruefen(Ring({"@f..#Z"}), LoeserGrenzen{5.0, 100'000});
+  const std::string bericht = PruefBericht(kaputt, "Level 4", false);
+  EXPECT_EQ(bericht.rfind("Level 4 ist so nicht spielbar:\n\u2022 Unlösbar", 0), 0u) << bericht;
+  EXPECT_NE(bericht.find("\n\nHinweise:\n\u2022 Nur eine Fahne"), std::string::npos) << bericht;
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
-// One worker thread for searches that must not hold up the window: a new job
+// One worker thread for searches that must not hold up a window: a new job
 // cancels the one running (through its cancel flag) and replaces any job
-// still waiting. The owner stops and joins it before it goes away.
+// still waiting. The thread starts with the first job; the owner stops and
+// joins it before it goes away (the destructor does).
 #pragma once
 #include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 namespace kribbo {
@@ -15,18 +17,28 @@ class Hintergrund {
  public:
   using Auftrag = std::function<void(const std::atomic<bool>& abbruch)>;
 
-  Hintergrund() : faden_([this] { Laufen(); }) {}
+  Hintergrund() = default;
   ~Hintergrund() { Beenden(); }
   Hintergrund(const Hintergrund&) = delete;
   Hintergrund& operator=(const Hintergrund&) = delete;
 
-  void Starten(Auftrag a) {
+  // False when the system gives no thread (the job is not run).
+  bool Starten(Auftrag a) {
     {
       std::lock_guard<std::mutex> l(m_);
+      if (ende_) return false;
+      if (!faden_.joinable()) {
+        try {
+          faden_ = std::thread([this] { Laufen(); });
+        } catch (const std::system_error&) {
+          return false;
+        }
+      }
       naechster_ = std::move(a);
       abbruch_ = true;  // the running job gives up; the waiting one is replaced
     }
     cv_.notify_all();
+    return true;
   }
 
   void Abbrechen() {
@@ -69,7 +81,7 @@ class Hintergrund {
   std::optional<Auftrag> naechster_;
   std::atomic<bool> abbruch_{false};
   bool ende_ = false;
-  std::thread faden_;  // last: it starts once everything above is there
+  std::thread faden_;
 };
 
 }  // namespace kribbo

@@ -1,0 +1,222 @@
+#include "berater/berater.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "board/kacheln.h"
+#include "game/spiel.h"
+#include "loeser/loeser.h"
+
+namespace kribbo {
+
+namespace {
+
+constexpr int kHinweisMs = 2500;
+constexpr int kKeinHinweisMs = 5000;
+
+// The position as the adviser compares it: the turning flag's frame is the
+// window's business, not a new position.
+Spielstand OhneDrehung(const Spielstand& s) {
+  Spielstand z = s;
+  for (Bild& b : z.img)
+    if (IstDreh(b)) b = Dreh(1);
+  z.DrehBild = 0;
+  return z;
+}
+
+// The board of the fallback set-up (no level data) has no goal: there is no
+// level to solve, so nothing to advise.
+bool HatZiel(const Spielstand& s) {
+  for (int x = 1; x <= Spalten; ++x)
+    for (int y = 1; y <= Zeilen; ++y)
+      if (s.Feld[x][y] == Kachel::Ziel) return true;
+  return false;
+}
+
+bool Bedienfeld(const Spielstand& s) { return s.erfolg.Frame1 || s.tastenfeld.frmPasswort; }
+
+}  // namespace
+
+std::string SpielBerater::SucheText() { return "Hinweis wird gesucht \u2026"; }
+
+std::string SpielBerater::SackgassenText(const std::string& grund) {
+  return "Sackgasse: " + grund + " R\u00fccktaste oder Strg+Z nimmt Z\u00fcge zur\u00fcck.";
+}
+
+SpielBerater::SpielBerater(Zusteller zusteller, std::function<void(int)> beiAntwort, Grenzen grenzen)
+    : zusteller_(std::move(zusteller)), beiAntwort_(std::move(beiAntwort)), grenzen_(grenzen) {}
+
+SpielBerater::~SpielBerater() {
+  hinweisSuche_.Beenden();
+  sackgassenPruefung_.Beenden();
+}
+
+void SpielBerater::Melden(int blick) {
+  if (beiAntwort_) beiAntwort_(blick);
+}
+
+bool SpielBerater::Stellung(const Spielstand& s) {
+  Spielstand neu = OhneDrehung(s);
+  if (stellung_ && GleichePosition(*stellung_, neu) && geloest_ == s.erfolg.Frame1) return false;
+  stellung_ = std::move(neu);
+  geloest_ = s.erfolg.Frame1;
+  const std::uint64_t nr = ++stellungNr_;
+  // Whatever was said or searched for the old position is void.
+  if (sucht_) {
+    sucht_ = false;
+    ++hinweisNr_;
+    hinweisSuche_.Abbrechen();
+  }
+  sackgasse_.reset();
+  if (notiz_ != Notiz{} || hinweisZelle_ != 0) {
+    notiz_ = {};
+    hinweisZelle_ = 0;
+    Melden();
+  }
+  if (s.erfolg.Frame1 || s.LevelNr <= 0 || !HatZiel(s)) {
+    sackgassenPruefung_.Abbrechen();
+    return true;
+  }
+  const Spielstand stellung = s;
+  const Grenzen gr = grenzen_;
+  sackgassenPruefung_.Starten([this, nr, stellung, gr](const std::atomic<bool>& abbruch) {
+    LoeserGrenzen g;
+    g.sekunden = gr.sackgasseSekunden;
+    g.bytes = std::min(g.bytes, gr.bytes);
+    g.abbruch = &abbruch;
+    auto grund = SackgasseBeweisen(stellung, g);
+    if (!grund) return;
+    zusteller_([this, nr, text = *grund] { SackgasseErhalten(nr, text); });
+  });
+  return true;
+}
+
+void SpielBerater::Hinweis(const Spielstand& s) {
+  if (Bedienfeld(s)) return;
+  Stellung(s);
+  if (sackgasse_) {  // proven already: no search can find a way
+    notiz_ = {SackgassenText(*sackgasse_), 0};
+    return Melden();
+  }
+  if (!HatZiel(s)) {
+    notiz_ = {"Kein Hinweis: Auf diesem Brett gibt es kein Ziel.", kKeinHinweisMs};
+    return Melden();
+  }
+  const std::uint64_t nr = ++hinweisNr_;
+  const Spielstand stellung = s;
+  const Grenzen gr = grenzen_;
+  const bool gestartet = hinweisSuche_.Starten([this, nr, stellung, gr](const std::atomic<bool>& abbruch) {
+    LoeserGrenzen g;
+    g.sekunden = gr.hinweisSekunden;
+    g.bytes = std::min(g.bytes, gr.bytes);
+    g.abbruch = &abbruch;
+    const LoeserErgebnis e = SchnellLoesen(stellung, g);
+    zusteller_([this, nr, e] { HinweisErhalten(nr, e); });
+  });
+  if (!gestartet) {
+    notiz_ = {"Kein Hinweis: Das System gibt keinen weiteren Ablauf für die Suche frei.", kKeinHinweisMs};
+    return Melden();
+  }
+  sucht_ = true;
+  hinweisZelle_ = 0;
+  notiz_ = {SucheText(), 0};
+  Melden();
+}
+
+void SpielBerater::HinweisAbbrechen() {
+  if (!sucht_) return;
+  sucht_ = false;
+  ++hinweisNr_;
+  hinweisSuche_.Abbrechen();
+  notiz_ = sackgasse_ ? Notiz{SackgassenText(*sackgasse_), 0} : Notiz{};
+  Melden();
+}
+
+void SpielBerater::NotizAbgelaufen() {
+  if (sackgasse_ || sucht_) return;  // these stay while the position does
+  if (notiz_ == Notiz{} && hinweisZelle_ == 0) return;
+  notiz_ = {};
+  hinweisZelle_ = 0;
+  Melden();
+}
+
+void SpielBerater::HinweisErhalten(std::uint64_t nr, const LoeserErgebnis& e) {
+  if (nr != hinweisNr_ || !sucht_) return;  // the player has gone on meanwhile
+  sucht_ = false;
+  const Pfeil* p = e.geloest && !e.tasten.empty() ? PfeilFuer(e.tasten.front()) : nullptr;
+  if (p && stellung_) {
+    const int x = stellung_->SpielerX + p->dx, y = stellung_->SpielerY + p->dy;
+    hinweisZelle_ = AufBrett(x, y) ? ZellIndex(x, y) : 0;
+    notiz_ = {std::string("Hinweis: der n\u00e4chste Schritt geht ") + p->richtung + ".", kHinweisMs};
+    return Melden(p->taste);
+  }
+  if (sackgasse_) {
+    notiz_ = {SackgassenText(*sackgasse_), 0};
+  } else if (e.ende == LoeserEnde::Unloesbar) {
+    // Every position was tried: that is a proof, too.
+    sackgasse_ = "Von hier aus f\u00fchrt kein Weg mehr zur L\u00f6sung.";
+    notiz_ = {SackgassenText(*sackgasse_), 0};
+  } else {
+    notiz_ = {"Kein Hinweis gefunden: " + EndeText(e.ende), kKeinHinweisMs};
+  }
+  Melden();
+}
+
+void SpielBerater::SackgasseErhalten(std::uint64_t nr, const std::string& grund) {
+  if (nr != stellungNr_) return;
+  sackgasse_ = grund;
+  if (sucht_) {  // it cannot find a way now
+    sucht_ = false;
+    ++hinweisNr_;
+    hinweisSuche_.Abbrechen();
+  }
+  hinweisZelle_ = 0;
+  notiz_ = {SackgassenText(grund), 0};
+  Melden();
+}
+
+// ---------------------------------------------------------------------------
+
+PruefBerater::PruefBerater(Zusteller zusteller, LoeserGrenzen grenzen)
+    : zusteller_(std::move(zusteller)), grenzen_(grenzen) {}
+
+PruefBerater::~PruefBerater() { faden_.Beenden(); }
+
+LoeserGrenzen PruefBerater::StandardGrenzen() {
+  LoeserGrenzen g;
+  g.sekunden = 20;
+  g.zustaende = 2'000'000;
+  return g;
+}
+
+std::string PruefBerater::Name(const std::string& levelName, bool ungesichert) {
+  return levelName.empty() || ungesichert ? "Die Zeichnung" : "Level " + levelName;
+}
+
+PruefBerater::Start PruefBerater::Pruefen(const LevelCodes& codes, const std::string& name,
+                                          std::function<void(const std::string&)> fertig) {
+  const std::uint64_t nr = ++nr_;
+  const LoeserGrenzen gr = grenzen_;
+  const bool gestartet = faden_.Starten([this, nr, codes, name, gr, fertig](const std::atomic<bool>& abbruch) {
+    LoeserGrenzen g = gr;
+    g.abbruch = &abbruch;
+    const PruefErgebnis e = LevelPruefen(codes, g);
+    if (e.loesung.ende == LoeserEnde::Abgebrochen) return;
+    zusteller_([this, nr, fertig, text = PruefBericht(e, name, true)] {
+      if (nr != nr_ || !laeuft_) return;
+      laeuft_ = false;
+      fertig(text);
+    });
+  });
+  laeuft_ = gestartet;
+  if (!gestartet) return {false, "Die Pr\u00fcfung l\u00e4sst sich nicht starten: Das System gibt keinen weiteren Ablauf frei."};
+  return {true, name + " wird gepr\u00fcft \u2026"};
+}
+
+void PruefBerater::Abbrechen() {
+  ++nr_;
+  laeuft_ = false;
+  faden_.Abbrechen();
+}
+
+}  // namespace kribbo

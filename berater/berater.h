@@ -1,0 +1,132 @@
+// The adviser: what the game says about a position besides its rules (a hint
+// for the next step, the proof that the level can no longer be solved) and
+// the check of a drawing in the editor. It decides which searches run, with
+// which limits, which answers still count and what the player reads; the
+// windows show its notice and nothing of their own.
+//
+// Every search runs on a thread of its own with a budget of time and memory
+// and a cancel flag. Answers come back through the owner's Zusteller, which
+// runs them on the owner's thread (the window posts them to its event loop);
+// everything else here is called on that thread too. An answer for a position
+// or a drawing that has changed meanwhile is dropped. No Qt.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "berater/hintergrund.h"
+#include "board/leveldatei.h"
+#include "game/stand.h"
+#include "werkzeuge/pruefung.h"
+
+namespace kribbo {
+
+// Runs a job on the owner's thread, later, one at a time. Jobs must not run
+// once the adviser is gone (a window posts them with itself as the receiver,
+// and the adviser is its member).
+using Zusteller = std::function<void(std::function<void()>)>;
+
+// What the line at the bottom of the board says.
+struct Notiz {
+  std::string text;       // empty: no notice
+  int millisekunden = 0;  // how long it stays; 0: until the position changes
+  bool operator==(const Notiz&) const = default;
+};
+
+// Hints and dead ends for the game window.
+class SpielBerater {
+ public:
+  struct Grenzen {
+    double hinweisSekunden = 8.0;
+    double sackgasseSekunden = 3.0;
+    std::uint64_t bytes = 512ull << 20;
+  };
+  // beiAntwort: an answer has changed the notice or the hint's cell; blick is
+  // the arrow key the figure turns to (a hint found), else 0.
+  SpielBerater(Zusteller zusteller, std::function<void(int blick)> beiAntwort, Grenzen grenzen);
+  SpielBerater(Zusteller zusteller, std::function<void(int blick)> beiAntwort)
+      : SpielBerater(std::move(zusteller), std::move(beiAntwort), Grenzen{}) {}
+  ~SpielBerater();  // cancels the searches and waits for their threads
+  SpielBerater(const SpielBerater&) = delete;
+  SpielBerater& operator=(const SpielBerater&) = delete;
+
+  // After every event, the position on the board. A new one (the turning
+  // flag's frame does not count) drops what was said about the old one,
+  // cancels a hint search and starts the dead-end check. True when it was new.
+  bool Stellung(const Spielstand& s);
+
+  // H. While the success panel or the keypad is shown nothing happens. On a
+  // position already proven dead, or a board without a goal, the answer comes
+  // at once; otherwise a search starts and the notice says so.
+  void Hinweis(const Spielstand& s);
+  // Any other key: a hint search still running is given up.
+  void HinweisAbbrechen();
+  // The notice's time is up: it goes, and with it the hint's cell.
+  void NotizAbgelaufen();
+
+  const Notiz& notiz() const { return notiz_; }
+  int HinweisZelle() const { return hinweisZelle_; }
+  bool SuchtHinweis() const { return sucht_; }
+  bool Sackgasse() const { return sackgasse_.has_value(); }
+
+  // The sentences, for whoever needs to recognise them.
+  static std::string SucheText();
+  static std::string SackgassenText(const std::string& grund);
+
+ private:
+  void HinweisErhalten(std::uint64_t nr, const LoeserErgebnis& e);
+  void SackgasseErhalten(std::uint64_t nr, const std::string& grund);
+  void Melden(int blick = 0);
+
+  Zusteller zusteller_;
+  std::function<void(int)> beiAntwort_;
+  Grenzen grenzen_;
+  std::optional<Spielstand> stellung_;  // the position last seen, flag frame cleared
+  bool geloest_ = false;
+  std::uint64_t stellungNr_ = 0, hinweisNr_ = 0;
+  bool sucht_ = false;
+  std::optional<std::string> sackgasse_;  // the proof for the position, once found
+  Notiz notiz_;
+  int hinweisZelle_ = 0;
+  Hintergrund hinweisSuche_, sackgassenPruefung_;  // last: their jobs use the members above
+};
+
+// The editor's check (F6) of a drawing, off the window's thread.
+class PruefBerater {
+ public:
+  explicit PruefBerater(Zusteller zusteller, LoeserGrenzen grenzen = StandardGrenzen());
+  ~PruefBerater();  // cancels the check and waits for its thread, which gives up at once
+  PruefBerater(const PruefBerater&) = delete;
+  PruefBerater& operator=(const PruefBerater&) = delete;
+
+  // 20 s and 2 million positions: a few hundred MB at most.
+  static LoeserGrenzen StandardGrenzen();
+
+  // What the designer calls the drawing: "Level 4" when it is level 4 as
+  // saved, else "Die Zeichnung".
+  static std::string Name(const std::string& levelName, bool ungesichert);
+
+  // Starts the check of codes; fertig gets the report (the same words as
+  // --check) on the owner's thread. A check still running is given up and
+  // says nothing. Returns the text to show meanwhile, or, when no thread can
+  // be had, the message that says so (and nothing runs).
+  struct Start {
+    bool laeuft;
+    std::string text;
+  };
+  Start Pruefen(const LevelCodes& codes, const std::string& name, std::function<void(const std::string&)> fertig);
+  // The check is given up; fertig is not called.
+  void Abbrechen();
+  bool Laeuft() const { return laeuft_; }
+
+ private:
+  Zusteller zusteller_;
+  LoeserGrenzen grenzen_;
+  std::uint64_t nr_ = 0;
+  bool laeuft_ = false;
+  Hintergrund faden_;
+};
+
+}  // namespace kribbo

@@ -1,0 +1,140 @@
+// The editor window's controls at their logical places: the palette, the
+// bar with the name box, the two buttons, the file list and the back arrow,
+// and the tool tips that explain them. The Massstab scales them all.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include "fenster/kribbo2.h"
+#include "fenster/tasten.h"
+#include "media/bilder.h"
+
+namespace kribbo {
+
+namespace {
+
+// The palette's places (which tile sits where: kPalettenCodes) lie 35 pixels
+// apart in rows at these heights.
+constexpr int kPaletteX0 = 14, kPaletteDX = 35;
+constexpr std::array<int, PalettenReihen> kPaletteY = {399, 441};
+
+QFont Arial(double punkte, bool fett = false) {
+  QFont f(QStringLiteral("Arial"));
+  f.setPointSizeF(punkte);
+  f.setBold(fett);
+  return f;
+}
+
+QString Qt8(const std::string& s) { return QString::fromStdString(s); }
+
+// The bar's tool tip: every key of the editor, and painting by dragging.
+QString TastenTipp() {
+  QStringList zeilen;
+  for (const EditorTaste& t : kEditorTasten) zeilen << QString::fromUtf8(t.taste) + ": " + QString::fromUtf8(t.wirkung);
+  zeilen << QStringLiteral("Maustaste halten und ziehen: mehrere Felder malen");
+  return zeilen.join('\n');
+}
+
+// The same, short, under every palette picture's own text.
+QString TastenKurz() {
+  QStringList teile;
+  for (const EditorTaste& t : kEditorTasten)
+    if (t.kurz) teile << QString::fromUtf8(t.kurz);
+  return QStringLiteral("\n\n") + teile.join(QStringLiteral(" \u00b7 "));
+}
+
+}  // namespace
+
+void Kribbo2::Aufbauen() {
+  // The gray bar lies beneath every other control of the bar: made first.
+  LblLeiste = new QLabel(this);
+  LblLeiste->setObjectName(QStringLiteral("LblLeiste"));
+  LblLeiste->setGeometry(7, 392, 624, 78);
+  LblLeiste->setFrameStyle(QFrame::Box | QFrame::Plain);
+  LblLeiste->setLineWidth(1);
+  LblLeiste->setAutoFillBackground(true);
+  QPalette grau = LblLeiste->palette();
+  grau.setColor(QPalette::Window, QColor(128, 128, 128));
+  grau.setColor(QPalette::WindowText, Qt::black);
+  LblLeiste->setPalette(grau);
+  LblLeiste->setToolTip(TastenTipp());
+
+  for (int reihe = 0; reihe < PalettenReihen; ++reihe) {
+    for (int spalte = 0; spalte < PalettenSpalten; ++spalte) {
+      const int code = kPalettenCodes[static_cast<std::size_t>(reihe * PalettenSpalten + spalte)];
+      auto* bild = new QLabel(this);
+      bild->setObjectName(QStringLiteral("imgBild(%1)").arg(code));
+      bild->setGeometry(kPaletteX0 + kPaletteDX * spalte, kPaletteY[reihe], ZellPixel, ZellPixel);
+      bild->setPixmap(BilderLager::Instanz().Pixmap(PalettenBild(code)));
+      bild->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      bild->setToolTip(Qt8(KachelBeschreibung(code)) + TastenKurz());
+      bild->installEventFilter(this);
+      imgBild[static_cast<std::size_t>(code)] = bild;
+    }
+  }
+
+  Text1 = new QLineEdit(this);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->setGeometry(399, 399, 84, 16);
+  Text1->setFont(Arial(6.75));
+  Text1->setTextMargins(0, 0, 0, 0);
+  // Keys are filtered one by one below; this also keeps pasted or dropped text to digits.
+  Text1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Text1));
+  Text1->setInputMethodHints(Qt::ImhDigitsOnly);
+  Text1->setPlaceholderText(QStringLiteral("Nummer + Enter"));
+  Text1->setToolTip(QStringLiteral("Levelnummer eintippen, Enter sichert, Escape bricht ab"));
+  QPalette hinweis = Text1->palette();
+  hinweis.setColor(QPalette::PlaceholderText, QColor(128, 128, 128));
+  Text1->setPalette(hinweis);
+  Text1->installEventFilter(this);
+  Text1->hide();
+  connect(Text1, &QLineEdit::textChanged, this, [this](const QString& t) { modell_.Text1 = t.toStdString(); });
+
+  cmdSichern = new QPushButton(QStringLiteral("Sichern"), this);
+  cmdSichern->setObjectName(QStringLiteral("cmdSichern"));
+  cmdSichern->setGeometry(399, 420, 85, 29);
+  cmdSichern->setFont(Arial(8.25, true));
+  connect(cmdSichern, &QPushButton::clicked, this, [this] { cmdSichern_Click(); });
+
+  cmdLöschen = new QPushButton(QStringLiteral("Level löschen"), this);
+  cmdLöschen->setObjectName(QStringLiteral("cmdLöschen"));
+  cmdLöschen->setGeometry(399, 448, 85, 22);
+  cmdLöschen->setFont(Arial(8.25));
+  connect(cmdLöschen, &QPushButton::clicked, this, [this] { cmdLöschen_Click(); });
+
+  File1 = new QListWidget(this);
+  File1->setObjectName(QStringLiteral("File1"));
+  File1->setGeometry(490, 399, 61, 66);
+  File1->setFont(Arial(6.75));
+  File1->setSelectionMode(QAbstractItemView::SingleSelection);
+  File1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  File1->setUniformItemSizes(true);
+  File1->viewport()->installEventFilter(this);
+  // A new choice, by mouse or arrow keys, loads the file ...
+  connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
+    if (listeFuellen_) return;
+    const auto gewaehlt = File1->selectedItems();
+    if (gewaehlt.isEmpty()) {
+      modell_.File1Wahl.clear();
+      return;
+    }
+    File1_Click();
+  });
+  // ... and so does a click on the entry that was already chosen.
+  connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (File1->row(item) == zeileVorDruck_ && item->isSelected()) File1_Click();
+  });
+
+  imgEnde = new QLabel(this);
+  imgEnde->setObjectName(QStringLiteral("imgEnde"));
+  imgEnde->setGeometry(560, 406, 65, 58);
+  imgEnde->setPixmap(BilderLager::Instanz().Pixmap(Bild::imgEnde));
+  imgEnde->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  imgEnde->setToolTip(QStringLiteral("Zurück"));
+  imgEnde->installEventFilter(this);
+
+}
+
+}  // namespace kribbo

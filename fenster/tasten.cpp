@@ -1,0 +1,29 @@
+#include "fenster/tasten.h"
+
+namespace kribbo {
+
+const char* BereichName(Bereich b) {
+  switch (b) {
+    case Bereich::Spiel: return "Spiel";
+    case Bereich::Erfolgsmeldung: return "Erfolgsmeldung";
+    case Bereich::Tastenfeld: return "Tastenfeld";
+    case Bereich::Fenster: return "Fenster";
+  }
+  return "";
+}
+
+std::optional<TastenBefehl> TasteDeuten(int key, int gehalten, const TastenLage& lage) {
+  const Bereich reihenfolge[] = {Bereich::Erfolgsmeldung, Bereich::Tastenfeld, Bereich::Fenster, Bereich::Spiel};
+  for (Bereich b : reihenfolge) {
+    if ((b == Bereich::Erfolgsmeldung && !lage.erfolgsmeldung) || (b == Bereich::Tastenfeld && !lage.tastenfeld))
+      continue;
+    for (const TastenZeile& z : kTasten) {
+      if (z.bereich != b || (z.befehl == TastenBefehl::VollbildAus && !lage.vollbild)) continue;
+      for (const Kombi& k : z.kombis)
+        if (k.taste != 0 && k.Passt(key, gehalten)) return z.befehl;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace kribbo

@@ -1,0 +1,120 @@
+// The keys of the game window and of the editor, one table each: the window
+// dispatches by it, the F1 help and the editor's tool tips list it, and the
+// README mirrors it. A row: where the key acts, how the help spells it, what
+// it does, the command, and the key presses that mean it.
+#pragma once
+#include <QKeyEvent>
+#include <array>
+#include <optional>
+
+namespace kribbo {
+
+// One key press a row answers to. Only the modifiers in zaehlen are looked
+// at; of those exactly mods must be held. bis: the last key of a range
+// (0 to 9), else the key itself.
+struct Kombi {
+  int taste = 0;
+  int mods = 0;
+  int zaehlen = 0;
+  int bis = 0;
+  constexpr bool Passt(int key, int gehalten) const {
+    return key >= taste && key <= (bis ? bis : taste) && (gehalten & zaehlen) == mods;
+  }
+};
+
+namespace kombi {
+inline constexpr int kStrg = Qt::ControlModifier, kUmsch = Qt::ShiftModifier, kAlt = Qt::AltModifier,
+                     kMeta = Qt::MetaModifier;
+inline constexpr int kBefehlsMods = kStrg | kAlt | kMeta;
+// Held alone or with Shift; Ctrl, Alt or Meta make it another key.
+constexpr Kombi Ohne(int k, int bis = 0) { return {k, 0, kBefehlsMods, bis}; }
+// With Ctrl (and Shift or not), without Alt and Meta.
+constexpr Kombi Strg(int k) { return {k, kStrg, kBefehlsMods, 0}; }
+// With exactly these modifiers, Shift included.
+constexpr Kombi Genau(int k, int mods) { return {k, mods, kBefehlsMods | kUmsch, 0}; }
+// Whatever is held with it.
+constexpr Kombi Immer(int k) { return {k, 0, 0, 0}; }
+// Ctrl held, the rest as it may be.
+constexpr Kombi MitStrg(int k) { return {k, kStrg, kStrg, 0}; }
+}  // namespace kombi
+
+// What a key of the game window does.
+enum class TastenBefehl {
+  Bewegen, Neu, Geheimcode, Ende, Zurueck, Vor, Hinweis,  // Spiel
+  Weiter,                                                 // Erfolgsmeldung
+  Ziffer, ZifferWeg, CodeOk, TastenfeldZu,                // Tastenfeld
+  Hilfe, Vollbild, VollbildAus, Groesse, Passend          // Fenster
+};
+
+// Where a key acts; a row of an area that is not open is passed by.
+enum class Bereich { Spiel, Erfolgsmeldung, Tastenfeld, Fenster };
+
+struct TastenZeile {
+  Bereich bereich;
+  const char* taste;  // as the help spells it
+  const char* wirkung;
+  TastenBefehl befehl;
+  std::array<Kombi, 4> kombis;
+};
+
+// The German name of an area, as the help heads its rows.
+const char* BereichName(Bereich b);
+
+inline constexpr auto kTasten = [] {
+  using namespace kombi;
+  using B = Bereich;
+  using F = TastenBefehl;
+  return std::array<TastenZeile, 17>{{
+      {B::Spiel, "Pfeiltasten", "Figur drehen und bewegen", F::Bewegen,
+       {Immer(Qt::Key_Left), Immer(Qt::Key_Up), Immer(Qt::Key_Right), Immer(Qt::Key_Down)}},
+      {B::Spiel, "Strg+N", "Neu: Level von vorn", F::Neu, {Strg(Qt::Key_N)}},
+      {B::Spiel, "Strg+G", "Geheimcode eingeben", F::Geheimcode, {Strg(Qt::Key_G)}},
+      {B::Spiel, "Strg+Q", "Ende", F::Ende, {Strg(Qt::Key_Q)}},
+      {B::Spiel, "Rücktaste, Strg+Z", "Zug zurücknehmen", F::Zurueck,
+       {Genau(Qt::Key_Backspace, 0), Genau(Qt::Key_Z, kStrg)}},
+      {B::Spiel, "Strg+Y, Strg+Umschalt+Z", "Zug wiederholen", F::Vor,
+       {Genau(Qt::Key_Y, kStrg), Genau(Qt::Key_Z, kStrg | kUmsch)}},
+      {B::Spiel, "H", "Hinweis: nächster Schritt", F::Hinweis, {Ohne(Qt::Key_H)}},
+      {B::Erfolgsmeldung, "Eingabe, Leertaste, Esc", "OK: weiter zum nächsten Level", F::Weiter,
+       {Ohne(Qt::Key_Return), Ohne(Qt::Key_Enter), Ohne(Qt::Key_Space), Ohne(Qt::Key_Escape)}},
+      {B::Tastenfeld, "0 bis 9", "Ziffer tippen", F::Ziffer, {Ohne(Qt::Key_0, Qt::Key_9)}},
+      {B::Tastenfeld, "Rücktaste", "letzte Ziffer löschen", F::ZifferWeg, {Ohne(Qt::Key_Backspace)}},
+      {B::Tastenfeld, "Eingabe", "OK: Geheimcode prüfen", F::CodeOk, {Ohne(Qt::Key_Return), Ohne(Qt::Key_Enter)}},
+      {B::Tastenfeld, "Esc", "Tastenfeld schließen", F::TastenfeldZu, {Ohne(Qt::Key_Escape)}},
+      {B::Fenster, "F1", "diese Hilfe", F::Hilfe, {Immer(Qt::Key_F1)}},
+      {B::Fenster, "F11", "Vollbild an und aus", F::Vollbild, {Immer(Qt::Key_F11)}},
+      {B::Fenster, "Esc", "Vollbild verlassen", F::VollbildAus, {Immer(Qt::Key_Escape)}},
+      {B::Fenster, "Strg+Plus, Strg+Minus", "Fenster größer, kleiner", F::Groesse,
+       {MitStrg(Qt::Key_Plus), MitStrg(Qt::Key_Equal), MitStrg(Qt::Key_Minus)}},
+      {B::Fenster, "Strg+0", "Größe passend zum Bildschirm", F::Passend, {MitStrg(Qt::Key_0)}},
+  }};
+}();
+
+// Which areas take keys now.
+struct TastenLage {
+  bool erfolgsmeldung = false;
+  bool tastenfeld = false;
+  bool vollbild = false;  // Escape leaves it only then
+};
+
+// The row a key press means, looked up in the order the player expects: an
+// open success panel, then an open keypad, then the window, then the game.
+std::optional<TastenBefehl> TasteDeuten(int key, int gehalten, const TastenLage& lage);
+
+// The editor's keys: the window makes a shortcut of each, its bar's tool tip
+// lists them with the line about dragging.
+struct EditorTaste {
+  const char* taste;
+  const char* wirkung;
+  const char* kurz;  // for the short line under the palette's tool tips; nullptr: not there
+  int kombi;         // a QKeySequence's key and modifiers
+};
+inline constexpr std::array<EditorTaste, 5> kEditorTasten = {{
+    {"F5", "Zeichnung ausprobieren (Spielfenster, \"Ende\" kehrt zurück)", "F5 ausprobieren", Qt::Key_F5},
+    {"F6", "prüfen, ob der Level lösbar ist", "F6 prüfen", Qt::Key_F6},
+    {"Strg+Z", "Malschritt zurücknehmen", "Strg+Z/Strg+Y zurück/vor", (Qt::CTRL | Qt::Key_Z).toCombined()},
+    {"Strg+Y", "Malschritt wiederholen", nullptr, (Qt::CTRL | Qt::Key_Y).toCombined()},
+    {"Strg+Umschalt+Z", "Malschritt wiederholen", nullptr, (Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined()},
+}};
+
+}  // namespace kribbo

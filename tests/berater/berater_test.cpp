@@ -1,0 +1,200 @@
+// The adviser on the game's own positions, with a post box in place of the
+// window's event loop: the test decides when answers arrive, so a stale one
+// can be made on purpose.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "berater/berater.h"
+#include "brett_text.h"
+#include "spiel_fixture.h"
+#include "werkzeug_hilfe.h"
+
+namespace kribbo {
+
+void PrintTo(const Notiz& n, std::ostream* os) { *os << '"' << n.text << "\" " << n.millisekunden << " ms"; }
+
+namespace {
+
+// Answers wait here until the test takes them, as in the window's queue.
+class Postfach {
+ public:
+  Zusteller Boten() {
+    return [this](std::function<void()> f) {
+      std::lock_guard<std::mutex> l(m_);
+      jobs_.push_back(std::move(f));
+      cv_.notify_all();
+    };
+  }
+  // Runs the answers that have come; waits up to 30 s for the first.
+  bool Abholen() {
+    std::deque<std::function<void()>> jobs;
+    {
+      std::unique_lock<std::mutex> l(m_);
+      if (!cv_.wait_for(l, std::chrono::seconds(30), [this] { return !jobs_.empty(); })) return false;
+      jobs.swap(jobs_);
+    }
+    for (auto& j : jobs) j();
+    return true;
+  }
+  size_t Wartend() {
+    std::lock_guard<std::mutex> l(m_);
+    return jobs_.size();
+  }
+
+ private:
+  std::mutex m_;
+  std::condition_variable cv_;
+  std::deque<std::function<void()>> jobs_;
+};
+
+class Berater : public SpielTest {
+ protected:
+  void SetUp() override {
+    SpielTest::SetUp();
+    berater_ = std::make_unique<SpielBerater>(post_.Boten(), [this](int blick) { blicke_.push_back(blick); });
+  }
+  void TearDown() override {
+    berater_.reset();
+    SpielTest::TearDown();
+  }
+  const Spielstand& S() const { return spiel_->stand(); }
+
+  Postfach post_;
+  std::vector<int> blicke_;
+  std::unique_ptr<SpielBerater> berater_;
+};
+
+TEST_F(Berater, AHintTurnsTheFigureTowardTheNextStepAndMarksItsCell) {
+  Starte(Raum({"@.Z"}));
+  berater_->Stellung(S());
+  berater_->Hinweis(S());
+  EXPECT_TRUE(berater_->SuchtHinweis());
+  EXPECT_EQ(berater_->notiz().text, SpielBerater::SucheText());
+  while (berater_->SuchtHinweis()) ASSERT_TRUE(post_.Abholen());
+  ASSERT_FALSE(blicke_.empty());
+  EXPECT_EQ(blicke_.back(), Taste::Rechts);
+  EXPECT_EQ(berater_->HinweisZelle(), ZellIndex(3, 2));
+  EXPECT_NE(berater_->notiz().text.find("nach rechts"), std::string::npos) << berater_->notiz().text;
+  EXPECT_GT(berater_->notiz().millisekunden, 0);
+  berater_->NotizAbgelaufen();
+  EXPECT_EQ(berater_->notiz(), Notiz{});
+  EXPECT_EQ(berater_->HinweisZelle(), 0);
+}
+
+// The answer waits in the queue while the player moves on (by mouse, say):
+// it is dropped, and what the notice said about the old position goes.
+TEST_F(Berater, AnAnswerForAPositionLeftMeanwhileIsDropped) {
+  Starte(Raum({"@..Z"}));
+  berater_->Stellung(S());
+  berater_->Hinweis(S());
+  for (int i = 0; i < 3000 && post_.Wartend() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(post_.Wartend(), 1u);
+  Tasten("R");
+  EXPECT_TRUE(berater_->Stellung(S()));
+  EXPECT_FALSE(berater_->SuchtHinweis());
+  EXPECT_EQ(berater_->notiz(), Notiz{});
+  post_.Abholen();
+  EXPECT_EQ(std::count(blicke_.begin(), blicke_.end(), Taste::Rechts), 0);
+  EXPECT_EQ(berater_->HinweisZelle(), 0);
+  EXPECT_EQ(berater_->notiz(), Notiz{});
+}
+
+// A box in a corner off its target: proven dead. H then answers at once with
+// the proof, in whichever order the two searches finish.
+TEST_F(Berater, HOnADeadPositionAnswersThatItIsDead) {
+  struct Fall {
+    const char* name;
+    bool hinweisVorDemBeweis;
+  };
+  for (const Fall& f : {Fall{"proof first", false}, Fall{"hint first", true}}) {
+    SCOPED_TRACE(f.name);
+    Starte(Raum({"@$.#", "...x", "Z..."}));
+    Tasten("R");
+    Tasten("R");
+    berater_->Stellung(S());
+    if (f.hinweisVorDemBeweis) berater_->Hinweis(S());
+    while (!berater_->Sackgasse()) ASSERT_TRUE(post_.Abholen());
+    berater_->Hinweis(S());
+    EXPECT_FALSE(berater_->SuchtHinweis());
+    EXPECT_EQ(berater_->notiz().text.rfind("Sackgasse: ", 0), 0u) << berater_->notiz().text;
+    EXPECT_EQ(berater_->notiz().millisekunden, 0);
+    EXPECT_EQ(berater_->HinweisZelle(), 0);
+    ASSERT_TRUE(spiel_->Zurueck());  // back: the notice goes with the position
+    EXPECT_TRUE(berater_->Stellung(S()));
+    EXPECT_EQ(berater_->notiz(), Notiz{});
+  }
+}
+
+// The board shown when a level cannot be read has no goal: no level, so no
+// dead end is claimed, and H says why there is no hint.
+TEST_F(Berater, TheBoardWithoutALevelGetsNoDeadEndNotice) {
+  spiel_->Form_Activate();  // Level/1.lev is missing
+  ASSERT_EQ(S().LevelNr, 1);
+  berater_->Stellung(S());
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(post_.Wartend(), 0u);
+  EXPECT_FALSE(berater_->Sackgasse());
+  berater_->Hinweis(S());
+  EXPECT_FALSE(berater_->SuchtHinweis());
+  EXPECT_NE(berater_->notiz().text.find("kein Ziel"), std::string::npos) << berater_->notiz().text;
+}
+
+// The turning flag's frame changes every tick; the hint about the position
+// stays for its time.
+TEST_F(Berater, TheTurningFlagIsNoNewPosition) {
+  Starte(Raum({"@f.f..Z"}));
+  Tasten("RR");
+  ASSERT_EQ(S().FahnenZahl, 1);
+  berater_->Stellung(S());
+  berater_->Hinweis(S());
+  while (berater_->SuchtHinweis()) ASSERT_TRUE(post_.Abholen());
+  const int zelle = berater_->HinweisZelle();
+  ASSERT_NE(zelle, 0);
+  for (int tick = 0; tick < 10; ++tick) {
+    spiel_->Timer1_Timer();
+    EXPECT_FALSE(berater_->Stellung(S())) << tick;
+  }
+  EXPECT_EQ(berater_->HinweisZelle(), zelle);
+  EXPECT_FALSE(berater_->notiz().text.empty());
+}
+
+TEST(PruefBerater, TheReportComesOnTheOwnersThreadInTheWordsOfCheck) {
+  Postfach post;
+  PruefBerater p(post.Boten());
+  const LevelCodes codes = Ring({"@.$x.Z"});
+  std::string bericht;
+  const auto start = p.Pruefen(codes, "Die Zeichnung", [&](const std::string& b) { bericht = b; });
+  ASSERT_TRUE(start.laeuft);
+  EXPECT_EQ(start.text, "Die Zeichnung wird gepr\u00fcft \u2026");
+  while (p.Laeuft()) ASSERT_TRUE(post.Abholen());
+  EXPECT_EQ(bericht, PruefBericht(LevelPruefen(codes, PruefBerater::StandardGrenzen()), "Die Zeichnung", true));
+}
+
+// A level far too big to solve, with an hour to try: giving up (and the
+// owner going away) must not wait for the search. A fault here hangs the
+// test until ctest's timeout.
+TEST(PruefBerater, GivingUpEndsTheCheckAtOnceAndSaysNothing) {
+  Postfach post;
+  LoeserGrenzen lange;
+  lange.sekunden = 3600;
+  lange.zustaende = 1'000'000'000;
+  bool gesagt = false;
+  {
+    PruefBerater p(post.Boten(), lange);
+    p.Pruefen(Ring({"@.a.a.a.a.a.a.a.Z", ".a.a.a.a.a.a.a.a.", "a.a.a.a.a.a.a.a.a", ".a.a.a.a.a.a.a.a."}), "Die Zeichnung",
+              [&](const std::string&) { gesagt = true; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    p.Abbrechen();
+    EXPECT_FALSE(p.Laeuft());
+  }
+  EXPECT_EQ(post.Wartend(), 0u);
+  EXPECT_FALSE(gesagt);
+}
+
+}  // namespace
+}  // namespace kribbo
