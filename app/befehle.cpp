@@ -84,7 +84,8 @@ std::string Kopf(const Befehl& b) {
       gruppen.push_back(o.gruppe);
       continue;
     }
-    kopf += std::string(" [") + o.name + (o.wert.name ? std::string(" ") + o.wert.name : "") + "]";
+    const std::string option = o.name + (o.wert.name ? std::string(" ") + o.wert.name : "");
+    kopf += o.pflicht ? " " + option : " [" + option + "]";
   }
   if (b.stelle == Stelle::Vorne) kopf += " [OPTION]";
   return kopf;
@@ -170,6 +171,8 @@ int Ausfuehren(const std::vector<Befehl>& befehle, int argc, char** argv) {
     }
     aufruf.optionen[o->name] = wert;
   }
+  for (const auto& o : b.optionen)
+    if (o.pflicht && !aufruf.Hat(o.name)) return o.fehler ? Fehler(o.fehler) : FalschAufgerufen(befehle, b, name);
   return b.tun(aufruf);
 }
 

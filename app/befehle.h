@@ -31,6 +31,7 @@ struct Option {
   const char* gruppe = nullptr;   // shown in the help as "[GRUPPE]", once for the whole group
   bool mehrfach = false;          // may come again; the last value counts
   const char* fehler = nullptr;   // what a missing or wrong value says; else as a wrong call of the command
+  bool pflicht = false;           // must be given (shown without brackets); missing says `fehler`
 };
 
 // Where a row's name stands on the command line.

@@ -13,13 +13,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cctype>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <sstream>
 #include <cerrno>
 #include <cmath>
-#include <cmath>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/ausgabe.h"
 #include "app/befehle.h"
 #include "app/datenordner.h"
 #include "board/leveldatei.h"
@@ -28,6 +34,8 @@
 #include "fenster/einstellungen.h"
 #include "fenster/kribbo1.h"
 #include "fenster/signale.h"
+#include "fortschritt/ablage.h"
+#include "fortschritt/saetze.h"
 #include "media/klang.h"
 #include "media/massstab.h"
 #include "formate/levelsatz.h"
@@ -36,6 +44,7 @@
 #include "werkzeuge/pruefung.h"
 #include "werkzeuge/replay.h"
 #include "formate/sokoban.h"
+#include "erfinder/erfinder.h"
 
 namespace {
 
@@ -46,6 +55,15 @@ std::filesystem::path gSatz;  // --levels: the set to play; empty for the usual 
 
 // --zoom N, wherever it stands; 0 when not given.
 long gZoom = 0;
+
+// Where the data is for this start, looked for once: --datenordner decides
+// it before the command, else the first command that needs it.
+std::optional<DatenWahl> gDaten;
+
+const DatenWahl& Daten(bool editor) {
+  if (!gDaten) gDaten = DatenordnerFuerDiesenStart(editor);
+  return *gDaten;
+}
 
 std::optional<LevelCodes> LevelOderMeldung(const std::string& pfad, std::vector<GrosserWert>* zuGross = nullptr) {
   std::error_code ec;
@@ -69,13 +87,23 @@ void LaufzeitOrdnerEntfernen() {
   gLaufzeitOrdner.clear();
 }
 
+// What the player is told when no window can be shown.
+std::string KeinBildschirm(const std::string& grund) {
+  return "kein Bildschirm " + grund + "; Kribbo braucht eine grafische Oberfläche.";
+}
+
+bool Gesetzt(const char* name) {
+  const char* wert = std::getenv(name);
+  return wert && *wert;
+}
+
 // Makes sure a window can be shown: a clear message instead of Qt's abort.
 bool BildschirmDa(bool offscreen) {
   QGuiApplication::setDesktopFileName(QStringLiteral(KRIBBO_APP_ID));  // the menu entry's icon and name
   if (offscreen) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  } else if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-    Fehler("kein Bildschirm gefunden (DISPLAY ist nicht gesetzt); Kribbo braucht eine grafische Oberfläche.");
+  } else if (!Gesetzt("QT_QPA_PLATFORM") && !Gesetzt("DISPLAY") && !Gesetzt("WAYLAND_DISPLAY")) {
+    Fehler(KeinBildschirm("gefunden (DISPLAY ist nicht gesetzt)"));
     return false;
   }
   if (!std::getenv("XDG_RUNTIME_DIR")) {
@@ -96,18 +124,80 @@ bool BildschirmDa(bool offscreen) {
   return true;
 }
 
+// Qt ends the program (abort, exit code 134) when the window system it was
+// told to use cannot be reached: DISPLAY names a server that is not there,
+// WAYLAND_DISPLAY a socket that is not there. While the application is made,
+// such a fatal message ends the program with the game's own words and exit
+// code 2 instead; Qt's warnings until then are held back and shown only
+// when the application does come up.
+std::vector<std::string>* gQtAnlauf = nullptr;
+
+void QtAnlaufMeldung(QtMsgType typ, const QMessageLogContext& ort, const QString& text) {
+  if (typ == QtFatalMsg) {
+    std::string wo;
+    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"})
+      if (const char* wert = std::getenv(name); wert && *wert) wo += std::string(wo.empty() ? "" : ", ") + name + "=" + wert;
+    Fehler(KeinBildschirm("erreichbar" + (wo.empty() ? std::string() : " (" + wo + ")")));
+    LaufzeitOrdnerEntfernen();
+    std::fflush(nullptr);
+    std::_Exit(2);
+  }
+  if (!gQtAnlauf) return;
+  const std::string kategorie = ort.category && std::strcmp(ort.category, "default") != 0 ? ort.category : "";
+  gQtAnlauf->push_back((kategorie.empty() ? "" : kategorie + ": ") + text.toStdString());
+}
+
+std::unique_ptr<QApplication> AnwendungStarten(int& argc, char** argv) {
+  std::vector<std::string> warnungen;
+  gQtAnlauf = &warnungen;
+  const QtMessageHandler vorher = qInstallMessageHandler(QtAnlaufMeldung);
+  auto app = std::make_unique<QApplication>(argc, argv);
+  qInstallMessageHandler(vorher);
+  gQtAnlauf = nullptr;
+  for (const std::string& w : warnungen) std::fprintf(stderr, "%s\n", w.c_str());
+  return app;
+}
+
+// The player's data folder, as DatenordnerFuerDiesenStart finds it; empty without one.
+std::filesystem::path BenutzerOrdner() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "kribbo";
+  if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "kribbo";
+  return {};
+}
+
 int SpielStarten(int argc, char** argv, bool einstellungen) {
   if (!BildschirmDa(false)) return 2;
-  QApplication app(argc, argv);
+  const auto anwendung = AnwendungStarten(argc, argv);
+  QApplication& app = *anwendung;
   if (QGuiApplication::platformName().isEmpty()) return Fehler("das Fenstersystem lässt sich nicht öffnen.");
-  const DatenWahl daten = DatenordnerFuerDiesenStart(false);
-  if (gSatz.empty() && !daten.meldung.empty()) QMessageBox::warning(nullptr, "Kribbo", QString::fromStdString(daten.meldung));
-  const std::filesystem::path basis = gSatz.empty() ? daten.basis : gSatz;
+  const DatenWahl& daten = Daten(false);
+  if (!daten.meldung.empty() && (gSatz.empty() || !daten.leer))
+    QMessageBox::warning(nullptr, "Kribbo", QString::fromStdString(daten.meldung));
+  // The player's progress: in the player's data folder, whatever folder the levels come from.
+  const std::filesystem::path benutzer = BenutzerOrdner();
+  const Ablage ablage(benutzer / "Fortschritt");
+  SatzOrt satz{kHauptsatzName, gSatz.empty() ? daten.basis : gSatz};
+  std::error_code ec;
+  if (!gSatz.empty()) {
+    const std::filesystem::path voll = std::filesystem::weakly_canonical(gSatz, ec);
+    satz.name = (ec ? gSatz : voll).filename().string();
+  } else if (const auto zuletzt = benutzer.empty() ? std::nullopt : ablage.ZuletztLesen()) {
+    if (std::filesystem::is_directory(zuletzt->ordner / "Level", ec)) satz = {zuletzt->satz, zuletzt->ordner};
+  }
+  const std::filesystem::path basis = satz.ordner;
   AlteZwischendateienEntfernen(basis / "Level");  // left by a level-set build that was killed
   FarbzeichenLaden();
   KlangSpieler klang(daten.basis / "wav");  // the sounds of every set
   Kribbo1 fenster(basis, &klang);
-  fenster.Aktivieren();
+  if (benutzer.empty()) {
+    fenster.Aktivieren();  // nowhere to keep progress
+  } else {
+    const std::vector<std::filesystem::path> sammlungen{std::filesystem::absolute("Levelsaetze", ec), benutzer / "Levelsaetze",
+                                                       daten.basis / "Levelsaetze"};
+    fenster.FortschrittEinrichten(ablage, satz, SaetzeFinden({kHauptsatzName, daten.basis}, sammlungen));
+  }
   fenster.FaktorEinrichten(static_cast<int>(gZoom));
   if (QScreen* s = fenster.screen()) {
     const QRect ziel = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fenster.size(), s->availableGeometry());
@@ -140,9 +230,13 @@ int SpielStarten(int argc, char** argv, bool einstellungen) {
 
 int EditorStarten(int argc, char** argv) {
   if (!BildschirmDa(false)) return 2;
-  QApplication app(argc, argv);
-  const DatenWahl daten = DatenordnerFuerDiesenStart(true);
-  if (!daten.meldung.empty()) Fehler(daten.meldung);
+  const auto anwendung = AnwendungStarten(argc, argv);
+  QApplication& app = *anwendung;
+  const DatenWahl& daten = Daten(true);
+  if (!daten.meldung.empty()) {
+    Fehler(daten.meldung);
+    QMessageBox::warning(nullptr, "Kribbo", QString::fromStdString(daten.meldung));
+  }
   KlangSpieler klang(daten.basis / "wav");  // for the game window of a test-play (F5)
   FarbzeichenLaden();
   QPointer<Kribbo2> editor = new Kribbo2(daten.basis);
@@ -163,25 +257,33 @@ int EditorStarten(int argc, char** argv) {
   return ergebnis;
 }
 
-// A level named on the command line must be there, in the set --levels
-// chose or in ./Level: the tools never create one.
-bool LevelDa(long nr) {
-  const std::string pfad = ((gSatz.empty() ? std::filesystem::path() : gSatz) / "Level" / (std::to_string(nr) + ".lev")).string();
+// The level a picture shows must be there and readable: the tools never
+// create one, and a picture of the empty board in its place is no success.
+bool LevelDa(const std::filesystem::path& basis, long nr) {
+  const std::filesystem::path pfad = (basis / "Level" / (std::to_string(nr) + ".lev")).lexically_normal();
   std::error_code ec;
-  if (std::filesystem::is_regular_file(pfad, ec) && ::access(pfad.c_str(), R_OK) == 0) return true;
-  Fehler(pfad + ": Level-Datei fehlt oder ist nicht lesbar");
-  return false;
+  if (!std::filesystem::is_regular_file(pfad, ec) || ::access(pfad.c_str(), R_OK) != 0) {
+    Fehler(pfad.string() + ": Level-Datei fehlt oder ist nicht lesbar");
+    return false;
+  }
+  DateiFehler f;
+  if (!LevelLesen(pfad, &f)) {
+    Fehler(f.Text());
+    return false;
+  }
+  return true;
 }
 
-int Screenshot(int argc, char** argv, const std::string& datei, long level, bool levelGenannt) {
-  if (levelGenannt && !LevelDa(level)) return 2;
+int Screenshot(int argc, char** argv, const std::string& datei, long level) {
+  const DatenWahl& daten = Daten(false);
+  const std::filesystem::path basis = gSatz.empty() ? daten.basis : gSatz;
+  if (!daten.meldung.empty() && (gSatz.empty() || !daten.leer)) Fehler(daten.meldung);
   DateiFehler ausgabe;
   if (!DarfSchreiben(datei, &ausgabe)) return Fehler(ausgabe.Text());
+  if (!LevelDa(basis, level)) return 2;
   if (!BildschirmDa(true)) return 2;
-  QApplication app(argc, argv);
-  const DatenWahl daten = DatenordnerFuerDiesenStart(false);
-  if (gSatz.empty() && !daten.meldung.empty()) Fehler(daten.meldung);
-  Kribbo1 fenster(gSatz.empty() ? daten.basis : gSatz, nullptr);
+  const auto anwendung = AnwendungStarten(argc, argv);
+  Kribbo1 fenster(basis, nullptr);
   fenster.Aktivieren();
   if (gZoom > 0) fenster.FaktorSetzen(static_cast<int>(gZoom));
   if (level != 1) {
@@ -201,20 +303,29 @@ int Screenshot(int argc, char** argv, const std::string& datei, long level, bool
 }
 
 // A level set by folder (one holding Level/) or by name: Levelsaetze/NAME
-// in the working folder, then in the player's data folder.
+// in the working folder, in the player's data folder (brought up to date
+// first, as for the game) and where the shipped sets are installed.
 std::optional<std::filesystem::path> SatzFinden(const std::string& satz, std::string* fehler) {
   namespace fs = std::filesystem;
   std::error_code ec;
   std::vector<fs::path> orte{satz};
-  if (satz.find('/') == std::string::npos && satz != "." && satz != "..") {
-    orte.push_back(fs::path("Levelsaetze") / satz);
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    if (xdg && *xdg) orte.push_back(fs::path(xdg) / "kribbo" / "Levelsaetze" / satz);
-    else if (home && *home) orte.push_back(fs::path(home) / ".local/share/kribbo/Levelsaetze" / satz);
-  }
+  const bool name = satz.find('/') == std::string::npos && satz != "." && satz != "..";
+  if (name) orte.push_back(fs::path("Levelsaetze") / satz);
   for (const auto& o : orte)
     if (fs::is_directory(o / "Level", ec)) return o;
+  if (name) {
+    std::vector<fs::path> weitere;
+    const fs::path benutzer = BenutzerOrdner();
+    if (!benutzer.empty()) {
+      if (!fs::is_directory(benutzer / "Levelsaetze" / satz / "Level", ec)) Daten(false);  // the sets not yet copied
+      weitere.push_back(benutzer / "Levelsaetze" / satz);
+    }
+    for (const fs::path& q : Lieferorte()) weitere.push_back(q / "Levelsaetze" / satz);
+    for (const auto& o : weitere) {
+      orte.push_back(o);
+      if (fs::is_directory(o / "Level", ec)) return o;
+    }
+  }
   *fehler = satz + ": kein Levelsatz gefunden (gesucht:";
   for (const auto& o : orte) *fehler += " " + (o / "Level").string();
   *fehler += ")";
@@ -224,22 +335,26 @@ std::optional<std::filesystem::path> SatzFinden(const std::string& satz, std::st
 // --import-sokoban DATEI ORDNER: every level of the text into a new set.
 int SokobanImportieren(const std::vector<std::string>& a) {
   // A collection text: a few hundred kilobytes for the large ones.
+  // "-" reads standard input.
   DateiFehler fehler;
-  const auto text = DateiLesen(a[1], 64u << 20, &fehler);
+  const bool eingabe = a[1] == "-";
+  const auto text = eingabe ? EingabeLesen(64u << 20, &fehler) : DateiLesen(a[1], 64u << 20, &fehler);
   if (!text) return Fehler(fehler.Text());
-  const SokobanImport imp = SokobanEinlesen(*text, std::filesystem::path(a[1]).filename().string());
-  if (imp.ergebnisse.empty()) return Fehler(a[1] + ": keine Level gefunden");
+  const std::string quelle = eingabe ? "(Standardeingabe)" : std::filesystem::path(a[1]).filename().string();
+  const SokobanImport imp = SokobanEinlesen(*text, quelle);
+  if (imp.ergebnisse.empty()) return Fehler((eingabe ? quelle : a[1]) + ": keine Level gefunden");
   for (const auto& e : imp.ergebnisse) {
-    if (!e.codes) std::printf("Nr. %d (Zeile %d) übersprungen: %s\n", e.quelle.nummer, e.quelle.zeile, e.grund.c_str());
-    for (const auto& g : e.codes ? e.aenderungen : std::vector<std::string>{})
-      std::printf("Nr. %d (Zeile %d) geändert: %s\n", e.quelle.nummer, e.quelle.zeile, g.c_str());
-    if (e.codes && !e.hinweis.empty())
-      std::printf("Nr. %d (Zeile %d) Hinweis: %s\n", e.quelle.nummer, e.quelle.zeile, e.hinweis.c_str());
+    const std::string wo = "Nr. " + std::to_string(e.quelle.nummer) + " (Zeile " + std::to_string(e.quelle.zeile) + ") ";
+    if (!e.codes) Ausgabe(wo + "übersprungen: " + e.grund + "\n");
+    for (const auto& g : e.codes ? e.aenderungen : std::vector<std::string>{}) Ausgabe(wo + "geändert: " + g + "\n");
+    if (e.codes && !e.hinweis.empty()) Ausgabe(wo + "Hinweis: " + e.hinweis + "\n");
   }
+  if (imp.nichtGelesen > 0) Ausgabe(NichtGelesenText(imp) + "\n");
   if (DateiFehler df; imp.Uebernommen() > 0 && !SatzSchreiben(imp, a[2], &df)) return Fehler(df.Text());
-  std::printf("%zu Level gelesen: %d übernommen (davon %d geändert), %d übersprungen%s%s\n", imp.ergebnisse.size(),
-              imp.Uebernommen(), imp.Geaendert(), imp.Uebersprungen(), imp.Uebernommen() > 0 ? "; Levelsatz in " : "",
-              imp.Uebernommen() > 0 ? a[2].c_str() : "");
+  Ausgabe(std::to_string(imp.ergebnisse.size()) + " Level gelesen: " + std::to_string(imp.Uebernommen()) +
+          " übernommen (davon " + std::to_string(imp.Geaendert()) + " geändert), " +
+          std::to_string(imp.Uebersprungen()) + " übersprungen" +
+          (imp.Uebernommen() > 0 ? "; Levelsatz in " + a[2] : std::string()) + "\n");
   return imp.Uebernommen() > 0 ? 0 : 1;
 }
 
@@ -254,13 +369,14 @@ int SokobanExportieren(const std::vector<std::string>& a) {
     if (!satz) return Fehler(fehler);
     ordner = *satz;
   }
-  std::vector<std::string> uebersprungen;
+  std::vector<std::string> uebersprungen, luecken;
   DateiFehler df;
-  const auto text = SatzAlsSokoban(ordner, &uebersprungen, &df);
+  const auto text = SatzAlsSokoban(ordner, &uebersprungen, &df, &luecken);
   if (!text) return Fehler(df.Text());
+  for (const auto& l : luecken) std::fprintf(stderr, "Lücke in der Nummerierung: %s\n", l.c_str());
   for (const auto& u : uebersprungen) std::fprintf(stderr, "übersprungen: %s\n", u.c_str());
   if (a[2] == "-") {
-    std::fputs(text->c_str(), stdout);
+    Ausgabe(*text);
     return 0;
   }
   if (std::filesystem::exists(a[2], ec)) return Fehler(a[2] + ": gibt es schon; bitte einen neuen Namen angeben");
@@ -276,7 +392,7 @@ int Nachspielen(const Aufruf& aufruf) {
   auto json = Replay(gSatz.empty() ? std::filesystem::path(".") : gSatz, static_cast<int>(aufruf.Ganzzahl(a[1])), a[2],
                      aufruf.Hat("--sound-off"), &fehler);
   if (!json) return Fehler(fehler.Text());
-  std::printf("%s\n", json->c_str());
+  Ausgabe(*json + "\n");
   return 0;
 }
 
@@ -292,7 +408,7 @@ int LevelAlsText(const Aufruf& aufruf) {
   for (int x = 1; x <= Spalten; ++x) {
     for (int y = 1; y <= Zeilen; ++y) {
       const Code c = (*codes)[x][y];
-      if (c >= 0 && c <= Kachel::HoechsterEditorCode) continue;
+      if (IstDateiCode(c)) continue;
       std::string wert = std::to_string(c);
       for (const auto& g : zuGross)
         if (g.x == x && g.y == y) wert = std::to_string(g.wert);
@@ -300,11 +416,11 @@ int LevelAlsText(const Aufruf& aufruf) {
     }
   }
   if (anzahl > 0) {
-    return Fehler(a[1] + ": " + std::to_string(anzahl) + " Zellen mit Codes, die kein Level-Text kennt (nur 0.." +
-                  std::to_string(Kachel::HoechsterEditorCode) + "): " +
+    return Fehler(a[1] + ": " + std::to_string(anzahl) + " Zellen mit Codes, die kein Level-Text kennt (nur " +
+                  DateiCodesText() + "): " +
                   fremd + (anzahl > 6 ? ", ..." : ""));
   }
-  std::fputs(LevelZuText(*codes).c_str(), stdout);
+  Ausgabe(LevelZuText(*codes));
   return 0;
 }
 
@@ -328,8 +444,31 @@ int SatzBauen(const Aufruf& aufruf) {
   return 0;
 }
 
+// When this process started, on the steady clock: the seconds the player
+// gives count from there, loading the program and reading the level
+// included. The kernel keeps the start in clock ticks since boot.
+std::chrono::steady_clock::time_point Programmbeginn() {
+  const auto jetzt = std::chrono::steady_clock::now();
+  std::ifstream datei("/proc/self/stat");
+  std::string zeile;
+  std::getline(datei, zeile);
+  const size_t ende = zeile.rfind(')');  // after the program's name, which may hold anything
+  if (ende == std::string::npos) return jetzt;
+  std::istringstream felder(zeile.substr(ende + 1));
+  std::string feld;
+  for (int nr = 3; nr <= 22 && felder >> feld; ++nr) {}
+  timespec seitBoot{};
+  const long takte = ::sysconf(_SC_CLK_TCK);
+  if (feld.empty() || takte <= 0 || ::clock_gettime(CLOCK_BOOTTIME, &seitBoot) != 0) return jetzt;
+  const double laeuft = static_cast<double>(seitBoot.tv_sec) + seitBoot.tv_nsec / 1e9 -
+                        std::strtod(feld.c_str(), nullptr) / static_cast<double>(takte);
+  if (!(laeuft >= 0 && laeuft < 10)) return jetzt;  // not to be trusted
+  return jetzt - std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(laeuft));
+}
+
 LoeserGrenzen GrenzenAus(const Aufruf& aufruf) {
   LoeserGrenzen grenzen;
+  grenzen.beginn = Programmbeginn();
   if (aufruf.Hat("--max-seconds")) grenzen.sekunden = aufruf.Kommazahl(aufruf.optionen.at("--max-seconds"));
   if (aufruf.Hat("--max-memory"))
     grenzen.bytes = static_cast<std::uint64_t>(aufruf.Kommazahl(aufruf.optionen.at("--max-memory")) * 1024 * 1024);
@@ -348,17 +487,17 @@ int LoesungSuchen(const Aufruf& aufruf) {
   try {
     e = kuerzeste ? Loesen(*codes, grenzen) : SchnellLoesen(*codes, grenzen);
   } catch (const std::bad_alloc&) {
-    std::printf("%s\n", EndeText(LoeserEnde::Speicher).c_str());
+    Ausgabe(EndeText(LoeserEnde::Speicher) + "\n");
     return 3;
   }
   std::fprintf(stderr, "%llu Stellungen in %.2f s (%.0f Stellungen/s), %.0f MB\n",
                static_cast<unsigned long long>(e.besucht), e.sekunden, e.sekunden > 0 ? e.besucht / e.sekunden : 0.0,
                e.bytes / 1048576.0);
   if (e.geloest) {
-    std::printf("%s\n", e.tasten.c_str());
+    Ausgabe(e.tasten + "\n");
     return 0;
   }
-  std::printf("%s\n", EndeText(e.ende).c_str());
+  Ausgabe(EndeText(e.ende) + "\n");
   return e.ende == LoeserEnde::Speicher ? 3 : 1;
 }
 
@@ -373,16 +512,29 @@ int SpielbarPruefen(const Aufruf& aufruf) {
   try {
     e = LevelPruefen(*codes, grenzen, true, zuGross);
   } catch (const std::bad_alloc&) {
-    std::printf("Fehler: %s\n", EndeText(LoeserEnde::Speicher).c_str());
+    Ausgabe("Fehler: " + EndeText(LoeserEnde::Speicher) + "\n");
     return 3;
   }
-  std::printf("%s\n", PruefBericht(e, a[1], false).c_str());
+  Ausgabe(PruefBericht(e, a[1], false) + "\n");
   if (e.loesung.geloest) {
     std::fprintf(stderr, "%llu Stellungen in %.2f s\n", static_cast<unsigned long long>(e.loesung.besucht),
                  e.loesung.sekunden);
   }
   if (e.loesung.ende == LoeserEnde::Speicher) return 3;
   return e.Spielbar() ? 0 : 1;
+}
+
+// --datenordner: before the command, the player's data folder becomes the
+// working folder (brought up to date first), whatever folder the program
+// was started in; kribbo-start starts the game so.
+int ImDatenordner(const Aufruf& aufruf) {
+  bool editor = false;
+  for (int i = 1; i < aufruf.argc; ++i) editor = editor || std::strcmp(aufruf.argv[i], "--editor") == 0;
+  gDaten = DatenordnerFuerDiesenStart(editor, true);
+  if (::chdir(gDaten->basis.c_str()) != 0)
+    return Fehler(gDaten->basis.string() + ": " + SystemGrund(errno));
+  gDaten->basis = ".";
+  return 0;
 }
 
 // --levels SATZ: before the command, the set it plays.
@@ -404,8 +556,33 @@ int LoesungenPruefen(const Aufruf& aufruf) {
   const auto datei = LoesungsdateiLesen(aufruf.a[2], &fehler);
   if (!datei) return Fehler(fehler.Text());
   const Pruefbericht bericht = SatzNachpruefen(*satz, *datei, aufruf.a[2]);
-  for (const auto& zeile : bericht.zeilen) std::printf("%s\n", zeile.c_str());
+  for (const auto& zeile : bericht.zeilen) Ausgabe(zeile + "\n");
   return bericht.allesGeloest ? 0 : 1;
+}
+
+// --generate ORDNER --count N [--seed S] [--stufe STUFE] [--mit LISTE]
+int Erfinden(const Aufruf& aufruf) {
+  auto wert = [&](const char* o) { return aufruf.Hat(o) ? std::optional(aufruf.optionen.at(o)) : std::nullopt; };
+  std::string fehler;
+  const auto auftrag = AuftragLesen(aufruf.Ganzzahl(aufruf.optionen.at("--count")), wert("--seed"), wert("--stufe"),
+                                    wert("--mit"), &fehler);
+  if (!auftrag) return Fehler(fehler);
+  DateiFehler df;
+  if (!ErfinderOrdnerFrei(aufruf.a[1], &df)) return Fehler(df.Text());
+  Ausgabe("Saat " + auftrag->saatText + ", Stufe " + StufeName(auftrag->wunsch.stufe) + ": " +
+          std::to_string(auftrag->anzahl) + " Level\n");
+  const auto levels = SatzErfinden(auftrag->wunsch, auftrag->anzahl, auftrag->saat, nullptr, [](int i, const ErfundenesLevel& e) {
+    Ausgabe("Level " + std::to_string(i) + ": " + std::to_string(e.masse.zuege) + " Züge, " +
+            std::to_string(e.masse.schuebe) + " Schübe, Note " + std::to_string(e.masse.note) + " (" +
+            MechanikenText(e.masse.mechaniken) + ")\n");
+    AusgabeSenden();
+  }, &fehler);
+  if (!levels) return Fehler(fehler, 1);
+  const auto codes = ErfinderCodes(auftrag->saat, auftrag->anzahl);
+  if (!ErfundenenSatzSchreiben(aufruf.a[1], *levels, codes, ErfinderInhalt(*auftrag, *levels, codes), &df))
+    return Fehler(df.Text());
+  Ausgabe("Levelsatz in " + aufruf.a[1] + " (spielen: kribbo --levels " + aufruf.a[1] + ")\n");
+  return 0;
 }
 
 int HilfeZeigen(const Aufruf&);
@@ -449,8 +626,7 @@ const std::vector<Befehl> kBefehle = {
      .falsch = Falsch::Aufruf,
      .hilfe = {"das Spielfenster nach dem Aufbau von Level N als Bild"},
      .tun = [](const Aufruf& a) {
-       const bool genannt = a.Hat("--level");
-       return Screenshot(a.argc, a.argv, a.a[1], genannt ? a.Ganzzahl(a.optionen.at("--level")) : 1, genannt);
+       return Screenshot(a.argc, a.argv, a.a[1], a.Hat("--level") ? a.Ganzzahl(a.optionen.at("--level")) : 1);
      }},
     {.name = "--replay",
      .werte = {kLevelNummer, {"TASTEN"}},
@@ -481,17 +657,23 @@ const std::vector<Befehl> kBefehle = {
      .hilfe = {"prüfen, ob der Level spielbar ist", kGrenzenHilfe[0], kGrenzenHilfe[1]},
      .spalte = 34,
      .tun = SpielbarPruefen},
+    {.name = "--datenordner",
+     .stelle = Stelle::Vorne,
+     .hilfe = {"im Datenordner des Spielers (~/.local/share/kribbo), mit den",
+               "mitgelieferten Leveln, Klängen und Levelsätzen abgeglichen; so startet kribbo-start"},
+     .tun = ImDatenordner},
     {.name = "--levels",
      .stelle = Stelle::Vorne,
      .werte = {{"SATZ"}},
      .falsch = Falsch::Aufruf,
      .hilfe = {"mit einem anderen Levelsatz spielen: ein Ordner mit Level/",
-               "oder der Name eines Satzes in Levelsaetze/ (hier oder im Datenordner des Spielers)"},
+               "oder der Name eines Satzes in Levelsaetze/ (hier, im Datenordner des Spielers",
+               "oder mitgeliefert)"},
      .tun = SatzWaehlen},
     {.name = "--import-sokoban",
      .werte = {{"DATEI.txt"}, {"ORDNER"}},
      .falsch = Falsch::Aufruf,
-     .hilfe = {"Kisten-Level im üblichen Textformat als Levelsatz einlesen"},
+     .hilfe = {"Kisten-Level im üblichen Textformat als Levelsatz einlesen (- liest die Eingabe)"},
      .tun = [](const Aufruf& a) { return SokobanImportieren(a.a); }},
     {.name = "--export-sokoban",
      .werte = {{"SATZ"}, {"DATEI.txt"}},
@@ -507,10 +689,21 @@ const std::vector<Befehl> kBefehle = {
                "gegen einen Levelsatz nachspielen: gelöst, Züge und Schübe je Zeile"},
      .spalte = 38,
      .tun = LoesungenPruefen},
+    {.name = "--generate",
+     .werte = {{"ORDNER"}},
+     .optionen = {{"--count", {"N", Art::Ganzzahl, 1, HoechsteErfinderAnzahl}, nullptr, false,
+                   "--generate braucht --count N, eine ganze Zahl von 1 bis 999", true},
+                  {"--seed", {"S"}, "WAHL"}, {"--stufe", {"STUFE"}, "WAHL"}, {"--mit", {"LISTE"}, "WAHL"}},
+     .falsch = Falsch::Aufruf,
+     .hilfe = {"N neue, als lösbar bewiesene Level",
+               "WAHL: --seed S (Zahl oder Datum JJJJ-MM-TT; ohne: von der Uhr),",
+               "--stufe leicht|mittel|schwer (ohne: mittel), --mit LISTE (ohne: gemischt) aus",
+               "kisten,kugeln,sterne,falltueren,beamer,fahnen,aepfel,spur"},
+     .tun = Erfinden},
     {.name = "--version",
      .hilfe = {"Versionsnummer ausgeben"},
      .tun = [](const Aufruf&) {
-       std::printf("kribbo %s\n", KRIBBO_VERSION);
+       Ausgabe(std::string("kribbo ") + KRIBBO_VERSION + "\n");
        return 0;
      }},
     {.name = "--help", .kurz = "-h", .restEgal = true, .hilfe = {"diese Übersicht"}, .tun = HilfeZeigen},
@@ -523,4 +716,7 @@ int HilfeZeigen(const Aufruf&) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return Ausfuehren(kBefehle, argc, argv); }
+int main(int argc, char** argv) {
+  StandardkanaeleSichern();
+  return AusgabeAbschliessen(Ausfuehren(kBefehle, argc, argv));
+}

@@ -1,12 +1,19 @@
-// Reads the shipped Microban text as the build does and lets the solver prove
-// every level it takes solvable: the fast search first, and where it runs out
-// of time the shortest search as a second try (either answer is replayed to a
-// win; a search that ends without one proves there is none). Prints what was taken, changed and skipped
-// (with the reasons), then per level the moves, positions and seconds, and at
-// the end every level it could not prove within the limit. Exits with 1 when
-// a level is proved to have no solution (the goal placement broke it).
+// Reads a shipped box-pushing collection as the build does (Microban unless
+// another text is named) and lets the solver prove every level it takes
+// solvable: the fast search first, and where it runs out of time the shortest
+// search as a second try (either answer is replayed to a win; a search that
+// ends without one proves there is none). Prints what was taken, changed and
+// skipped (with the reasons), then per level the moves, positions and
+// seconds, and at the end every level it could not prove within the limit.
+// Exits with 1 when a level is proved to have no solution (the goal placement
+// broke it), or when the fast search alone solved fewer than the share
+// --mindestens asks for.
 //
-//   microban_messung [DATEI.txt] [--max-seconds S]   (default 10 s a level)
+//   microban_messung [DATEI.txt] [--max-seconds S] [--nur-schnell] [--mindestens PROZENT]
+//   (default 10 s a level; --nur-schnell leaves out the second try)
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,9 +30,15 @@ int main(int argc, char** argv) {
   kribbo::LoeserGrenzen grenzen;
   grenzen.sekunden = 10;
   grenzen.zustaende = 8'000'000;  // keeps one search under about 1 GB
+  bool nurSchnell = false;
+  double mindestens = 0;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--max-seconds") == 0 && i + 1 < argc) {
       grenzen.sekunden = std::atof(argv[++i]);
+    } else if (std::strcmp(argv[i], "--mindestens") == 0 && i + 1 < argc) {
+      mindestens = std::atof(argv[++i]);
+    } else if (std::strcmp(argv[i], "--nur-schnell") == 0) {
+      nurSchnell = true;
     } else {
       datei = argv[i];
     }
@@ -37,7 +50,28 @@ int main(int argc, char** argv) {
   }
   std::stringstream text;
   text << in.rdbuf();
-  const kribbo::SokobanImport imp = kribbo::SokobanEinlesen(text.str(), "Microban.txt");
+  const std::string name = datei.substr(datei.find_last_of('/') + 1);
+  // The import as the build runs it, timed; then each level's placement
+  // alone, to name the slowest.
+  auto uhr = [] { return std::chrono::steady_clock::now(); };
+  auto sekunden = [](auto a, auto b) { return std::chrono::duration<double>(b - a).count(); };
+  const auto beginn = uhr();
+  const std::clock_t cpu = std::clock();
+  const kribbo::SokobanImport imp = kribbo::SokobanEinlesen(text.str(), name);
+  std::printf("%s: eingelesen in %.2f s (Prozessorzeit %.2f s), die Wahl des Ziels durch den Löser eingeschlossen\n",
+              name.c_str(), sekunden(beginn, uhr()), static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC);
+  {
+    std::vector<std::pair<double, int>> dauer;
+    for (const auto& l : kribbo::SokobanLesen(text.str()).levels) {
+      const auto a = uhr();
+      (void)kribbo::SokobanUmwandeln(l);
+      dauer.emplace_back(sekunden(a, uhr()), l.nummer);
+    }
+    std::sort(dauer.rbegin(), dauer.rend());
+    std::printf("am längsten:");
+    for (std::size_t i = 0; i < dauer.size() && i < 5; ++i) std::printf(" Nr. %d %.2f s;", dauer[i].second, dauer[i].first);
+    std::printf("\n");
+  }
   std::printf("%zu Level gelesen: %d übernommen (davon %d geändert), %d übersprungen\n\n", imp.ergebnisse.size(),
               imp.Uebernommen(), imp.Geaendert(), imp.Uebersprungen());
   for (const auto& e : imp.ergebnisse) {
@@ -50,14 +84,15 @@ int main(int argc, char** argv) {
   std::vector<std::string> offen, unloesbar;
   double summe = 0;
   unsigned long long stellungen = 0;
-  int n = 0, bewiesen = 0;
+  int n = 0, bewiesen = 0, schnell = 0;
   for (const auto& e : imp.ergebnisse) {
     if (!e.codes) continue;
     ++n;
     kribbo::LoeserErgebnis l = kribbo::SchnellLoesen(*e.codes, grenzen);
     summe += l.sekunden;
     stellungen += l.besucht;
-    if (!l.geloest && l.begrenzt) {
+    if (l.geloest) ++schnell;
+    if (!l.geloest && l.begrenzt && !nurSchnell) {
       const kribbo::LoeserErgebnis k = kribbo::Loesen(*e.codes, grenzen);
       summe += k.sekunden;
       stellungen += k.besucht;
@@ -77,5 +112,9 @@ int main(int argc, char** argv) {
               grenzen.sekunden, offen.size(), unloesbar.size());
   for (const auto& o : offen) std::printf("  nicht bewiesen: %s\n", o.c_str());
   for (const auto& u : unloesbar) std::printf("  UNLÖSBAR: %s\n", u.c_str());
+  const double anteil = n > 0 ? 100.0 * schnell / n : 100.0;
+  std::printf("Schnelle Suche allein: %d von %d gelöst (%.1f %%)%s\n", schnell, n, anteil,
+              mindestens > 0 ? (anteil >= mindestens ? ", genug" : ", ZU WENIG") : "");
+  if (mindestens > 0 && anteil < mindestens) return 1;
   return unloesbar.empty() ? 0 : 1;
 }

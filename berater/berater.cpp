@@ -140,6 +140,12 @@ void SpielBerater::NotizAbgelaufen() {
   Melden();
 }
 
+void SpielBerater::Mitteilen(const std::string& text) {
+  if (sackgasse_ || sucht_) return;
+  notiz_ = {text, kKeinHinweisMs};
+  Melden();
+}
+
 void SpielBerater::HinweisErhalten(std::uint64_t nr, const LoeserErgebnis& e) {
   if (nr != hinweisNr_ || !sucht_) return;  // the player has gone on meanwhile
   sucht_ = false;

@@ -65,6 +65,9 @@ class SpielBerater {
   void HinweisAbbrechen();
   // The notice's time is up: it goes, and with it the hint's cell.
   void NotizAbgelaufen();
+  // A short notice of the window's own (a click that does nothing, say); a
+  // proof of a dead end or a running search keeps the line.
+  void Mitteilen(const std::string& text);
 
   const Notiz& notiz() const { return notiz_; }
   int HinweisZelle() const { return hinweisZelle_; }

@@ -19,7 +19,7 @@ constexpr auto kNamen = std::to_array<std::string_view>({
     "imgBoing(1)", "imgBoing(2)", "imgBoing(3)", "imgBoing(4)",
     "img1(1)", "img1(2)", "img1(3)", "img1(4)", "img1(5)", "img1(6)", "img1(7)",
     "img2(1)", "img2(2)", "img2(3)", "img2(4)", "img2(5)", "img2(6)", "img2(7)",
-    "imgSteine", "imgBild(10)", "Unbekannt", "imgEnde",
+    "imgSteine", "imgBild(10)", "Unbekannt", "imgBild(25)", "imgBild(26)", "imgEnde",
 });
 static_assert(kNamen.size() == BildAnzahl);
 }  // namespace

@@ -8,7 +8,7 @@ namespace kribbo {
 
 enum class Bild : std::uint8_t {
   Keins = 0,  // a cell that has never been drawn
-  // tile pictures of the codes 0..9 and 11..21 (which code shows which: kacheln.h)
+  // tile pictures of the codes 0..9, 11..21, 25 and 26 (which code shows which: kacheln.h)
   imgPlatte,
   imgRoteKugel,
   imgBlaueKugel,
@@ -43,6 +43,8 @@ enum class Bild : std::uint8_t {
   imgSteine,     // matched stars
   Startmarke,    // the editor's palette picture for code 10
   Unbekannt,     // the editor's mark for a code without a palette picture
+  ParkplatzMitKiste,  // the editor's picture for code 25: a box standing on its target
+  ParkplatzMitStart,  // the editor's picture for code 26: the start marker on a target
   imgEnde,       // the editor's back arrow, 65 x 58
   Anzahl_
 };

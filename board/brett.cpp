@@ -8,7 +8,7 @@ int Setzen(Brett& b, int x, int y) {
   Code& boden = b.Boden[x][y];
   Bild& bild = b.img[static_cast<size_t>(zelle)];
   // What is left in Feld is never a code that a later test of the ascending
-  // chain would match (the code itself, 0, 24 or 12), so one picture is
+  // chain would match (the code itself, 0, 9, 24 or 12), so one picture is
   // drawn per call at most.
   const KachelArt* art = KachelArtVon(feld);
   if (!art) return zelle;  // unknown values: the cell keeps what it had
@@ -28,6 +28,10 @@ int Setzen(Brett& b, int x, int y) {
     case Schicht::Wandelt:
       feld = art->wird;
       boden = code;
+      break;
+    case Schicht::Zwei:
+      feld = art->wird;
+      boden = art->unten;
       break;
   }
   bild = art->bild;

@@ -39,7 +39,8 @@ struct Brett {
 };
 
 // Draws cell (x, y) by its Feld code and sorts floor features into Boden
-// (codes tested in ascending order; 10, 24 and values outside 0..24 change nothing).
+// (codes tested in ascending order; 10, 24 and values outside the tile table
+// change nothing; 25 and 26 lay a box or nothing on a box target).
 // Returns the cell index, which the game keeps as Zelle.
 int Setzen(Brett& b, int x, int y);
 

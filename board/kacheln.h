@@ -10,6 +10,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "bild.h"
@@ -44,14 +45,21 @@ inline constexpr Code Apfel = 21;
 inline constexpr Code DrehFahne = 22;    // first activated flag (play only)
 inline constexpr Code FahnePaar = 23;    // flag of a completed pair (play only)
 inline constexpr Code DrehFeld = 24;     // what Feld holds on the rotating flag
-
-inline constexpr Code HoechsterEditorCode = 21;  // palette and level files use 0..21
+// A box already on a box target, and the start marker on an empty box target:
+// level files and the editor only. Setzen lays both layers as a player finds
+// them after pushing a box onto a target or stepping onto one.
+inline constexpr Code KisteAufParkplatz = 25;
+inline constexpr Code StartAufParkplatz = 26;
 }  // namespace Kachel
 
 // A ball code plus this is the hole of the same colour; an oil code minus
 // OelZuKugel is the ball of the oil's colour.
 inline constexpr Code KugelZuLoch = 3;
 inline constexpr Code OelZuKugel = 14;
+
+// The codes that arise only in play (22..24) stand in no level file; every
+// other code of the table may, and has its place in the editor's palette.
+inline constexpr bool NurImSpiel(int c) { return c >= Kachel::DrehFahne && c <= Kachel::DrehFeld; }
 
 inline constexpr bool IstKugel(int c) { return c >= Kachel::RoteKugel && c <= Kachel::GelbeKugel; }
 inline constexpr bool IstOel(int c) { return c >= Kachel::OelRot && c <= Kachel::OelGelb; }
@@ -63,11 +71,12 @@ enum class Schicht : std::uint8_t {
   Beide,      // stays in Feld and is copied into Boden: holes, goal, teleporter, trapdoor
   Boden,      // moves into Boden, Feld becomes 0: floor features
   Wandelt,    // Boden := the code, Feld := the row's `wird` (the play-only flags)
+  Zwei,       // Boden := the row's `unten`, Feld := the row's `wird` (box or start on a box target)
 };
 
-// The editor's palette: two rows of eleven places, numbered row by row.
+// The editor's palette: two rows of twelve places, numbered row by row.
 inline constexpr int PalettenReihen = 2;
-inline constexpr int PalettenSpalten = 11;
+inline constexpr int PalettenSpalten = 12;
 inline constexpr int PalettenPlaetze = PalettenReihen * PalettenSpalten;
 inline constexpr int KeinPlatz = -1;
 
@@ -76,13 +85,19 @@ struct KachelArt {
   char zeichen = '?';            // in a level text
   Bild bild = Bild::Keins;       // what Setzen draws; Keins: the cell keeps its picture
   Schicht schicht = Schicht::Keine;
-  Code wird = 0;                 // Schicht::Wandelt: what Feld holds afterwards
+  Code wird = 0;                 // Schicht::Wandelt and Zwei: what Feld holds afterwards
+  Code unten = 0;                // Schicht::Zwei: what Boden holds afterwards
   int platz = KeinPlatz;         // place in the editor's palette
   // Something could one day stand on a cell whose Feld holds this code: it
   // is floor or holds what can go away (the solver's dead-cell test).
   bool raeumbar = false;
+  bool start = false;            // the figure starts here (the level set-up)
   std::string_view name = "";    // German, as the designer reads it
   std::string_view wirkung = ""; // the palette's tool tip after "name: "
+  // What the editor's palette and drawing show, when it is not `bild` (the
+  // start marker, and the two tiles of two layers, whose game picture hides
+  // the target).
+  Bild editorBild = Bild::Keins;
   // The F1 legend: the line the tile is shown on (-1: none) and that line's
   // text, given on its first tile in code order. The tile shows its own
   // picture there unless legendenBild says otherwise, then legendenZusatz.
@@ -92,29 +107,29 @@ struct KachelArt {
   Bild legendenZusatz = Bild::Keins;
 };
 
-inline constexpr int KachelAnzahl = Kachel::DrehFeld + 1;
+inline constexpr int KachelAnzahl = Kachel::StartAufParkplatz + 1;
 
 // clang-format off
 inline constexpr auto kKacheln = std::to_array<KachelArt>({
     {.code = Kachel::Leer, .zeichen = '.', .bild = Bild::imgPlatte, .schicht = Schicht::Feld, .platz = 0,
      .raeumbar = true, .name = "Boden", .wirkung = "freies Feld. Die Figur geht darüber, Geschobenes rollt darauf."},
-    {.code = Kachel::RoteKugel, .zeichen = 'r', .bild = Bild::imgRoteKugel, .schicht = Schicht::Feld, .platz = 14,
+    {.code = Kachel::RoteKugel, .zeichen = 'r', .bild = Bild::imgRoteKugel, .schicht = Schicht::Feld, .platz = 15,
      .raeumbar = true, .name = "Rote Kugel",
      .wirkung = "wird geschoben und versinkt im roten Loch. Muss weg, bevor das Ziel zählt.",
      .legende = 5, .legendenText = "Kugel: in ein Loch ihrer Farbe schieben"},
-    {.code = Kachel::BlaueKugel, .zeichen = 'b', .bild = Bild::imgBlaueKugel, .schicht = Schicht::Feld, .platz = 15,
+    {.code = Kachel::BlaueKugel, .zeichen = 'b', .bild = Bild::imgBlaueKugel, .schicht = Schicht::Feld, .platz = 16,
      .raeumbar = true, .name = "Blaue Kugel",
      .wirkung = "wird geschoben und versinkt im blauen Loch. Muss weg, bevor das Ziel zählt.", .legende = 5},
-    {.code = Kachel::GelbeKugel, .zeichen = 'g', .bild = Bild::imgGelbeKugel, .schicht = Schicht::Feld, .platz = 16,
+    {.code = Kachel::GelbeKugel, .zeichen = 'g', .bild = Bild::imgGelbeKugel, .schicht = Schicht::Feld, .platz = 17,
      .raeumbar = true, .name = "Gelbe Kugel",
      .wirkung = "wird geschoben und versinkt im gelben Loch. Muss weg, bevor das Ziel zählt.", .legende = 5},
-    {.code = Kachel::RotesLoch, .zeichen = 'R', .bild = Bild::imgRotesLoch, .schicht = Schicht::Beide, .platz = 17,
+    {.code = Kachel::RotesLoch, .zeichen = 'R', .bild = Bild::imgRotesLoch, .schicht = Schicht::Beide, .platz = 18,
      .name = "Rotes Loch", .wirkung = "schluckt die rote Kugel; die Figur geht darüber, anderes kommt nicht hinein.",
      .legende = 6, .legendenText = "Loch: schluckt Kugeln seiner Farbe"},
-    {.code = Kachel::BlauesLoch, .zeichen = 'B', .bild = Bild::imgBlauesLoch, .schicht = Schicht::Beide, .platz = 18,
+    {.code = Kachel::BlauesLoch, .zeichen = 'B', .bild = Bild::imgBlauesLoch, .schicht = Schicht::Beide, .platz = 19,
      .name = "Blaues Loch", .wirkung = "schluckt die blaue Kugel; die Figur geht darüber, anderes kommt nicht hinein.",
      .legende = 6},
-    {.code = Kachel::GelbesLoch, .zeichen = 'G', .bild = Bild::imgGelbesLoch, .schicht = Schicht::Beide, .platz = 19,
+    {.code = Kachel::GelbesLoch, .zeichen = 'G', .bild = Bild::imgGelbesLoch, .schicht = Schicht::Beide, .platz = 20,
      .name = "Gelbes Loch", .wirkung = "schluckt die gelbe Kugel; die Figur geht darüber, anderes kommt nicht hinein.",
      .legende = 6},
     {.code = Kachel::Ziel, .zeichen = 'Z', .bild = Bild::imgZiel, .schicht = Schicht::Beide, .platz = 8,
@@ -125,13 +140,13 @@ inline constexpr auto kKacheln = std::to_array<KachelArt>({
     {.code = Kachel::Beamer, .zeichen = 'T', .bild = Bild::imgBeam, .schicht = Schicht::Beide, .platz = 6,
      .name = "Beamer", .wirkung = "schickt die Figur zum nächsten Beamer.",
      .legende = 10, .legendenText = "Beamer: bringt dich zu einem anderen Beamer"},
-    {.code = Kachel::Kiste, .zeichen = '$', .bild = Bild::imgKiste, .schicht = Schicht::Feld, .platz = 13,
+    {.code = Kachel::Kiste, .zeichen = '$', .bild = Bild::imgKiste, .schicht = Schicht::Feld, .platz = 14,
      .raeumbar = true, .name = "Kiste", .wirkung = "wird geschoben; jeder Parkplatz braucht eine.",
      .legende = 4, .legendenText = "Kiste: auf jeden Parkplatz schieben"},
-    {.code = Kachel::Start, .zeichen = '@', .schicht = Schicht::Keine, .platz = 11,
-     .name = "Startfeld", .wirkung = "hier steht die Figur, wenn der Level beginnt. Im Spiel ist es Boden.",
-     .legende = 0, .legendenText = "du: bewegst dich mit den Pfeiltasten", .legendenBild = Bild::imgBoing1},
-    {.code = Kachel::Kreis, .zeichen = 'o', .bild = Bild::imgKreis, .schicht = Schicht::Feld, .platz = 12,
+    {.code = Kachel::Start, .zeichen = '@', .schicht = Schicht::Keine, .platz = 12, .start = true, .name = "Startfeld", .wirkung = "hier steht die Figur, wenn der Level beginnt. Im Spiel ist es Boden.",
+     .editorBild = Bild::Startmarke, .legende = 0, .legendenText = "du: bewegst dich mit den Pfeiltasten",
+     .legendenBild = Bild::imgBoing1},
+    {.code = Kachel::Kreis, .zeichen = 'o', .bild = Bild::imgKreis, .schicht = Schicht::Feld, .platz = 13,
      .name = "Kreis",
      .wirkung = "steht die Figur darauf, legt sie ab dem nächsten Schritt auf freiem Boden eine Spur aus Kreisen.",
      .legende = 12, .legendenText = "Kreis: danach wird jedes freie Feld zum Kreis"},
@@ -141,7 +156,7 @@ inline constexpr auto kKacheln = std::to_array<KachelArt>({
     {.code = Kachel::Knopf, .zeichen = 'K', .bild = Bild::imgKnopf, .schicht = Schicht::Boden, .platz = 9,
      .name = "Knopf", .wirkung = "solange etwas darauf steht, sind alle Falltüren offen.",
      .legende = 9, .legendenText = "Knopf: solange etwas darauf steht, sind die Falltüren offen"},
-    {.code = Kachel::Falltuer, .zeichen = 'F', .bild = Bild::imgFalltuer, .schicht = Schicht::Beide, .platz = 20,
+    {.code = Kachel::Falltuer, .zeichen = 'F', .bild = Bild::imgFalltuer, .schicht = Schicht::Beide, .platz = 21,
      .raeumbar = true, .name = "Falltür", .wirkung = "zu wie eine Mauer; offen, solange etwas auf dem Knopf steht.",
      .legende = 9, .legendenZusatz = Bild::imgPlatte2},
     {.code = Kachel::OelRot, .zeichen = '1', .bild = Bild::imgOelRot, .schicht = Schicht::Boden, .platz = 3,
@@ -164,7 +179,7 @@ inline constexpr auto kKacheln = std::to_array<KachelArt>({
      .name = "Fahne",
      .wirkung = "die Figur muss jede besuchen; zwei besuchte Fahnen bilden ein Paar und werden zu Mauern.",
      .legende = 11, .legendenText = "Fahne: immer zwei nacheinander besuchen"},
-    {.code = Kachel::Apfel, .zeichen = 'a', .bild = Bild::imgApfel, .schicht = Schicht::Feld, .platz = 21,
+    {.code = Kachel::Apfel, .zeichen = 'a', .bild = Bild::imgApfel, .schicht = Schicht::Feld, .platz = 22,
      .raeumbar = true, .name = "Apfel",
      .wirkung = "die Figur isst ihn; alle Äpfel müssen gegessen sein, bevor das Ziel zählt.",
      .legende = 3, .legendenText = "Apfel: aufessen"},
@@ -173,12 +188,43 @@ inline constexpr auto kKacheln = std::to_array<KachelArt>({
     {.code = Kachel::FahnePaar, .zeichen = 'W', .bild = Bild::Fahne2, .schicht = Schicht::Wandelt,
      .wird = Kachel::Mauer, .name = "Fahnenpaar", .legende = 11},
     {.code = Kachel::DrehFeld, .zeichen = 'd', .schicht = Schicht::Keine, .name = "Drehfeld"},
+    {.code = Kachel::KisteAufParkplatz, .zeichen = 'X', .bild = Bild::imgKiste, .schicht = Schicht::Zwei,
+     .wird = Kachel::Kiste, .unten = Kachel::Parkplatz, .platz = 11, .raeumbar = true, .name = "Kiste auf Parkplatz",
+     .wirkung = "steht schon auf ihrem Parkplatz; wird sie weggeschoben, ist der Parkplatz wieder frei.",
+     .editorBild = Bild::ParkplatzMitKiste, .legende = 13,
+     .legendenText = "Kiste auf Parkplatz: steht schon richtig; weggeschoben, ist er wieder frei",
+     .legendenBild = Bild::ParkplatzMitKiste},
+    {.code = Kachel::StartAufParkplatz, .zeichen = '+', .bild = Bild::imgKisteParken, .schicht = Schicht::Zwei,
+     .wird = Kachel::Leer, .unten = Kachel::Parkplatz, .platz = 23, .raeumbar = true, .start = true,
+     .name = "Start auf Parkplatz",
+     .wirkung = "hier steht die Figur, wenn der Level beginnt, auf einem Parkplatz, der noch eine Kiste braucht.",
+     .editorBild = Bild::ParkplatzMitStart, .legende = 14,
+     .legendenText = "Start auf Parkplatz: du beginnst auf einem Parkplatz, der noch eine Kiste braucht",
+     .legendenBild = Bild::ParkplatzMitStart},
 });
 // clang-format on
 
 // The row of a code, nothing for a code without one.
 inline constexpr const KachelArt* KachelArtVon(int code) {
   return code >= 0 && code < KachelAnzahl ? &kKacheln[static_cast<std::size_t>(code)] : nullptr;
+}
+
+// A code a level file and the editor may hold.
+inline constexpr bool IstDateiCode(int c) { return KachelArtVon(c) != nullptr && !NurImSpiel(c); }
+
+// The codes of IstDateiCode for a message: "0..21, 25, 26".
+inline std::string DateiCodesText() {
+  std::string t;
+  for (int c = 0; c < KachelAnzahl; ++c) {
+    if (!IstDateiCode(c)) continue;
+    if (c > 0 && IstDateiCode(c - 1) && IstDateiCode(c + 1)) {
+      if (t.back() != '.') t += "..";
+      continue;
+    }
+    if (!t.empty() && t.back() != '.') t += ", ";
+    t += std::to_string(c);
+  }
+  return t;
 }
 
 // The code on palette place p (0 .. PalettenPlaetze - 1).
@@ -209,7 +255,7 @@ constexpr bool ZeichenEinmal() {
 constexpr bool PlaetzeEinmal() {
   std::array<int, PalettenPlaetze> belegt{};
   for (const KachelArt& k : kKacheln) {
-    const bool editorCode = k.code <= Kachel::HoechsterEditorCode;
+    const bool editorCode = IstDateiCode(k.code);
     if (editorCode != (k.platz != KeinPlatz)) return false;
     if (k.platz == KeinPlatz) continue;
     if (k.platz < 0 || k.platz >= PalettenPlaetze) return false;
@@ -219,11 +265,13 @@ constexpr bool PlaetzeEinmal() {
     if (n != 1) return false;
   return true;
 }
-// A picture exactly where Setzen draws one; `wird` only where Setzen changes Feld.
+// A picture exactly where Setzen draws one; `wird` only where Setzen changes
+// Feld, `unten` only for the tiles of two layers.
 constexpr bool SchichtenPassen() {
   for (const KachelArt& k : kKacheln) {
     if ((k.schicht == Schicht::Keine) != (k.bild == Bild::Keins)) return false;
-    if (k.schicht != Schicht::Wandelt && k.wird != 0) return false;
+    if (k.schicht != Schicht::Wandelt && k.schicht != Schicht::Zwei && k.wird != 0) return false;
+    if ((k.schicht == Schicht::Zwei) != (k.unten != 0)) return false;
     if (k.name.empty()) return false;
     if ((k.platz != KeinPlatz) == k.wirkung.empty()) return false;
   }
@@ -250,7 +298,7 @@ constexpr bool LegendeLueckenlos() {
 }
 }  // namespace kacheln_pruefung
 
-static_assert(kKacheln.size() == KachelAnzahl, "one row per code 0..DrehFeld");
+static_assert(kKacheln.size() == KachelAnzahl, "one row per code 0..StartAufParkplatz");
 static_assert(kacheln_pruefung::CodesInOrdnung(), "rows in code order, each code once");
 static_assert(kacheln_pruefung::ZeichenEinmal(), "each code its own level-text character");
 static_assert(kacheln_pruefung::PlaetzeEinmal(), "each editor code one palette place of its own");

@@ -71,7 +71,7 @@ std::optional<LevelCodes> TextZuLevel(std::string_view text, DateiFehler* fehler
       const char c = zeile[static_cast<size_t>(x - 1)];
       const auto code = CodeFuerZeichen(c);
       if (!code) return melde("Spalte " + std::to_string(x) + ": unbekanntes Zeichen " + Zeige(c));
-      if (nurDateiCodes && *code > Kachel::HoechsterEditorCode) {
+      if (nurDateiCodes && !IstDateiCode(*code)) {
         return melde("Spalte " + std::to_string(x) + ": " + Zeige(c) + " (Code " + std::to_string(*code) +
                      ") entsteht nur im Spiel und steht in keiner Level-Datei");
       }

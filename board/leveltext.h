@@ -1,7 +1,8 @@
 // Levels as text: 12 lines of 20 characters, one character per tile code.
 // The characters are the column `zeichen` of the tile table (kacheln.h):
-// '.' floor, '#' wall, '@' start marker, '$' box, 'x' box target and so on;
-// D W d are the play-only codes 22, 23, 24 (never in a level file).
+// '.' floor, '#' wall, '@' start marker, '$' box, 'x' box target, 'X' a box
+// on its target, '+' the start on a box target and so on; D W d are the
+// play-only codes 22, 23, 24 (never in a level file).
 #pragma once
 #include <optional>
 #include <string>

@@ -136,6 +136,20 @@ std::optional<std::string> DateiLesen(const std::filesystem::path& pfad, std::si
   return std::string(bytes.begin(), bytes.end());
 }
 
+std::optional<std::string> EingabeLesen(std::size_t maxBytes, DateiFehler* fehler) {
+  const std::filesystem::path name = "(Standardeingabe)";
+  std::vector<std::uint8_t> bytes;
+  if (!LiesHoechstens(STDIN_FILENO, maxBytes + 1, bytes)) {
+    Melde(fehler, name, Aktion::Lesen, errno);
+    return std::nullopt;
+  }
+  if (bytes.size() > maxBytes) {
+    Melde(fehler, name, Aktion::Lesen, "Die Eingabe ist größer als " + std::to_string(maxBytes / 1024) + " KiB");
+    return std::nullopt;
+  }
+  return std::string(bytes.begin(), bytes.end());
+}
+
 std::int32_t SatzDatei::LiesZahl(int satz) const {
   if (satz < 1) return 0;
   const std::size_t a = (static_cast<std::size_t>(satz) - 1) * SatzLaenge;

@@ -78,6 +78,10 @@ class SatzDatei {
 // missing file is an error here, and so is a longer one.
 std::optional<std::string> DateiLesen(const std::filesystem::path& pfad, std::size_t maxBytes, DateiFehler* fehler);
 
+// The same for standard input ("-" on the command line), read to its end:
+// at most maxBytes bytes, a longer input is refused.
+std::optional<std::string> EingabeLesen(std::size_t maxBytes, DateiFehler* fehler);
+
 // Writes bytes to pfad through a temporary file in the same folder and a
 // rename, under the writer rule above. With restBehalten, what an existing
 // file holds beyond bytes.size() is copied after them (record files).

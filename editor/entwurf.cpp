@@ -64,9 +64,9 @@ bool HatPalettenPlatz(int code) {
 }
 
 Bild PalettenBild(int code) {
-  if (code == Kachel::Start) return Bild::Startmarke;
   if (!HatPalettenPlatz(code)) return Bild::Unbekannt;
-  return BildFuerCode(code);
+  const KachelArt& k = *KachelArtVon(code);
+  return k.editorBild != Bild::Keins ? k.editorBild : k.bild;
 }
 
 std::string KachelBeschreibung(int code) {
@@ -225,6 +225,19 @@ void EditorModell::StrichEnde() {
     vor_.clear();
   }
   strich_.reset();
+}
+
+bool EditorModell::Einsetzen(const LevelCodes& codes) {
+  StrichEnde();
+  const LevelCodes vorher = Entwurf;
+  Entwurf = codes;
+  for (EntwurfX = 1; EntwurfX <= Spalten; ++EntwurfX)
+    for (EntwurfY = 1; EntwurfY <= Zeilen; ++EntwurfY) Setzen();
+  Umrandung();
+  if (Entwurf == vorher) return false;
+  zurueck_.push_back(vorher);
+  vor_.clear();
+  return true;
 }
 
 bool EditorModell::Rueckgaengig() { return Wechseln(zurueck_, vor_); }

@@ -40,16 +40,17 @@ class EditorErgebnis {
   std::optional<EditorFehler> fehler_;
 };
 
-// Whether the palette has a place for the code (the codes 0..21).
+// Whether the palette has a place for the code (the codes 0..21, 25, 26).
 bool HatPalettenPlatz(int code);
 
 // The picture the palette shows for a code: the tile picture, the start
-// marker for 10, the "unknown tile" mark for a code outside 0..21 (only a
-// level file from elsewhere can bring one).
+// marker for 10, the box or the start marker on a target for 25 and 26, the
+// "unknown tile" mark for a code without a palette place (only a level file
+// from elsewhere can bring one).
 Bild PalettenBild(int code);
 
 // What the palette's tool tip says about a code: the tile's German name and
-// what it does in the game ("Kiste: ..."). Empty outside 0..21.
+// what it does in the game ("Kiste: ..."). Empty for a code without a palette place.
 std::string KachelBeschreibung(int code);
 
 // The order of the file list: names that are a number (before ".lev") by
@@ -71,7 +72,7 @@ class EditorModell {
 
   // --- state of the window --------------------------------------------
   LevelCodes Entwurf{};             // [x][y], x 1..20, y 1..12
-  Code Auswahl = Kachel::Leer;      // selected palette code, 0..21
+  Code Auswahl = Kachel::Leer;      // selected palette code (HatPalettenPlatz)
   int EntwurfX = 1, EntwurfY = 1;   // the cell Setzen draws
   int EntwurfZelle = 1;             // its index ZellIndex(x, y)
   std::array<Bild, Zellen + 1> img{};  // picture of img(1)..img(240); [0] unused
@@ -106,7 +107,8 @@ class EditorModell {
   void Setzen();
   // Walls into the 60 border cells, drawn.
   void Umrandung();
-  // A press on palette picture imgBild(Index) selects code Index (0..21).
+  // A press on palette picture imgBild(Index) selects code Index (a code
+  // with a palette place; others change nothing).
   void imgBild_MouseDown(int Index);
   // A press on board cell img(Index) paints Auswahl there, unless the cell
   // lies on the border (or the index is not a cell at all).
@@ -158,6 +160,10 @@ class EditorModell {
   // nothing is not kept; loading and activation forget every step.
   bool Rueckgaengig();
   bool Wiederholen();
+  // Ctrl+V: the drawing becomes codes, the border wall as always, as one
+  // painting step (Ctrl+Z takes it back). False when nothing changed.
+  bool Einsetzen(const LevelCodes& codes);
+
   bool KannRueckgaengig() const { return !zurueck_.empty(); }
   bool KannWiederholen() const { return !vor_.empty(); }
 

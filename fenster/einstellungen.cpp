@@ -112,6 +112,18 @@ Einstellungen::Einstellungen(QWidget* parent) : QWidget(parent, Qt::Window) {
     lblFarbzeichenMeldung->show();
     resize(width(), std::max(height(), 256));
   });
+
+  chkAlleOffen = new QCheckBox("Alle Level offen", this);
+  chkAlleOffen->setObjectName("chkAlleOffen");
+  chkAlleOffen->setGeometry(16, 8, 290, 24);
+  chkAlleOffen->setFocusPolicy(Qt::NoFocus);
+  chkAlleOffen->setToolTip(QString::fromUtf8("Die Levelübersicht (L) öffnet jedes Level, nicht nur die gelösten und das nächste."));
+  chkAlleOffen->setChecked(AlleOffen());
+  // Written only when the player changes it.
+  connect(chkAlleOffen, &QCheckBox::toggled, this,
+          [](bool an) { QSettings("Kribbo", "Kribbo").setValue("levelliste/alleOffen", an); });
 }
+
+bool Einstellungen::AlleOffen() { return QSettings("Kribbo", "Kribbo").value("levelliste/alleOffen", false).toBool(); }
 
 }  // namespace kribbo

@@ -1,5 +1,6 @@
-// The settings window: sound on or off, for this run only; and the colour
-// marks on balls, holes and oil, kept for the next start.
+// The settings window: sound on or off, for this run only; the colour
+// marks on balls, holes and oil, and whether the level list opens every
+// level, both kept for the next start.
 #pragma once
 #include <QCheckBox>
 #include <QPainter>
@@ -26,6 +27,10 @@ class Einstellungen : public QWidget {
   QLabel* imgFarbzeichen = nullptr;
   // Empty, or why the choice could not be kept.
   QLabel* lblFarbzeichenMeldung = nullptr;
+  // "Alle Level offen": the level list opens every level, not only the
+  // solved ones and the next. Kept as levelliste/alleOffen.
+  QCheckBox* chkAlleOffen = nullptr;
+  static bool AlleOffen();
 };
 
 // The colour marks' setting in the player's settings file (QSettings

@@ -11,9 +11,12 @@
 #include "fenster/abspieler.h"
 #include "fenster/einstellungen.h"
 #include "fenster/hilfe.h"
+#include "fenster/kribbo1_fortschritt.h"
+#include "fenster/levelliste.h"
 #include "media/bilder.h"
 #include "media/klang.h"
 #include "media/massstab.h"
+#include "planer/vorfuehrung.h"
 
 namespace kribbo {
 
@@ -24,10 +27,11 @@ void KlickLabel::mouseReleaseEvent(QMouseEvent* e) {
 
 Kribbo1::Kribbo1(std::filesystem::path basis, KlangSpieler* klang, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      spiel_(new Spiel(aufnahme_, std::move(basis))),
+      spiel_(new Spiel(aufnahme_, basis)),
       klang_(klang),
       berater_([this](std::function<void()> f) { QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection); },
                [this](int blick) { RatZeigen(blick); }) {
+  basis_ = std::move(basis);
   setObjectName("Kribbo1");
   setWindowTitle("Kribbo");
   setWindowIcon(BilderLager::Instanz().SpielIcon());
@@ -35,6 +39,7 @@ Kribbo1::Kribbo1(std::filesystem::path basis, KlangSpieler* klang, QWidget* pare
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   Aufbauen();
+  FortschrittAufbauen();
   notizUhr_ = new QTimer(this);
   notizUhr_->setSingleShot(true);
   connect(notizUhr_, &QTimer::timeout, this, [this] { berater_.NotizAbgelaufen(); });
@@ -48,9 +53,14 @@ Kribbo1::Kribbo1(std::filesystem::path basis, KlangSpieler* klang, QWidget* pare
   Timer1 = new QTimer(this);
   Timer1->setInterval(100);
   // The flag stands still while the help is read.
-  // Nor does it turn while a timeline plays or input waits.
   connect(Timer1, &QTimer::timeout, this, [this] {
-    if (!hilfe->isVisible() && !Beschaeftigt()) Handler([this] { spiel_->Timer1_Timer(); });
+    if (hilfe->isVisible() || liste->isVisible()) return;
+    if (Beschaeftigt()) return;  // nor while a timeline plays or input waits
+    if (vorf_) {  // the playback's flag turns
+      vorf_->Timer();
+      return ZeitleisteSpielen();
+    }
+    Handler([this] { spiel_->Timer1_Timer(); });
   });
   Timer1->start();
 
@@ -96,15 +106,23 @@ void Kribbo1::Handler(const std::function<void()>& f) {
   Durchfuehren(f);
 }
 
-// The game's value jumps to the end of the step at once (the adviser hears
-// of it then); the board shows what it showed before and follows the
-// timeline's snapshots.
+// The game's value jumps to the end of the step at once (progress and the
+// adviser hear of it then); the board shows what it showed before and
+// follows the timeline's snapshots.
 void Kribbo1::Durchfuehren(const std::function<void()>& f) {
+  VorfuehrungBeenden(false);  // a click on the bar ends a playback first
   anzeige_ = Anzeige::Von(spiel_->stand());
   aufnahme_.zeitleiste.clear();
   aufnahme_.uhr = Tageszeit();
   f();
-  berater_.Stellung(spiel_->stand());
+  FortschrittNachEreignis();
+  if (berater_.Stellung(spiel_->stand())) MarkeWeg();
+  abspieler_->Abspielen(aufnahme_.Nehmen());
+}
+
+void Kribbo1::ZeitleisteSpielen() {
+  if (aufnahme_.zeitleiste.empty() || abspieler_->Laeuft()) return;
+  anzeige_ = Anzeige::Von(Gezeigt());
   abspieler_->Abspielen(aufnahme_.Nehmen());
 }
 
@@ -115,7 +133,7 @@ void Kribbo1::ZeitleisteFertig() {
   gezeigt_.figur = anzeige_.figur;
   gezeigt_.imgAni = anzeige_.imgAni;
   gezeigt_.linie = anzeige_.linie;
-  figurGemalt_ = FigurRechteck(spiel_->stand().figur);
+  figurGemalt_ = FigurRechteck();
   Abgleichen();
   if (!nachholen_) Nachholen();
 }
@@ -144,7 +162,7 @@ void Kribbo1::Abgleichen() {
     if (s.img[static_cast<size_t>(c)] != gezeigt_.img[static_cast<size_t>(c)]) Neumalen(ZellRechteck(c));
   if (s.figur != gezeigt_.figur) {
     if (gezeigt_.figur.BoingZelle > 0) Neumalen(ZellRechteck(gezeigt_.figur.BoingZelle));
-    Neumalen(FigurRechteck(s.figur));
+    Neumalen(FigurRechteck());
   }
   if (s.imgAni != gezeigt_.imgAni) {
     Neumalen(ZellRechteck(gezeigt_.imgAni.zelle));
@@ -155,7 +173,8 @@ void Kribbo1::Abgleichen() {
     Neumalen(LinienRechteck(s.linie));
   }
   gezeigt_ = s;
-  berater_.Stellung(s);
+  FortschrittAbgleichen();
+  if (berater_.Stellung(s)) MarkeWeg();  // the push marks belong to the old position
 }
 
 void Kribbo1::Neumalen(const QRect& logisch) {
@@ -166,9 +185,16 @@ QRect Kribbo1::ZellRechteck(int zelle) {
   return QRect(ZellPixel * (IndexX(zelle) - 1), ZellPixel * (IndexY(zelle) - 1), ZellPixel, ZellPixel);
 }
 
+QRect Kribbo1::FigurRechteck() const {
+  const int zelle = Gezeigt().figur.BoingZelle;
+  return zelle > 0 ? ZellRechteck(zelle) : QRect();
+}
+
 QRect Kribbo1::FigurRechteck(const Figur& f) {
   return f.BoingZelle > 0 ? ZellRechteck(f.BoingZelle) : QRect();
 }
+
+QRect Kribbo1::LinienRechteck() const { return LinienRechteck(Gezeigt().linie); }
 
 QRect Kribbo1::LinienRechteck(const Linie& l) {
   if (!l.sichtbar) return {};
@@ -183,8 +209,8 @@ void Kribbo1::paintEvent(QPaintEvent* e) {
   // would show beside the layout (and beside the help).
   p.setClipRect(QRect(QPoint(0, 0), kLogisch));
   const BilderLager& bilder = BilderLager::Instanz();
-  // While a timeline plays the board shows its last snapshot, else the game.
-  const Anzeige s = abspieler_->Laeuft() ? anzeige_ : Anzeige::Von(spiel_->stand());
+  // While a timeline plays the board shows its last snapshot.
+  const Anzeige s = abspieler_->Laeuft() ? anzeige_ : Anzeige::Von(Gezeigt());
   for (int c = 1; c <= Zellen; ++c) {
     const QRect r = ZellRechteck(c);
     if (!massstab_->NachGeraet(r).intersects(e->rect())) continue;
@@ -202,34 +228,40 @@ void Kribbo1::paintEvent(QPaintEvent* e) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(ZellRechteck(hinweisGemalt_)).adjusted(1, 1, -1, -1));
   }
+  MarkenMalen(p);
 }
 
 void Kribbo1::Verlauf(int richtung) {
   if (endet_) return;
   const bool geaendert = richtung < 0 ? spiel_->Zurueck() : spiel_->Vor();
   if (!geaendert) return;
-  figurGemalt_ = FigurRechteck(spiel_->stand().figur);
+  figurGemalt_ = FigurRechteck();
   Abgleichen();
 }
 
 void Kribbo1::keyPressEvent(QKeyEvent* e) {
-  e->accept();
   if (!nachholen_ && Beschaeftigt()) {
     // Handled after what plays and waits before it, as it is then.
+    e->accept();
     if (endet_) return;
     auto kopie = std::make_shared<QKeyEvent>(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(),
                                              e->count());
     warte_.push_back([this, kopie] { keyPressEvent(kopie.get()); });
     return;
   }
+  e->accept();
   const int k = e->key();
   if (k != Qt::Key_H) berater_.HinweisAbbrechen();  // a key meanwhile: the player goes on alone
+  if (GangUnterbrechen()) return;  // a key during a click's walk only stops it
   if (hilfe->isVisible()) {
     // Any key closes the help and does nothing else; a modifier alone does not count.
     if (k != Qt::Key_Shift && k != Qt::Key_Control && k != Qt::Key_Alt && k != Qt::Key_Meta && k != Qt::Key_AltGr)
       hilfe->hide();
     return;
   }
+  if (ListeNimmt(e)) return;
+  if (k == Qt::Key_Escape && !SchubZiele().empty()) return MarkeWeg();
+  if (VorfuehrungTaste(k)) return;
   const Spielstand& s = spiel_->stand();
   const TastenLage lage{s.erfolg.Frame1, s.tastenfeld.frmPasswort, vollbild_};
   if (const auto befehl = TasteDeuten(k, static_cast<int>(e->modifiers()), lage)) Ausfuehren(*befehl, k);
@@ -254,10 +286,11 @@ void Kribbo1::Ausfuehren(TastenBefehl b, int key) {
     case TastenBefehl::Hinweis:
       if (!endet_) berater_.Hinweis(spiel_->stand());
       return;
+    case TastenBefehl::Liste: return ListeOeffnen();
     case TastenBefehl::Weiter: return spiel(&Spiel::cmdOK_Click);
     case TastenBefehl::Ziffer: return Handler([this, key] { spiel_->cmdPass_Click(key - Qt::Key_0); });
     case TastenBefehl::ZifferWeg: return spiel(&Spiel::ZifferZuruecknehmen);
-    case TastenBefehl::CodeOk: return spiel(&Spiel::cmdPassOK_Click);
+    case TastenBefehl::CodeOk: return CodeBestaetigen();
     case TastenBefehl::TastenfeldZu: return spiel(&Spiel::TastenfeldSchliessen);
     case TastenBefehl::Hilfe:
       hilfe->show();
@@ -270,6 +303,7 @@ void Kribbo1::Ausfuehren(TastenBefehl b, int key) {
       if (Faktor() > 1) Zoomen(Faktor() - 1);
       return;
     case TastenBefehl::Passend: return Zoomen(0);
+    case TastenBefehl::Vorfuehren: return VorfuehrungStarten();
   }
 }
 
@@ -338,6 +372,7 @@ void Kribbo1::Zeigen(const zeit::Zeigen& z) {
 double Kribbo1::Tageszeit() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
 void Kribbo1::Beenden() {
+  if (!endet_) FortschrittSichern();
   endet_ = true;
   abspieler_->Abbrechen();
   warte_.clear();
@@ -348,7 +383,7 @@ void Kribbo1::Beenden() {
 
 // The adviser's notice over the board's bottom row, and the hint's frame.
 void Kribbo1::RatZeigen(int blick) {
-  if (endet_) return;
+  if (endet_ || vorf_ || vorfSucht_) return;  // the playback's line stays
   if (blick) Handler([this, blick] { spiel_->Blicken(blick); });
   const Notiz& n = berater_.notiz();
   if (n.text.empty()) {

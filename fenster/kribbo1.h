@@ -17,19 +17,28 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/aufnahme.h"
 #include "berater/berater.h"
 #include "fenster/tasten.h"
+#include "fortschritt/ablage.h"
+#include "fortschritt/saetze.h"
 #include "game/spiel.h"
+#include "planer/schubplan.h"
+#include "berater/hintergrund.h"
 
 namespace kribbo {
 
 class Abspieler;
 class Einstellungen;
+class FortschrittFuehrung;
 class Hilfe;
+class LevelListe;
+struct FensterFortschritt;
 class KlangSpieler;
 class Massstab;
+class Vorfuehrung;
 
 // A label that reports a click, as the bar's captions do.
 class KlickLabel : public QLabel {
@@ -93,6 +102,19 @@ class Kribbo1 : public QWidget {
 
   Hilfe* hilfe = nullptr;  // F1
 
+  // The player's progress (kribbo1_fortschritt.cpp). Only the game the
+  // player starts has it: the replay, the screenshot, the editor's test-play
+  // and the tests record nothing unless they call this. Continues the set's
+  // saved game or, without one, starts as Aktivieren() does; saetze: what
+  // the level list offers, satz among them.
+  void FortschrittEinrichten(Ablage ablage, SatzOrt satz, std::vector<SatzOrt> saetze);
+  FortschrittFuehrung* fuehrung();  // null without progress
+  void ListeOeffnen();              // L
+  LevelListe* liste = nullptr;
+  QLabel* lblZaehler = nullptr;  // moves and pushes, under the level's number
+  QLabel* lblRekord = nullptr;   // on the success panel: the counts, a new record
+  QLabel* lblMeldung = nullptr;  // a short line of the progress over the board's bottom row
+
   // Controls, named as the game names them.
   KlickLabel* lblNeu = nullptr;
   KlickLabel* Label4 = nullptr;
@@ -114,12 +136,26 @@ class Kribbo1 : public QWidget {
   bool SuchtHinweis() const { return berater_.SuchtHinweis(); }
   bool ZeigtSackgasse() const { return berater_.Sackgasse(); }
   int HinweisZelle() const { return berater_.HinweisZelle(); }
+  // The mouse (kribbo1_maus.cpp): a walk still has keys to go; the cells the
+  // marked object can be pushed to (none when nothing is marked).
+  bool Geht() const { return !gang_.empty(); }
+  const std::vector<int>& SchubZiele() const;
+  // A solution is shown (key V, kribbo1_vorfuehrung.cpp); the board shows its
+  // position then, else the game's.
+  bool Vorfuehrt() const;
+  bool SuchtVorfuehrung() const { return vorfSucht_; }
+  const Spielstand& Gezeigt() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
+  bool focusNextPrevChild(bool weiter) override;  // Tab changes the list's set
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
 
  private:
   // Runs one event now, or after what plays and waits before it; its
@@ -130,19 +166,52 @@ class Kribbo1 : public QWidget {
   double Klang(KlangId klang, bool gesteuert);
   void Zeigen(const zeit::Zeigen& z);
   void Beenden();
+  void ZeitleisteSpielen();  // what the effects recorded so far, from what is shown now
   void ZeitleisteFertig();
   void Nachholen();  // the input that waited, one at a time, in order
   static double Tageszeit();
   void Aufbauen();                                 // the controls at their logical places
   void Ausfuehren(TastenBefehl b, int key);              // what a key of the table does
+  QRect FigurRechteck() const;
   static QRect FigurRechteck(const Figur& f);
+  QRect LinienRechteck() const;
   static QRect LinienRechteck(const Linie& l);
   void Neumalen(const QRect& logisch);  // schedules a repaint of part of the layout
 
   // The adviser has a new answer: the notice and the hint's cell follow it.
   void RatZeigen(int blick);
 
-  ZeitleisteAufnahme aufnahme_;  // the step's effects, as the game hands them over
+  // Progress (kribbo1_fortschritt.cpp).
+  void FortschrittAufbauen();     // the labels and the list, in the constructor
+  void FortschrittNachEreignis(); // after every event: a solved level, a typed code
+  void FortschrittAbgleichen();   // counters and the window title
+  void FortschrittSichern();      // when the game ends
+  void MeldungZeigen(const std::string& text, int millisekunden);
+  void LevelOeffnen(int satz, int nr);
+  void CodeBestaetigen();            // the keypad's OK
+  bool ListeNimmt(QKeyEvent* e);     // the list is shown: it has the keys
+  std::unique_ptr<FensterFortschritt> fortschritt_;
+  // The mouse (kribbo1_maus.cpp).
+  int ZelleUnter(QPoint geraet) const;  // the board cell under a window position, or 0
+  bool MausGesperrt() const;
+  void Gehen(const std::string& tasten);  // feeds keys one at a time, as arrow keys
+  void GangSchritt();
+  bool GangUnterbrechen();  // true when a walk was stopped
+  void MarkeSetzen(int objekt);
+  void MarkeWeg();
+  void SchubNach(int zelle);
+  void MarkenMalen(QPainter& p) const;
+  // The playback (kribbo1_vorfuehrung.cpp).
+  void VorfuehrungStarten();
+  void VorfuehrungAbbrechen();
+  void VorfuehrungGefunden(std::uint64_t nr, const LoeserErgebnis& e);
+  void VorfuehrungTakt();
+  void VorfuehrungNeu();
+  void VorfuehrungZeile(const std::string& text);
+  void VorfuehrungBeenden(bool uebernehmen);
+  bool VorfuehrungTaste(int key);  // true when the playback took the key
+
+  ZeitleisteAufnahme aufnahme_;  // the effects, as the game and the playback hand them over
   std::unique_ptr<Spiel> spiel_;
   KlangSpieler* klang_;
   Abspieler* abspieler_ = nullptr;
@@ -159,6 +228,18 @@ class Kribbo1 : public QWidget {
   Massstab* massstab_ = nullptr;
   int fensterFaktor_ = 1;  // the factor to go back to when full screen ends
   bool vollbild_ = false;
+  std::string gang_;  // the walk's keys still to go
+  QTimer* gangUhr_ = nullptr;
+  std::unique_ptr<Schubplan> schub_;  // the marked object's plan
+  int schubObjekt_ = 0;
+  bool ziehen_ = false;  // the left button went down on the marked object
+  int radRest_ = 0;      // the wheel's turn not yet a whole notch
+  std::filesystem::path basis_;
+  std::unique_ptr<Vorfuehrung> vorf_;
+  QTimer* vorfUhr_ = nullptr;
+  bool vorfSucht_ = false;
+  std::uint64_t vorfNr_ = 0;
+  Hintergrund vorfSuche_;  // after what its answers reach
   SpielBerater berater_;  // last: its answers reach the members above
 };
 

@@ -140,7 +140,7 @@ void Kribbo1::Aufbauen() {
   cmdPassOK->setGeometry(385, 21, 36, 30);
   cmdPassOK->setFont(Schrift("Arial", 9.75, true));
   cmdPassOK->setCursor(bilder.Hand());
-  connect(cmdPassOK, &QPushButton::clicked, this, [this] { Handler([this] { spiel_->cmdPassOK_Click(); }); });
+  connect(cmdPassOK, &QPushButton::clicked, this, [this] { CodeBestaetigen(); });
   frmPasswort->hide();
 
   // Notices over the board's bottom row (a wall in nearly every level): a

@@ -1,6 +1,7 @@
 #include "kribbo2.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,8 +12,10 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "board/leveltext.h"
 #include "fenster/kribbo1.h"
 #include "fenster/tasten.h"
+#include "formate/sokoban.h"
 #include "media/bilder.h"
 #include "media/massstab.h"
 
@@ -45,13 +48,15 @@ Kribbo2::Kribbo2(std::filesystem::path basis, QWidget* parent)
 
   using Aktion = void (Kribbo2::*)();
   const Aktion aktionen[] = {&Kribbo2::Ausprobieren, &Kribbo2::Pruefen, &Kribbo2::Rueckgaengig,
-                             &Kribbo2::Wiederholen, &Kribbo2::Wiederholen};
+                             &Kribbo2::Wiederholen, &Kribbo2::Wiederholen, &Kribbo2::Kopieren,
+                             &Kribbo2::Einfuegen};
   static_assert(std::size(aktionen) == kEditorTasten.size(), "one action for each key of the editor");
   for (std::size_t i = 0; i < kEditorTasten.size(); ++i) {
     auto* kurz = new QShortcut(QKeySequence(kEditorTasten[i].kombi), this);
     kurz->setContext(Qt::WindowShortcut);
     connect(kurz, &QShortcut::activated, this, [this, was = aktionen[i]] { (this->*was)(); });
   }
+  File1->installEventFilter(this);  // the list leaves tile keys (but digits) to the palette
   massstab_ = new Massstab(this, QSize(640, 480));
   massstab_->Erfassen();
   massstab_->Anpassen(true);
@@ -108,6 +113,21 @@ void Kribbo2::mousePressEvent(QMouseEvent* e) {
   update(massstab_->NachGeraet(ZellenRechteck(index)));
 }
 
+bool Kribbo2::PaletteTaste(QKeyEvent* k) {
+  if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString t = k->text();
+  if (t.size() != 1 || t[0].unicode() > 0x7F) return false;
+  const auto code = CodeFuerZeichen(static_cast<char>(t[0].unicode()));
+  if (!code || !HatPalettenPlatz(*code)) return false;
+  modell_.imgBild_MouseDown(*code);
+  return true;
+}
+
+void Kribbo2::keyPressEvent(QKeyEvent* e) {
+  if (PaletteTaste(e)) return;
+  QWidget::keyPressEvent(e);
+}
+
 void Kribbo2::mouseMoveEvent(QMouseEvent* e) {
   if (!modell_.StrichLaeuft()) return;
   for (int index : modell_.StrichBis(ZelleBei(massstab_->NachLogisch(e->position().toPoint()))))
@@ -142,6 +162,11 @@ bool Kribbo2::eventFilter(QObject* o, QEvent* e) {
       const auto gewaehlt = File1->selectedItems();
       zeileVorDruck_ = gewaehlt.isEmpty() ? -1 : File1->row(gewaehlt.front());
     }
+  }
+  if (o == File1 && e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    const bool ziffer = k->text().size() == 1 && k->text()[0].isDigit();  // digits find a level in the list
+    if (!ziffer && PaletteTaste(k)) return true;
   }
   if (o == imgEnde && e->type() == QEvent::MouseButtonRelease) {
     auto* m = static_cast<QMouseEvent*>(e);
@@ -217,6 +242,36 @@ void Kribbo2::Melde(const EditorErgebnis& fehler) {
   if (fehler.Gelungen()) return;
   auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Kribbo Editor"), Qt8(fehler->text),
                               QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}
+
+void Kribbo2::Kopieren() {
+  modell_.StrichEnde();
+  QGuiApplication::clipboard()->setText(QString::fromStdString(LevelZuText(modell_.Entwurf)));
+}
+
+void Kribbo2::Einfuegen() {
+  modell_.StrichEnde();
+  const std::string text = QGuiApplication::clipboard()->text().toStdString();
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+    Melde(EditorFehler{"Einfügen: Die Zwischenablage enthält keinen Text.\nDie Zeichnung bleibt, wie sie war."});
+    return;
+  }
+  std::vector<std::string> hinweise;
+  DateiFehler fehler;
+  const auto codes = LevelAusZwischenablage(text, &hinweise, &fehler);
+  if (!codes) {
+    Melde(EditorFehler{"Einfügen: " + fehler.grund + "\nDie Zeichnung bleibt, wie sie war."});
+    return;
+  }
+  modell_.Einsetzen(*codes);
+  Anzeigen();
+  if (hinweise.empty()) return;
+  QString text2 = QStringLiteral("Der Level ist eingefügt (Strg+Z nimmt es zurück). Dabei:");
+  for (const auto& h : hinweise) text2 += QStringLiteral("\n• ") + Qt8(h);
+  auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Kribbo Editor"), text2, QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("Einfuegen"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
 }

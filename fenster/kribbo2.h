@@ -6,7 +6,9 @@
 //
 // Keys: Ctrl+Z / Ctrl+Y undo and redo painting steps, F5 plays the drawing
 // in a game window, F6 checks off the window's thread whether it can be
-// solved, Escape leaves the name box.
+// solved, Escape leaves the name box. A tile's level-text character ('#',
+// '$', 'X', ...) chooses it in the palette; Ctrl+C copies the drawing as
+// level text, Ctrl+V puts a level from the clipboard into it.
 #pragma once
 #include <QPointer>
 #include <QStringList>
@@ -74,12 +76,22 @@ class Kribbo2 : public QWidget {
   // The text of the check's box ("" before any check).
   QString PruefText() const;
 
+  // Ctrl+C: the drawing as the game's level text on the clipboard.
+  void Kopieren();
+  // Ctrl+V: a level text on the clipboard (the game's own, or a board of the
+  // box-pushing text format, placed as the import places it) becomes the
+  // drawing; what was changed on the way, or why nothing could be taken,
+  // appears in a message box. A text that is no level leaves the drawing as
+  // it was.
+  void Einfuegen();
+
   // The layout scales by the largest whole factor that fits the window.
   Massstab& massstab() { return *massstab_; }
 
  protected:
   void showEvent(QShowEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -121,7 +133,9 @@ class Kribbo2 : public QWidget {
   int zeileVorDruck_ = -1;     // File1's entry before a mouse press on it
 
   QLabel* LblLeiste = nullptr;
-  std::array<QLabel*, PalettenPlaetze> imgBild{};  // by code: the palette holds the codes 0..21
+  std::array<QLabel*, KachelAnzahl> imgBild{};  // by code; none for a code without a palette place
+  // A key that types a tile's level-text character: its code is chosen.
+  bool PaletteTaste(QKeyEvent* k);
   QLineEdit* Text1 = nullptr;
   QPushButton* cmdSichern = nullptr;
   QPushButton* cmdLöschen = nullptr;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "board/leveltext.h"
 #include "fenster/kribbo2.h"
 #include "fenster/tasten.h"
 #include "media/bilder.h"
@@ -15,9 +16,10 @@ namespace kribbo {
 
 namespace {
 
-// The palette's places (which tile sits where: kPalettenCodes) lie 35 pixels
-// apart in rows at these heights.
-constexpr int kPaletteX0 = 14, kPaletteDX = 35;
+// The palette's places (which tile sits where: kPalettenCodes) lie side by
+// side, 32 pixels apart, in rows at these heights: twelve to a row fit left of
+// the name box.
+constexpr int kPaletteX0 = 12, kPaletteDX = 32;
 constexpr std::array<int, PalettenReihen> kPaletteY = {399, 441};
 
 QFont Arial(double punkte, bool fett = false) {
@@ -33,6 +35,7 @@ QString Qt8(const std::string& s) { return QString::fromStdString(s); }
 QString TastenTipp() {
   QStringList zeilen;
   for (const EditorTaste& t : kEditorTasten) zeilen << QString::fromUtf8(t.taste) + ": " + QString::fromUtf8(t.wirkung);
+  zeilen << QStringLiteral("Zeichen einer Kachel (# $ x X @ + ...): Kachel wählen");
   zeilen << QStringLiteral("Maustaste halten und ziehen: mehrere Felder malen");
   return zeilen.join('\n');
 }
@@ -69,7 +72,8 @@ void Kribbo2::Aufbauen() {
       bild->setGeometry(kPaletteX0 + kPaletteDX * spalte, kPaletteY[reihe], ZellPixel, ZellPixel);
       bild->setPixmap(BilderLager::Instanz().Pixmap(PalettenBild(code)));
       bild->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      bild->setToolTip(Qt8(KachelBeschreibung(code)) + TastenKurz());
+      bild->setToolTip(Qt8(KachelBeschreibung(code)) + QStringLiteral("\nTaste: ") +
+                       QChar::fromLatin1(ZeichenFuerCode(code)) + TastenKurz());
       bild->installEventFilter(this);
       imgBild[static_cast<std::size_t>(code)] = bild;
     }

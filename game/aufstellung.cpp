@@ -97,14 +97,18 @@ void Regeln::StartAufstellung() {
   for (int x = 1; x <= Spalten; ++x) {
     for (int y = 1; y <= Zeilen; ++y) {
       s_.Feld[x][y] = (*codes)[x][y];
-      if (s_.Feld[x][y] == Kachel::Parkplatz) ++s_.FreieParkplaetze;
-      if (s_.Feld[x][y] == Kachel::Start) {
-        s_.Feld[x][y] = Kachel::Leer;
+      // The start marker (also the one on a box target, which Setzen lays
+      // onto its target) marks where the figure begins.
+      if (const KachelArt* art = KachelArtVon(s_.Feld[x][y]); art && art->start) {
+        if (s_.Feld[x][y] == Kachel::Start) s_.Feld[x][y] = Kachel::Leer;
         startX = x;
         startY = y;
         s_.StartGefunden = 1;
       }
       SetzenAuf(x, y);
+      // A box target counts as free while no box stands on it; a box that
+      // starts on its target (code 25) leaves it filled.
+      if (s_.Boden[x][y] == Kachel::Parkplatz && s_.Feld[x][y] == Kachel::Leer) ++s_.FreieParkplaetze;
     }
   }
 

@@ -5,6 +5,7 @@
 // through the engine before it is returned.
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,14 @@ struct LoeserGrenzen {
   std::uint64_t zustaende = 30'000'000;
   std::uint64_t bytes = StandardSpeichergrenze();
   const std::atomic<bool>* abbruch = nullptr;  // set from another thread to stop the search
+  // Where the seconds count from; none: from the start of the search. A
+  // command sets the start of its program, so the limit holds for the wait
+  // its caller sees.
+  std::chrono::steady_clock::time_point beginn{};
+  // The same answer and the same counts on every machine: the shortest
+  // search runs on one thread, and its opening fast search is bounded by the
+  // positions alone (give sekunden a large value too, so time never stops it).
+  bool ueberallGleich = false;
 };
 
 enum class LoeserEnde {
@@ -57,6 +66,9 @@ LoeserErgebnis SchnellLoesen(const LevelCodes& codes, const LoeserGrenzen& grenz
 // game's state). For hints: run it off the window's thread with a time
 // budget and a cancel flag; the first key is the next step.
 LoeserErgebnis SchnellLoesen(const Spielzustand& stellung, const LoeserGrenzen& grenzen);
+
+// The limits of the game's hint (H): 8 s and at most 512 MB.
+LoeserGrenzen HinweisGrenzen(const std::atomic<bool>* abbruch = nullptr);
 
 // A proof that the level can no longer be solved from this position, as a
 // German sentence for the player; nothing when there is no proof. Never a

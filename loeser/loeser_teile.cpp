@@ -154,7 +154,12 @@ std::uint64_t Streuwert(const std::uint8_t* p, size_t n) {
 
 std::pair<std::uint32_t, bool> Speicher::Einfuegen(const std::uint8_t* p, size_t n, std::uint64_t h,
                                                    std::uint32_t vater, std::uint8_t taste, std::uint8_t zelle) {
-  if ((knoten_.size() + 1) * 2 > tafel_.size()) Wachsen();
+  const size_t n1 = knoten_.size() + 1;
+  if (n1 * 10 > tafel_.size() * 9) {
+    Wachsen(false);  // nearly full: the table must grow now, clock or not
+  } else if (n1 * 2 > tafel_.size() && !aufgeschoben_) {
+    aufgeschoben_ = !Wachsen(true);
+  }
   const size_t maske = tafel_.size() - 1;
   const std::uint32_t marke = static_cast<std::uint32_t>(h >> 32);
   for (size_t i = h & maske;; i = (i + 1) & maske) {
@@ -183,10 +188,11 @@ std::uint64_t Speicher::Ablegen(const std::uint8_t* p, size_t n) {
   return ort;
 }
 
-void Speicher::Wachsen() {
+bool Speicher::Wachsen(bool mitUhr) {
   std::vector<Platz> neu(tafel_.empty() ? size_t{1} << 16 : tafel_.size() * 2);
   const size_t maske = neu.size() - 1;
   for (size_t id = 0; id < knoten_.size(); ++id) {
+    if (mitUhr && waechter_ && (id & 0xffff) == 0xffff && waechter_->Vorbei()) return false;
     const Knoten& k = knoten_[id];
     const std::uint64_t h = Streuwert(Bytes(k), k.laenge);
     size_t i = h & maske;
@@ -194,6 +200,8 @@ void Speicher::Wachsen() {
     neu[i] = {static_cast<std::uint32_t>(id + 1), static_cast<std::uint32_t>(h >> 32)};
   }
   tafel_.swap(neu);
+  aufgeschoben_ = false;
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -227,6 +235,17 @@ Tafeln::Tafeln(const Spielzustand& s) {
     }
   }
   schlucken_ = knopf && tuer;
+  nurKisten_ = s.SpurModus == 0;
+  for (int x = 1; x <= Spalten; ++x) {
+    for (int y = 1; y <= Zeilen; ++y) {
+      const Code f = s.Feld[x][y], b = s.Boden[x][y];
+      if (f == Kachel::Kiste) ++kisten_;
+      if (f != Kachel::Mauer) ++offeneZellen_;
+      const bool feldGut = f == Kachel::Leer || f == Kachel::Mauer || f == Kachel::Kiste || f == Kachel::Ziel;
+      const bool bodenGut = b == Kachel::Leer || b == Kachel::Parkplatz || b == Kachel::Ziel;
+      if (!feldGut || !bodenGut) nurKisten_ = false;
+    }
+  }
   // Pockets: a cell with a single open neighbour. The figure gets into one
   // only from that neighbour, which is then empty, and nothing but the
   // figure brings an object there; so it never pushes from a pocket. Not so

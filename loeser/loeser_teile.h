@@ -105,9 +105,15 @@ std::uint64_t Streuwert(const std::uint8_t* p, size_t n);
 // ---------------------------------------------------------------------------
 class Waechter {
  public:
-  explicit Waechter(const LoeserGrenzen& g) : g_(g), start_(std::chrono::steady_clock::now()) {}
+  explicit Waechter(const LoeserGrenzen& g)
+      : g_(g), start_(g.beginn == std::chrono::steady_clock::time_point{} ? std::chrono::steady_clock::now() : g.beginn) {}
   double Sekunden() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  }
+  // The time is up or the search was cancelled: for work between two
+  // checks that can take long (growing the store's table).
+  bool Vorbei() const {
+    return (g_.abbruch && g_.abbruch->load(std::memory_order_relaxed)) || Sekunden() > g_.sekunden;
   }
   // The reason to stop, or Ende::Geloest when the search may go on.
   LoeserEnde Pruefen(std::uint64_t stellungen, size_t bytes) const {
@@ -170,6 +176,10 @@ class Speicher {
   size_t Bytezahl() const {
     return knoten_.capacity() * sizeof(Knoten) + tafel_.size() * sizeof(Platz) + bloecke_.size() * kBlockGroesse;
   }
+  // The search's clock: growing the table, which takes seconds for a large
+  // store, gives up when the time is up (or the search is cancelled), and
+  // the store goes on with the table it has until the search's next check.
+  void Begrenzen(const Waechter* waechter) { waechter_ = waechter; }
 
  private:
   static constexpr unsigned kBlockBits = 22;
@@ -179,12 +189,15 @@ class Speicher {
     std::uint32_t marke = 0;
   };
   std::uint64_t Ablegen(const std::uint8_t* p, size_t n);
-  void Wachsen();
+  // Doubles the table; false (the old table kept) when the clock stopped it.
+  bool Wachsen(bool mitUhr);
 
   std::vector<Knoten> knoten_;
   std::vector<Platz> tafel_;
   std::vector<std::unique_ptr<std::uint8_t[]>> bloecke_;
   size_t frei_ = 0;
+  const Waechter* waechter_ = nullptr;
+  bool aufgeschoben_ = false;  // growing gave up for the clock; the table stays until it is nine tenths full
 };
 
 // ---------------------------------------------------------------------------
@@ -229,6 +242,15 @@ class Tafeln {
   // figure's reach is looked at only where teleporters or flags can cut it.
   bool SchnellTot(const Spielzustand& z) const;
 
+  // The level holds nothing but walls, floor, boxes, box targets and goals
+  // (no other tile can ever appear): what is left to do lies in the boxes.
+  bool NurKisten() const { return nurKisten_; }
+  // In such a level: a corral whose boxes must be pushed before anything
+  // else counts (see korral.cpp). True when one was found; `schuebe` then
+  // holds the pushes into it (figure's cell, key), empty when there is none
+  // and the position is dead. `gebiet`: the figure's free area as bits.
+  bool Korral(const Spielzustand& z, const std::uint32_t* gebiet, std::vector<std::pair<int, int>>& schuebe) const;
+
  private:
   bool Eingefroren(const Spielzustand& z, int x, int y, std::uint32_t* besucht) const;
   // Cells the figure could still ever stand on, as bits by cell index: every
@@ -240,6 +262,9 @@ class Tafeln {
 
   int parkplaetze_ = 0;
   bool schlucken_ = false;
+  bool nurKisten_ = false;
+  int kisten_ = 0;  // boxes at the start; in a level of boxes alone they never vanish
+  int offeneZellen_ = 0;  // cells that are no wall
   std::vector<std::pair<std::uint8_t, std::uint8_t>> objektZellen_;  // cells an object could ever stand on
   std::vector<std::pair<std::uint8_t, std::uint8_t>> fahnenZellen_;  // flags not yet activated
   std::vector<int> beamer_;                                          // teleporters in scan order

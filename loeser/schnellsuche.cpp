@@ -40,6 +40,7 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
   const Tafeln tafeln(stellung);
   const FreieSchritte frei(stellung);
   Speicher speicher;
+  speicher.Begrenzen(&waechter);
   std::vector<std::uint32_t> tiefe;  // keys from the start, per node
 
   // Order: first value (estimate, or keys plus lower bound), then the
@@ -107,7 +108,7 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
   std::uint32_t besteLaenge = UINT32_MAX;
   if (kuerzeste) {
     LoeserGrenzen schnell = grenzen;
-    schnell.sekunden = std::min(grenzen.sekunden / 4, 5.0);
+    if (!grenzen.ueberallGleich) schnell.sekunden = std::min(grenzen.sekunden / 4, 5.0);
     schnell.bytes = grenzen.bytes / 4;
     const LoeserErgebnis s = Suchen(stellung, schnell, false);
     if (s.geloest) {
@@ -134,6 +135,7 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
     Motor motor;
     Spielzustand z;
     std::vector<int> gebiet, gebietNeu;
+    std::vector<std::pair<int, int>> schuebe;
     int abstand[Zellen + 1] = {}, abstandNeu[Zellen + 1] = {};
     std::uint8_t puffer[kGroesstePackung];
   };
@@ -145,54 +147,68 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
     frei.Gebiet(z, w.gebiet, w.abstand);
     const Wert fx = z.SpielerX, fy = z.SpielerY;
     std::uint32_t drin[(Zellen + 32) / 32 + 1] = {};
-    if (w.gebiet.size() > 1)
-      for (int c : w.gebiet) drin[c >> 5] |= 1u << (c & 31);
+    for (int c : w.gebiet) drin[c >> 5] |= 1u << (c & 31);
+    const bool einzeln = w.gebiet.size() == 1;
     // On a cell of its free area a key towards a wall changes nothing; on a
     // flag or a circle it may.
-    const bool freiHier = w.gebiet.size() > 1 || frei.Frei(z, fx, fy, !FreieSchritte::SiegBereit(z));
-    for (int c : w.gebiet) {
+    const bool freiHier = !einzeln || frei.Frei(z, fx, fy, !FreieSchritte::SiegBereit(z));
+    // Key t from cell c of the area.
+    auto versuchen = [&](int c, int t) {
       const int x = IndexX(c), y = IndexY(c);
       const std::uint32_t g = g0 + static_cast<std::uint32_t>(w.abstand[c]) + 1;
-      if (kuerzeste && g >= grenze) continue;
-      for (int t = 0; t < 4; ++t) {
-        const int nx = x + kDx[t], ny = y + kDy[t];
-        if (!AufBrett(nx, ny)) continue;
-        const int n = ZellIndex(nx, ny);
-        if ((drin[n >> 5] >> (n & 31)) & 1u) continue;  // a free step
-        const Code vorn = z.Feld[nx][ny];
-        if (freiHier && (vorn == Kachel::Mauer || vorn == Kachel::Falltuer)) continue;  // blocked, nothing changes
-        z.SpielerX = static_cast<Wert>(x);
-        z.SpielerY = static_cast<Wert>(y);
-        w.motor.Laden(z);
-        z.SpielerX = fx;
-        z.SpielerY = fy;
-        if (w.motor.Druecken(t)) {
-          aus.siege.emplace_back(id, c, t);
-          if (!kuerzeste) return;
-          continue;
-        }
-        Spielzustand& r = w.motor.Zustand();
-        if (!kuerzeste) Normieren(frei, r, w.gebietNeu, w.abstandNeu);
-        std::uint32_t wert = 0;
-        if (kuerzeste) {
-          const std::uint32_t schranke = static_cast<std::uint32_t>(tafeln.Schranke(r));
-          if (schranke >= Tafeln::kWeit || g + schranke >= grenze) continue;
-          wert = g + schranke;
-        }
-        const bool schiebt = IstKugel(vorn) || vorn == Kachel::Kiste || vorn == Kachel::Stern;
-        if ((schiebt || vorn == Kachel::Beamer || z.Boden[x][y] == Kachel::Fahne) && tafeln.SchnellTot(r)) continue;
-        if (!kuerzeste) wert = static_cast<std::uint32_t>(tafeln.Schaetzung(r));
-        const size_t len = packer.Packen(r, w.puffer);
-        aus.kinder.push_back({Streuwert(w.puffer, len), aus.bytes.size(), id, g, wert, static_cast<std::uint16_t>(len),
-                              static_cast<std::uint8_t>(t), static_cast<std::uint8_t>(c)});
-        aus.bytes.insert(aus.bytes.end(), w.puffer, w.puffer + len);
+      if (kuerzeste && g >= grenze) return true;
+      const int nx = x + kDx[t], ny = y + kDy[t];
+      if (!AufBrett(nx, ny)) return true;
+      const int n = ZellIndex(nx, ny);
+      if (!einzeln && ((drin[n >> 5] >> (n & 31)) & 1u)) return true;  // a free step
+      const Code vorn = z.Feld[nx][ny];
+      if (freiHier && (vorn == Kachel::Mauer || vorn == Kachel::Falltuer)) return true;  // blocked, nothing changes
+      z.SpielerX = static_cast<Wert>(x);
+      z.SpielerY = static_cast<Wert>(y);
+      w.motor.Laden(z);
+      z.SpielerX = fx;
+      z.SpielerY = fy;
+      if (w.motor.Druecken(t)) {
+        aus.siege.emplace_back(id, c, t);
+        return kuerzeste;
+      }
+      Spielzustand& r = w.motor.Zustand();
+      if (!kuerzeste) Normieren(frei, r, w.gebietNeu, w.abstandNeu);
+      std::uint32_t wert = 0;
+      if (kuerzeste) {
+        const std::uint32_t schranke = static_cast<std::uint32_t>(tafeln.Schranke(r));
+        if (schranke >= Tafeln::kWeit || g + schranke >= grenze) return true;
+        wert = g + schranke;
+      }
+      const bool schiebt = IstKugel(vorn) || vorn == Kachel::Kiste || vorn == Kachel::Stern;
+      if ((schiebt || vorn == Kachel::Beamer || z.Boden[x][y] == Kachel::Fahne) && tafeln.SchnellTot(r)) return true;
+      if (!kuerzeste) wert = static_cast<std::uint32_t>(tafeln.Schaetzung(r));
+      const size_t len = packer.Packen(r, w.puffer);
+      aus.kinder.push_back({Streuwert(w.puffer, len), aus.bytes.size(), id, g, wert, static_cast<std::uint16_t>(len),
+                            static_cast<std::uint8_t>(t), static_cast<std::uint8_t>(c)});
+      aus.bytes.insert(aus.bytes.end(), w.puffer, w.puffer + len);
+      return true;
+    };
+    // A corral that must be opened first (levels of boxes alone): the fast
+    // search tries only the pushes into it; for the shortest one, whose
+    // answer may open it later, it only shows a dead position.
+    if (tafeln.Korral(z, drin, w.schuebe)) {
+      if (w.schuebe.empty()) return;
+      if (!kuerzeste) {
+        for (const auto& [c, t] : w.schuebe)
+          if (!versuchen(c, t)) return;
+        return;
       }
     }
+    for (int c : w.gebiet)
+      for (int t = 0; t < 4; ++t)
+        if (!versuchen(c, t)) return;
   };
 
   // The shortest search expands a batch of the best positions on every
   // core; the fast one goes one position at a time on one.
-  const unsigned faeden = kuerzeste ? std::clamp(std::thread::hardware_concurrency(), 1u, 4u) : 1u;
+  const unsigned faeden =
+      kuerzeste && !grenzen.ueberallGleich ? std::clamp(std::thread::hardware_concurrency(), 1u, 4u) : 1u;
   const size_t kStapel = kuerzeste ? 64 * faeden : 1;
   std::vector<std::unique_ptr<Werkzeug>> werkzeuge;
   std::vector<Ausbeute> ausbeuten(faeden);
@@ -221,9 +237,13 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
       aus.bytes.clear();
       aus.siege.clear();
     }
+    // A batch can take a good part of a second on a level with many boxes:
+    // once the time is up (or the search is cancelled), the rest of it is
+    // left, and the check after the batch ends the search.
     auto teil = [&](unsigned f) {
       const size_t von = stapel.size() * f / teile, bis = stapel.size() * (f + 1) / teile;
-      for (size_t i = von; i < bis; ++i) ausbauen(stapel[i].first, stapel[i].second, grenze, *werkzeuge[f], ausbeuten[f]);
+      for (size_t i = von; i < bis && !waechter.Vorbei(); ++i)
+        ausbauen(stapel[i].first, stapel[i].second, grenze, *werkzeuge[f], ausbeuten[f]);
     };
     std::vector<std::thread> helfer;
     for (unsigned f = 1; f < teile; ++f) {

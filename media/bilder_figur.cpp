@@ -189,6 +189,19 @@ QImage UnbekanntBild() {
   return l.Bild();
 }
 
+// The editor's picture for the start on a box target: the start marker
+// standing on the target's floor, inside the target's dotted line (as the box
+// on its target).
+QImage ParkplatzMitStartBild() {
+  const QImage boden = ZeichneKachel(Bild::imgKisteParken, false);
+  const QImage figur = FigurBild(0, 0.5);
+  Leinwand l;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) l.Punkt(x, y, qAlpha(figur.pixel(x, y)) != 0 ? figur.pixel(x, y) : boden.pixel(x, y));
+  ParkplatzRahmen(l);
+  return l.Bild();
+}
+
 QImage EndeBild() {
   Leinwand l(65, 58);
   Fase(l, 0, 0, 64, 57, 2);
@@ -240,6 +253,7 @@ QImage ZeichneFigurUndFolgen(Bild b) {
     case Bild::imgSteine: return SteineBild();
     case Bild::Startmarke: return FigurBild(0, 0.5);
     case Bild::Unbekannt: return UnbekanntBild();
+    case Bild::ParkplatzMitStart: return ParkplatzMitStartBild();
     case Bild::imgEnde: return EndeBild();
     default: return {};
   }

@@ -327,6 +327,17 @@ QImage KisteParkenBild() {
   return l.Bild();
 }
 
+// The editor's picture for a box that stands on its target from the start:
+// the box inside the target's dotted frame.
+QImage ParkplatzMitKisteBild() {
+  Leinwand l;
+  const QImage kiste = KisteBild();
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) l.Punkt(x, y, kiste.pixel(x, y));
+  ParkplatzRahmen(l);
+  return l.Bild();
+}
+
 // ---------------------------------------------------------------- star
 
 QImage SternBild() {
@@ -458,6 +469,18 @@ QImage Platte2Bild() {
 
 }  // namespace
 
+void ParkplatzRahmen(Leinwand& l) {
+  int i = 0;
+  auto punkt = [&](int x, int y) { l.Punkt(x, y, i++ % 2 == 0 ? P::Oliv : P::Gelb); };
+  for (int rand = 0; rand < 2; ++rand) {
+    const int a = rand, b = 31 - rand;
+    for (int x = a; x < b; ++x) punkt(x, a);
+    for (int y = a; y < b; ++y) punkt(b, y);
+    for (int x = b; x > a; --x) punkt(x, b);
+    for (int y = b; y > a; --y) punkt(a, y);
+  }
+}
+
 QImage ZeichneKachel(Bild b, bool farbzeichen) {
   if (farbzeichen && FarbzeichenVon(b) != Farbzeichen::Keins) {
     Leinwand l(ZeichneKachel(b, false));
@@ -487,6 +510,7 @@ QImage ZeichneKachel(Bild b, bool farbzeichen) {
     case Bild::imgOelBlau: return OelBild(P::Blau, P::Marine);
     case Bild::imgOelGelb: return OelBild(P::Gelb, P::Oliv);
     case Bild::imgKisteParken: return KisteParkenBild();
+    case Bild::ParkplatzMitKiste: return ParkplatzMitKisteBild();
     case Bild::imgStern: return SternBild();
     case Bild::imgFahne: return FahnenBild(0, false);
     case Bild::imgApfel: return ApfelBild();

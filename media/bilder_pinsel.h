@@ -119,6 +119,9 @@ QImage ZeichneKachel(Bild b, bool farbzeichen);
 // lies one pixel around it. Farbzeichen::Keins draws nothing.
 inline constexpr int FarbzeichenX = 11, FarbzeichenY = 11;
 void FarbzeichenMalen(Leinwand& l, Farbzeichen z);
+// The editor's mark for "on a box target": the target's dotted olive and
+// yellow line, two pixels wide, round the picture's edge.
+void ParkplatzRahmen(Leinwand& l);
 QImage ZeichneFigurUndFolgen(Bild b);
 
 }  // namespace kribbo::pinsel

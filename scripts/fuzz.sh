@@ -6,7 +6,7 @@
 #
 # Targets: satzdatei (record and level reader), leveltext (level text
 # parser), codedatei (code file and keypad), spiel (engine, random boards and
-# keys). Default: 15 seconds each, all targets. New inputs collect in
+# keys), sokoban (box-pushing import, placement and the way back to text). Default: 15 seconds each, all targets. New inputs collect in
 # build-fuzz/korpus/<target>/; the seed corpus tests/fuzz/korpus/<target>/ is
 # read, never written. A crash stops the run and leaves its input in
 # build-fuzz/funde/: fix the fault, then copy that file into
@@ -17,7 +17,7 @@ cd "$(dirname "$0")/.."
 sekunden="${1:-15}"
 [ $# -gt 0 ] && shift
 ziele=("$@")
-[ ${#ziele[@]} -eq 0 ] && ziele=(satzdatei leveltext codedatei spiel fortschritt loesungen)
+[ ${#ziele[@]} -eq 0 ] && ziele=(satzdatei leveltext codedatei spiel fortschritt loesungen sokoban)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRIBBO_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target "${ziele[@]/#/fuzz_}"

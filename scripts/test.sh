@@ -24,6 +24,12 @@ build/bench/levelsatz_messung
 echo "== the solver over every level taken from Microban (figures per level)"
 build/bench/microban_messung
 
+# The share the fast search solves alone is printed (the goal: 98 %); it
+# depends on the machine's load, so only a level proved unsolvable fails
+# here. --mindestens 98 makes the share a condition too.
+echo "== the same over Microban II: the fast search only, 10 s a level"
+build/bench/microban_messung data/sokoban/Microban-II.txt --nur-schnell
+
 if [ "${KRIBBO_OHNE_PAKET:-0}" != "1" ]; then
   echo "== Debian package: build, lintian, install, run outside the project, remove (build-paket/)"
   bash scripts/paket.sh

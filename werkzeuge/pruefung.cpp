@@ -52,16 +52,16 @@ PruefErgebnis LevelPruefen(const LevelCodes& codes, const LoeserGrenzen& grenzen
   for (int x = 1; x <= Spalten; ++x) {
     for (int y = 1; y <= Zeilen; ++y) {
       const Code c = codes[x][y];
-      if (c == Kachel::Start) ++starts;
+      if (const KachelArt* art = KachelArtVon(c); art && art->start) ++starts;
       if (c == Kachel::Ziel) ++ziele;
       if (c == Kachel::Fahne) ++fahnen;
-      if (c < 0 || c > Kachel::HoechsterEditorCode) fremd.push_back(Zelle(x, y) + " = " + wert(x, y, c));
+      if (!IstDateiCode(c)) fremd.push_back(Zelle(x, y) + " = " + wert(x, y, c));
       if (IstRand(x, y) && c != Kachel::Mauer) rand.push_back(Zelle(x, y));
     }
   }
   const Code obenLinks = codes[1][1];
-  if (starts == 0) e.fehler.push_back("Kein Startfeld (Code 10): das Spiel zeigt das Ersatzbrett.");
-  if (obenLinks == Kachel::Start) {
+  if (starts == 0) e.fehler.push_back("Kein Startfeld (Code 10 oder 26): das Spiel zeigt das Ersatzbrett.");
+  if (obenLinks == Kachel::Start || obenLinks == Kachel::StartAufParkplatz) {
     e.fehler.push_back("Startfeld in Zelle (1,1): das Spiel zeigt das Ersatzbrett.");
   } else if (obenLinks == 0 || obenLinks == Kachel::Knopf || IstOel(obenLinks) || obenLinks == Kachel::Parkplatz ||
              obenLinks == Kachel::Fahne) {
@@ -79,8 +79,8 @@ PruefErgebnis LevelPruefen(const LevelCodes& codes, const LoeserGrenzen& grenzen
     std::string liste;
     for (size_t i = 0; i < fremd.size() && i < 6; ++i) liste += (i ? ", " : "") + fremd[i];
     if (fremd.size() > 6) liste += ", ...";
-    e.fehler.push_back(Anzahl(fremd.size(), "Zelle mit Code", "Zellen mit Codes") + " außerhalb 0.." +
-                       std::to_string(Kachel::HoechsterEditorCode) + ": " + liste);
+    e.fehler.push_back(Anzahl(fremd.size(), "Zelle mit Code", "Zellen mit Codes") + " außerhalb " + DateiCodesText() +
+                       ": " + liste);
   }
   if (fahnen > 2) {
     e.fehler.push_back(std::to_string(fahnen) +

@@ -52,6 +52,13 @@ const std::vector<Befehl> kTabelle = {
      .hilfe = {"rechnet"},
      .spalte = 44,
      .tun = Merken},
+    {.name = "--menge",
+     .werte = {{"ORDNER"}},
+     .optionen = {{"--anzahl", {"N", Art::Ganzzahl, 1, 9}, nullptr, false, "--menge braucht --anzahl 1 bis 9", true},
+                  {"--art", {"A"}}},
+     .falsch = Falsch::Aufruf,
+     .hilfe = {"muss zählen"},
+     .tun = Merken},
     {.name = "--still", .hilfe = {"nichts"}, .tun = Merken},
     {.name = "--hilfe", .kurz = "-h", .restEgal = true, .hilfe = {"Hilfe"}, .tun = Merken},
 };
@@ -103,6 +110,11 @@ TEST(Befehle, LiestPrueftUndFuehrtAus) {
       {{"--rechnen", "f", "--platz", "x", "--zeit", "y"}, 2, "", "kribbo: --platz braucht 1 bis 2"},
       {{"--rechnen", "f", "--laut"}, 2, "", "kribbo: unbekanntes Argument: --laut"},
       {{"--rechnen", "f", "g"}, 2, "", "kribbo: unbekanntes Argument: g"},
+      // an option that must be there: anywhere among the options, and its own message when missing or wrong
+      {{"--menge", "o", "--art", "x", "--anzahl", "3"}, 0, "[--menge o --anzahl=3 --art=x]", ""},
+      {{"--menge", "o", "--art", "x"}, 2, "", "kribbo: --menge braucht --anzahl 1 bis 9"},
+      {{"--menge", "o", "--anzahl", "0"}, 2, "", "kribbo: --menge braucht --anzahl 1 bis 9"},
+      {{"--menge", "--anzahl", "3"}, 2, "", "kribbo: Aufruf: kribbo --menge ORDNER --anzahl N [--art A]"},
   };
   for (const auto& f : faelle) {
     std::vector<std::string> texte{"kribbo"};
@@ -143,6 +155,7 @@ TEST(Befehle, HilfeAusDerTabelle) {
             "  --bild DATEI [--nr N] [--leise]   ein Bild\n"
             "        zweite Zeile\n"
             "  --rechnen DATEI [--schnell] [GRENZEN]     rechnet\n"
+            "  --menge ORDNER --anzahl N [--art A]   muss zählen\n"
             "  --still                       nichts\n"
             "  -h, --hilfe                   Hilfe\n"
             "Im Spiel zeigt F1 alle Tasten.\n");

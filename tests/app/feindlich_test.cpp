@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -177,6 +178,186 @@ TEST_F(FeindlichProgramm, TheGameNeverHangsOnASpecialFile) {
     EXPECT_NE(fx.meldungen.back().find(f.meldung), std::string::npos) << f.was << ": " << fx.meldungen.back();
     EXPECT_EQ(Stand(), vorher) << f.was;
     EXPECT_FALSE(fs::exists(ordner_ / "anderswo")) << f.was;
+  }
+}
+
+// A result that never arrives is no success: standard output on a full disk
+// or closed, a set exported with gaps in its numbering, a picture of a level
+// that cannot be read. Each case: its exit code, its message, and the folder
+// as it was unless the command is meant to write there.
+TEST_F(FeindlichProgramm, AResultThatNeverArrivesIsAFailure) {
+  auto kistenSatz = [](FeindlichProgramm& t) {
+    fs::create_directories(t.ordner_ / "satz/Level");
+    for (int n : {1, 2, 5, 9}) t.Level(t.ordner_ / "satz/Level" / (std::to_string(n) + ".lev"), Raum({"@$x.Z"}));
+    t.Text("satz/Level/puzzle.pas", "");
+  };
+  auto einLevel = [](FeindlichProgramm& t) {
+    t.Level(t.ordner_ / "Level/1.lev", Raum({"@Z"}));
+    t.Text("Level/puzzle.pas", "");
+    t.Text("q.txt", Raum({"@$x.Z"}));
+  };
+  struct Fall {
+    const char* argumente;
+    const char* ausgabe;  // "/dev/full", "&-", or "" to catch it
+    std::function<void(FeindlichProgramm&)> vorher;
+    int code;
+    const char* meldung;       // on standard error
+    const char* aus = "";      // what standard output must hold, when caught
+    bool schreibt = false;     // the command's own file lands in the folder
+  };
+  const char* voll = "Standardausgabe: Kein Platz mehr auf dem Datenträger";
+  const char* zu = "die Standardausgabe ist geschlossen";
+  const std::vector<Fall> faelle = {
+      {"--version", "/dev/full", einLevel, 2, voll},
+      {"--version", "&-", einLevel, 2, zu},
+      {"--help", "&-", einLevel, 2, zu},
+      {"--level-to-text Level/1.lev", "/dev/full", einLevel, 2, voll},
+      {"--level-to-text Level/1.lev", "&-", einLevel, 2, zu},
+      {"--replay 1 R", "/dev/full", einLevel, 2, voll},
+      {"--replay 1 R", "&-", einLevel, 2, zu},
+      {"--solve Level/1.lev", "/dev/full", einLevel, 2, voll},
+      {"--solve Level/1.lev --shortest", "&-", einLevel, 2, zu},
+      {"--check Level/1.lev", "/dev/full", einLevel, 2, voll},
+      {"--export-sokoban satz -", "/dev/full", kistenSatz, 2, voll},
+      {"--export-sokoban satz -", "&-", kistenSatz, 2, zu},
+      // Nothing to print: a closed standard output is no reason to fail, and
+      // no file the command writes takes its place.
+      {"--text-to-level q.txt neu.lev", "&-", einLevel, 0, "", "", true},
+      {"--export-sokoban satz neu.txt", "&-", kistenSatz, 0, "Lücke", "", true},
+      // Every level of a set with gaps, the gaps named.
+      {"--export-sokoban satz -", "", kistenSatz, 0, "Lücke in der Nummerierung: Level 3 bis 4 fehlen\n"
+                                                     "Lücke in der Nummerierung: Level 6 bis 8 fehlen\n",
+       "; Level 9\n"},
+      // The level a picture shows: missing, a FIFO, a folder; in the set chosen.
+      {"--screenshot bild.png", "", [](auto& t) { t.Text("Level/puzzle.pas", ""); }, 2,
+       "Level/1.lev: Level-Datei fehlt oder ist nicht lesbar"},
+      {"--screenshot bild.png", "", [](auto& t) { t.Fifo("Level/1.lev"); }, 2, "Level/1.lev: Level-Datei fehlt"},
+      {"--screenshot bild.png --level 3", "", [](auto& t) { fs::create_directory(t.ordner_ / "Level/3.lev"); }, 2,
+       "Level/3.lev: Level-Datei fehlt"},
+      {"--levels satz --screenshot bild.png --level 5", "", kistenSatz, 0, "", "", true},
+      {"--levels satz --screenshot bild.png --level 3", "", kistenSatz, 2, "satz/Level/3.lev: Level-Datei fehlt"},
+  };
+  for (const auto& f : faelle) {
+    fs::remove_all(ordner_);
+    fs::create_directories(ordner_ / "Level");
+    f.vorher(*this);
+    const auto vorher = Stand();
+    const auto [rc, aus, err] = testhilfe::ImOrdnerAusfuehren(
+        ordner_, std::string("timeout 20 ") + KRIBBO_PROGRAMM + " " + f.argumente, f.ausgabe);
+    const std::string fall = std::string(f.argumente) + " >" + f.ausgabe;
+    EXPECT_EQ(rc, std::to_string(f.code)) << fall << "\n" << err;
+    EXPECT_NE(err.find(f.meldung), std::string::npos) << fall << "\n" << err;
+    if (!*f.ausgabe) {
+      EXPECT_NE(aus.find(f.aus), std::string::npos) << fall << "\n" << aus;
+    }
+    if (!f.schreibt) {
+      EXPECT_EQ(Stand(), vorher) << fall;
+    }
+  }
+  // What the commands wrote with standard output closed is what they write
+  // otherwise: nothing of theirs went astray into it.
+  fs::remove_all(ordner_);
+  fs::create_directories(ordner_ / "Level");
+  kistenSatz(*this);
+  einLevel(*this);
+  for (const char* ausgabe : {"", "&-"}) {
+    const std::string name = *ausgabe ? "zu" : "offen";
+    testhilfe::ImOrdnerAusfuehren(ordner_, std::string(KRIBBO_PROGRAMM) + " --export-sokoban satz " + name + ".txt",
+                                  ausgabe);
+    testhilfe::ImOrdnerAusfuehren(ordner_, std::string(KRIBBO_PROGRAMM) + " --text-to-level q.txt " + name + ".lev",
+                                  ausgabe);
+  }
+  EXPECT_EQ(testhilfe::DateiText(ordner_ / "zu.txt"), testhilfe::DateiText(ordner_ / "offen.txt"));
+  EXPECT_NE(testhilfe::DateiText(ordner_ / "zu.txt").find("; Level 9\n"), std::string::npos);
+  EXPECT_EQ(testhilfe::DateiText(ordner_ / "zu.lev"), testhilfe::DateiText(ordner_ / "offen.lev"));
+}
+
+// A display number no X server answers on: neither its socket file nor an
+// abstract socket of that name exists.
+int FreieAnzeige() {
+  const std::string unix = testhilfe::DateiText("/proc/net/unix");
+  for (int n = 31999; n > 31000; --n) {
+    const std::string name = "/tmp/.X11-unix/X" + std::to_string(n);
+    if (!fs::exists(name) && unix.find(name + "\n") == std::string::npos) return n;
+  }
+  return 31999;
+}
+
+// Started without a display it can reach, every window of the game ends with
+// its own German message and exit code 2, never with Qt's abort (134), and
+// leaves the folder as it was.
+TEST_F(FeindlichProgramm, WithoutAReachableDisplayTheGameSaysSo) {
+  Level(ordner_ / "Level" / "1.lev", Raum({"@Z"}));
+  Text("Level/puzzle.pas", "");
+  fs::create_directories(ordner_ / "heim");
+  const std::string anzeige = ":" + std::to_string(FreieAnzeige());
+  struct Fall {
+    std::string umgebung;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {"DISPLAY=" + anzeige, "kein Bildschirm erreichbar (DISPLAY="},
+      {"WAYLAND_DISPLAY=kribbo-gibt-es-nicht QT_QPA_PLATFORM=wayland",
+       "kein Bildschirm erreichbar (QT_QPA_PLATFORM=wayland, WAYLAND_DISPLAY=kribbo-gibt-es-nicht)"},
+      {"QT_QPA_PLATFORM=gibt-es-nicht", "kein Bildschirm erreichbar (QT_QPA_PLATFORM=gibt-es-nicht)"},
+      {"DISPLAY= WAYLAND_DISPLAY=", "kein Bildschirm gefunden (DISPLAY ist nicht gesetzt)"},
+      {"", "kein Bildschirm gefunden (DISPLAY ist nicht gesetzt)"},
+  };
+  const auto vorher = Stand();
+  for (const Fall& f : faelle) {
+    for (const char* befehl : {"", "--einstellungen", "--editor", "--zoom 2"}) {
+      const std::string zeile = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE HOME='" +
+                                (ordner_ / "heim").string() + "' " + f.umgebung + " timeout 20 " + KRIBBO_PROGRAMM +
+                                " " + befehl;
+      const auto [rc, aus, err] = testhilfe::ImOrdnerAusfuehren(ordner_, zeile);
+      const std::string fall = f.umgebung + " kribbo " + befehl;
+      EXPECT_EQ(rc, "2") << fall << "\n" << err;
+      // One line, the game's own: Qt's warnings before it gave up are not shown.
+      EXPECT_EQ(err.rfind(std::string("kribbo: ") + f.meldung, 0), 0u) << fall << "\n" << err;
+      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << fall << "\n" << err;
+      EXPECT_NE(err.find("; Kribbo braucht eine grafische Oberfläche.\n"), std::string::npos) << fall << "\n" << err;
+      EXPECT_EQ(aus, "") << fall;
+      EXPECT_EQ(Stand(), vorher) << fall;
+    }
+  }
+}
+
+// Limits on a level no search finishes: each command stops at its limit
+// with its exit code and message, well inside the 20 s the test gives it
+// (timeout's 124 would show a limit run over), and writes nothing.
+TEST_F(FeindlichProgramm, TheSolversLimitsEndEveryCommand) {
+  Text("lager.txt",
+       "####################\n"
+       "#@.....#...........#\n"
+       "#.$$$$.#.$$$$$$$$..#\n"
+       "#.$..$.#...........#\n"
+       "#.$$$$...$$$$$$$$..#\n"
+       "#......#...........#\n"
+       "####.###...........#\n"
+       "#xxxxxxxxxxxxxxxxxx#\n"
+       "#xxxxxxx...........#\n"
+       "#..................#\n"
+       "#.................Z#\n"
+       "####################\n");
+  ASSERT_EQ(Programm("--text-to-level lager.txt lager.lev")[0], "0");
+  struct Fall {
+    const char* argumente;
+    int code;
+    const char* meldung;  // on standard output
+  };
+  const Fall faelle[] = {
+      {"--solve lager.lev --max-seconds 0.5", 1, "Keine Lösung innerhalb der Zeitgrenze gefunden."},
+      {"--solve lager.lev --shortest --max-seconds 0.5", 1, "Keine Lösung innerhalb der Zeitgrenze gefunden."},
+      {"--check lager.lev --max-seconds 0.5", 1, "Keine Lösung innerhalb der Grenzen des Lösers gefunden"},
+      {"--solve lager.lev --shortest --max-memory 16", 3, "Speichergrenze erreicht"},
+      {"--check lager.lev --max-memory 16 --max-seconds 5", 3, "Speichergrenze des Lösers erreicht"},
+  };
+  const auto vorher = Stand();
+  for (const Fall& f : faelle) {
+    const auto [rc, aus, err] = Programm(f.argumente);
+    EXPECT_EQ(rc, std::to_string(f.code)) << f.argumente << "\n" << err;
+    EXPECT_NE(aus.find(f.meldung), std::string::npos) << f.argumente << "\n" << aus;
+    EXPECT_EQ(Stand(), vorher) << f.argumente;
   }
 }
 

@@ -52,6 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
                     SetzenFall{19, Bild::imgStern, 19, kUnveraendert}, SetzenFall{20, Bild::imgFahne, 0, 20},
                     SetzenFall{21, Bild::imgApfel, 21, kUnveraendert}, SetzenFall{22, Bild::Dreh1, 24, 22},
                     SetzenFall{23, Bild::Fahne2, 12, 23}, SetzenFall{24, Bild::Keins, 24, kUnveraendert},
+                    // a box on its target: the box stands, the target lies under it
+                    SetzenFall{25, Bild::imgKiste, 9, 18},
+                    // the start on a target: the target, empty (the figure is drawn apart)
+                    SetzenFall{26, Bild::imgKisteParken, 0, 18},
                     SetzenFall{-1, Bild::Keins, -1, kUnveraendert},
                     SetzenFall{99, Bild::Keins, 99, kUnveraendert}));
 

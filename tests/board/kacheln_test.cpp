@@ -26,7 +26,7 @@ constexpr Fakt kFakten[] = {
     {12, '#', 0, 1, false},  {13, 'K', 0, 9, false},  {14, 'F', 1, 9, true},   {15, '1', 0, 3, false},
     {16, '2', 0, 4, false},  {17, '3', 0, 5, false},  {18, 'x', 0, 2, false},  {19, '*', 0, 7, true},
     {20, 'f', 0, 10, false}, {21, 'a', 1, 10, true},  {22, 'D', -1, -1, false}, {23, 'W', -1, -1, false},
-    {24, 'd', -1, -1, false},
+    {24, 'd', -1, -1, false}, {25, 'X', 0, 11, true}, {26, '+', 1, 11, true},
 };
 // clang-format on
 
@@ -49,12 +49,22 @@ TEST(Kacheln, EveryCodeHasItsCharacterPalettePlaceAndKind) {
 }
 
 TEST(Kacheln, CodesOutsideTheTableHaveNoRowNoCharacterNoPicture) {
-  for (int code : {-1, 25, 99, -32768, 32767}) {
+  for (int code : {-1, 27, 99, -32768, 32767}) {
     EXPECT_EQ(KachelArtVon(code), nullptr) << code;
     EXPECT_EQ(ZeichenFuerCode(code), '?') << code;
     EXPECT_EQ(BildFuerCode(code), Bild::Keins) << code;
   }
-  for (char c : {'?', ' ', 'A', 'X', '0', '4', '\0'}) EXPECT_FALSE(CodeFuerZeichen(c)) << int{c};
+  for (char c : {'?', ' ', 'A', 'Y', '0', '4', '-', '\0'}) EXPECT_FALSE(CodeFuerZeichen(c)) << int{c};
+}
+
+// The codes a level file may hold: all of the table but the three that arise
+// only in play; messages name them as the designer reads them.
+TEST(Kacheln, LevelFileCodesAreTheTableLessThePlayOnlyOnes) {
+  for (int code = -2; code < KachelAnzahl + 2; ++code) {
+    const bool erwartet = (code >= 0 && code <= 21) || code == 25 || code == 26;
+    EXPECT_EQ(IstDateiCode(code), erwartet) << code;
+  }
+  EXPECT_EQ(DateiCodesText(), "0..21, 25, 26");
 }
 
 }  // namespace

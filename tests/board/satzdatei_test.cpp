@@ -113,6 +113,8 @@ TEST_F(TempOrdner, LevelRoundTripIsColumnMajorByteForByte) {
     for (int y = 1; y <= 12; ++y) codes[x][y] = static_cast<Code>(zufall() % 22);
   codes[1][1] = Kachel::Mauer;
   codes[2][1] = Kachel::Start;
+  codes[3][1] = Kachel::KisteAufParkplatz;  // the two codes of two layers are numbers like any other
+  codes[3][2] = Kachel::StartAufParkplatz;
   const fs::path p = ordner_ / "3.lev";
   ASSERT_TRUE(LevelSchreiben(p, codes, nullptr));
   const auto bytes = Lies(p);
@@ -120,6 +122,8 @@ TEST_F(TempOrdner, LevelRoundTripIsColumnMajorByteForByte) {
   EXPECT_EQ(bytes[0], 2);
   EXPECT_EQ(bytes[2], 12) << "record 1 is the top-left cell";
   EXPECT_EQ(bytes[12 * 128 + 2], 10) << "record 13 is cell (2,1)";
+  EXPECT_EQ(bytes[24 * 128 + 2], 25) << "record 25 is cell (3,1)";
+  EXPECT_EQ(bytes[25 * 128 + 2], 26) << "record 26 is cell (3,2)";
   for (std::size_t k = 0; k < 240; ++k) {
     EXPECT_EQ(bytes[k * 128], 2);
     EXPECT_EQ(bytes[k * 128 + 1], 0);

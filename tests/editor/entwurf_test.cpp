@@ -91,7 +91,7 @@ TEST_F(EntwurfTest, PressPaintsTheCellOfItsIndex) {
 }
 
 TEST_F(EntwurfTest, EveryPaletteCodePaintsItsPicture) {
-  for (int code = 0; code <= Kachel::HoechsterEditorCode; ++code) {
+  for (int code : kPalettenCodes) {
     Male(code, 22);
     EXPECT_EQ(m->Entwurf[2][2], code);
     EXPECT_EQ(m->img[22], PalettenBild(code));
@@ -99,11 +99,16 @@ TEST_F(EntwurfTest, EveryPaletteCodePaintsItsPicture) {
     EXPECT_NE(m->img[22], Bild::Unbekannt);
   }
   EXPECT_EQ(PalettenBild(Kachel::Start), Bild::Startmarke);
+  // The two tiles of two layers show what lies under the box or the start:
+  // not the plain box, not the plain start marker.
+  EXPECT_EQ(PalettenBild(Kachel::KisteAufParkplatz), Bild::ParkplatzMitKiste);
+  EXPECT_EQ(PalettenBild(Kachel::StartAufParkplatz), Bild::ParkplatzMitStart);
   // painting floor again makes the cell floor; an index outside the palette keeps the choice
   Male(Kachel::Leer, 22);
   EXPECT_EQ(m->img[22], Bild::imgPlatte);
   m->imgBild_MouseDown(Kachel::Apfel);
-  m->imgBild_MouseDown(Kachel::HoechsterEditorCode + 1);
+  m->imgBild_MouseDown(Kachel::DrehFahne);
+  m->imgBild_MouseDown(KachelAnzahl);
   m->imgBild_MouseDown(-1);
   EXPECT_EQ(m->Auswahl, Kachel::Apfel);
 }
@@ -672,7 +677,7 @@ TEST_F(EntwurfTest, TestPlaySetsOfKilledEditorsGoAtTheNextStart) {
 }
 
 TEST(KachelBeschreibung, EveryPaletteCodeIsNamedAndExplained) {
-  for (int code = 0; code <= Kachel::HoechsterEditorCode; ++code) {
+  for (int code : kPalettenCodes) {
     const std::string t = KachelBeschreibung(code);
     const auto doppelpunkt = t.find(": ");
     ASSERT_NE(doppelpunkt, std::string::npos) << code;

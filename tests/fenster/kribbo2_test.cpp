@@ -142,7 +142,7 @@ TEST_F(Kribbo2Test, EveryControlSitsWhereTheLayoutSays) {
       const std::string name = "imgBild(" + std::to_string(code) + ")";
       auto* bild = Teil<QLabel>(name.c_str());
       ASSERT_TRUE(bild);
-      EXPECT_EQ(bild->geometry(), QRect(14 + 35 * s, r == 0 ? 399 : 441, 32, 32)) << name;
+      EXPECT_EQ(bild->geometry(), QRect(12 + 32 * s, r == 0 ? 399 : 441, 32, 32)) << name;
       EXPECT_EQ(bild->pixmap().toImage(), BilderLager::Instanz().Pixmap(PalettenBild(code)).toImage()) << name;
       // above the gray bar
       EXPECT_EQ(w->childAt(bild->geometry().center()), bild) << name;
@@ -462,12 +462,12 @@ TEST_F(Kribbo2Test, DraggingPaintsTheWayAndCtrlZTakesItBack) {
 TEST_F(Kribbo2Test, PalettePicturesAndTheBarExplainThemselves) {
   Fenster();
   QSet<QString> tipps;
-  for (int code = 0; code <= Kachel::HoechsterEditorCode; ++code) {
+  for (int code : kPalettenCodes) {
     const QString tipp = Teil<QLabel>(("imgBild(" + std::to_string(code) + ")").c_str())->toolTip();
     EXPECT_FALSE(tipp.isEmpty()) << code;
     tipps.insert(tipp);
   }
-  EXPECT_EQ(tipps.size(), Kachel::HoechsterEditorCode + 1);  // no two tiles share a text
+  EXPECT_EQ(tipps.size(), PalettenPlaetze);  // no two tiles share a text
   EXPECT_TRUE(Teil<QLabel>("imgBild(9)")->toolTip().startsWith("Kiste:"));
   EXPECT_TRUE(Teil<QLabel>("imgBild(10)")->toolTip().startsWith("Startfeld:"));
   const QString leiste = Teil<QLabel>("LblLeiste")->toolTip();

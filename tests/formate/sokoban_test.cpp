@@ -64,7 +64,14 @@ const Fall kFaelle[] = {
     {"Mauerreste draussen fallen weg", "#####  #\n#@$.#\n#####\n   #\n", "#####\n#@$.#\n#####\n", nullptr},
     {"ungleich lange Zeilen", "####\n#@ ###\n#$   #\n#.  ##\n####\n", "####\n#@ ###\n#$   #\n#.  ##\n#####\n",
      nullptr},
-    {"Kiste fest in der Ecke auf Zielfeld", "######\n#*@$.#\n######\n", "#####\n#@$.#\n#####\n", nullptr},
+    // A box on a target stays a box on a target, movable or not; so does
+    // the figure on a target.
+    {"Kiste fest in der Ecke auf Zielfeld", "######\n#*@$.#\n######\n", "######\n#*@$.#\n######\n", nullptr},
+    {"Figur auf Zielfeld", "######\n#+$ .#\n#  $ #\n######\n", "######\n#+$ .#\n#  $ #\n######\n", nullptr},
+    {"bewegliche Kiste auf Zielfeld", "#######\n#@ *  #\n#     #\n#######\n", "#######\n#@ *  #\n#     #\n#######\n",
+     nullptr},
+    {"jede Kiste schon auf ihrem Zielfeld", "####\n#*@#\n####\n", "####\n#*@#\n####\n", nullptr},
+    {"eingemauerte Kiste draussen", "#####\n#@$.#\n#####\n #*#\n ###\n", "#####\n#@$.#\n#####\n", nullptr},
     {"zu hoch, gedreht", "###\n#@#\n#$#\n# #\n# #\n# #\n# #\n# #\n# #\n# #\n# #\n#.#\n###\n",
      "#############\n#.        $@#\n#############\n", nullptr},
     {"zu breit und zu hoch", "#####################\n#@$.                #\n#####################\n", nullptr,
@@ -73,12 +80,21 @@ const Fall kFaelle[] = {
     {"zwei Figuren", "#####\n#@$.#\n#@$.#\n#####\n", nullptr, "2 Figuren"},
     {"mehr Kisten als Zielfelder", "######\n#@$$.#\n######\n", nullptr, "2 Kisten, aber 1 Zielfeld"},
     {"mehr Zielfelder als Kisten", "######\n#@$..#\n######\n", nullptr, "1 Kiste, aber 2 Zielfelder"},
-    {"Figur auf Zielfeld", "######\n#+$ .#\n#  $ #\n######\n", nullptr, "Figur steht am Start auf einem Zielfeld"},
-    {"bewegliche Kiste auf Zielfeld", "#######\n#@ *  #\n#     #\n#######\n", nullptr,
-     "Kiste steht am Start auf einem Zielfeld (Spalte 4, Zeile 2)"},
     {"offen", "#####\n#@$. \n#####\n", nullptr, "nicht ganz von Mauern umschlossen"},
     {"Kiste draussen", "#####\n#@$.#\n#####  $\n", nullptr, "Kiste außerhalb der Mauern bei Spalte 8, Zeile 3"},
-    {"nur feste Kisten", "####\n#*@#\n####\n", nullptr, "keine Kiste zu schieben"},
+    {"keine Kiste", "###\n#@#\n###\n", nullptr, "keine Kiste zu schieben"},
+    // Sizes are known before a row is laid out: far too wide or too tall
+    // text is skipped at once with its size.
+    {"Zaehler weit ueber das Brett", "1000#1000#\n#@$.#\n#####\n", nullptr, "zu groß: 2000 × 3 Felder im Text"},
+    {"zu viele Zeilen", "#####\n#@$.#\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n"
+     "#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n"
+     "#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n"
+     "#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n"
+     "#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n"
+     "#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n"
+     "#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n#####\n",
+     nullptr, "zu groß: 5 × 108 Felder im Text"},
+    {"Zaehler bis an die Grenze", "100#\n#@$.95 #\n100#\n", nullptr, "zu groß: 100 × 3 Felder mit Mauer"},
 };
 
 TEST(SokobanFormat, EveryCaseGivesItsBoardOrItsReason) {
@@ -98,10 +114,12 @@ TEST(SokobanFormat, EveryCaseGivesItsBoardOrItsReason) {
 }
 
 TEST(SokobanFormat, ChangesAreListed) {
-  const SokobanErgebnis fest = Einzeln("######\n#*@$.#\n######\n");
+  const SokobanErgebnis fest = Einzeln("#####\n#@$.#\n#####\n #*#\n ###\n");
   ASSERT_EQ(fest.aenderungen.size(), 1u);
-  EXPECT_NE(fest.aenderungen[0].find("Spalte 2, Zeile 2 kann nie bewegt werden"), std::string::npos);
-  const SokobanErgebnis gedreht = Einzeln(kFaelle[9].text);
+  EXPECT_NE(fest.aenderungen[0].find("Spalte 3, Zeile 4 ist eingemauert"), std::string::npos) << fest.aenderungen[0];
+  // Boxes and the figure on targets are no change: the level holds them as they are.
+  EXPECT_TRUE(Einzeln("######\n#+*$.#\n#   .#\n######\n").aenderungen.empty());
+  const SokobanErgebnis gedreht = Einzeln("###\n#@#\n#$#\n# #\n# #\n# #\n# #\n# #\n# #\n# #\n# #\n#.#\n###\n");
   ASSERT_EQ(gedreht.aenderungen.size(), 1u);
   EXPECT_NE(gedreht.aenderungen[0].find("gedreht"), std::string::npos);
   EXPECT_TRUE(Einzeln("#####\n#@$.#\n#####\n").aenderungen.empty());
@@ -134,7 +152,8 @@ TEST(SokobanFormat, LevelsTitlesAuthorsAndTheHeader) {
   EXPECT_EQ(d.levels[0].titel, "Unter dem Brett");
   EXPECT_EQ(d.levels[0].autor, "A. Autorin");
   EXPECT_EQ(d.levels[0].zeile, 5);
-  EXPECT_EQ(d.levels[1].titel, "");
+  // A comment line directly above a board names it, as "Title:" does.
+  EXPECT_EQ(d.levels[1].titel, "ohne Leerzeile dazwischen");
   EXPECT_EQ(d.levels[1].zeilen, (std::vector<std::string>{"######", "#@$ .#", "######"}));
   // After a blank line a title belongs to the next board; a free text line
   // under the board does not replace it.
@@ -145,6 +164,34 @@ TEST(SokobanFormat, LevelsTitlesAuthorsAndTheHeader) {
   const SokobanDatei d2 = SokobanLesen("#####\n#@$.#\n#####\n'Text'\n");
   ASSERT_EQ(d2.levels.size(), 1u);
   EXPECT_EQ(d2.levels[0].titel, "Text");
+  // The header's last comment directly above the first board is its title,
+  // not the header's; a "Title:" of the board's own comes first.
+  const SokobanDatei d3 = SokobanLesen("; Sammlung\n; Erstes Brett\n#####\n#@$.#\n#####\n\n; Zweites\n#####\n#@$.#\n#####\n"
+                                       "Title: Eigener Titel\n");
+  EXPECT_EQ(d3.kopf, (std::vector<std::string>{"Sammlung"}));
+  ASSERT_EQ(d3.levels.size(), 2u);
+  EXPECT_EQ(d3.levels[0].titel, "Erstes Brett");
+  EXPECT_EQ(d3.levels[1].titel, "Eigener Titel");
+}
+
+// Titles go into the index and the exported text: whatever bytes the source
+// holds, they come out as valid UTF-8, one line each.
+TEST(SokobanFormat, TitlesBecomeValidUtf8) {
+  struct T {
+    std::string zeile, titel;
+  };
+  const T faelle[] = {
+      {"Title: Sch\xc3\xb6n", "Sch\xc3\xb6n"},             // UTF-8 stays
+      {"Title: Sch\xf6n", "Sch\xc3\xb6n"},                 // Windows-1252 is read as such
+      {"Title: \x93Gut\x94", "\xe2\x80\x9cGut\xe2\x80\x9d"},  // its quotation marks too
+      {std::string("Title: a\0b\x01" "c", 12), "a b c"},     // control characters become spaces
+      {"Title: \xc3(", "\xc3\x83("},                      // a broken sequence: the line is 1252
+  };
+  for (const T& f : faelle) {
+    const SokobanDatei d = SokobanLesen("#####\n#@$.#\n#####\n" + f.zeile + "\n");
+    ASSERT_EQ(d.levels.size(), 1u);
+    EXPECT_EQ(d.levels[0].titel, f.titel) << f.zeile;
+  }
 }
 
 TEST(SokobanFormat, TextWithoutBoardsHasNoLevels) {
@@ -228,7 +275,7 @@ using SokobanSatz = testhilfe::OrdnerTest;
 const char* const kDrei =
     "; Probe\n\n"
     "#####\n#@$.#\n#####\nTitle: Eins\n\n"
-    "######\n#+$ .#\n#  $ #\n######\n\n"
+    "######\n#@$ .#\n#@ $ #\n######\n\n"
     "######\n#@$ .#\n######\nTitle: Drei\nAuthor: B. Autor\n";
 
 TEST_F(SokobanSatz, WritesLevelsCodesAndIndex) {
@@ -252,7 +299,7 @@ TEST_F(SokobanSatz, WritesLevelsCodesAndIndex) {
   const std::string inhalt = Datei(ordner_ / "satz" / kInhaltDatei);
   for (const char* teil : {"Quelle: probe.txt", "  Probe", "übernommen: 2", "übersprungen: 1",
                            "Level 1: Nr. 1 der Quelle, Code ", "  Titel: Eins", "Level 2: Nr. 3 der Quelle",
-                           "  Titel: Drei", "  Autor: B. Autor", "Nr. 2 der Quelle (Zeile 8): die Figur steht"})
+                           "  Titel: Drei", "  Autor: B. Autor", "Nr. 2 der Quelle (Zeile 8): 2 Figuren"})
     EXPECT_NE(inhalt.find(teil), std::string::npos) << teil << "\n" << inhalt;
   // The set plays like the main one: the first level with the solver's keys.
   LoeserGrenzen grenzen;
@@ -298,7 +345,7 @@ TEST_F(SokobanSatz, ExportListsWhatItCannotWrite) {
   ASSERT_TRUE(text) << fehler.Text();
   ASSERT_EQ(weg.size(), 1u);
   EXPECT_NE(weg[0].find("Level 3: enthält Code 21"), std::string::npos) << weg[0];
-  EXPECT_NE(text->find("; Level 1\n#####\n#@$.#\n#####\nTitle: Eins\n"), std::string::npos) << *text;
+  EXPECT_NE(text->find("; Level 1\n\n#####\n#@$.#\n#####\nTitle: Eins\n"), std::string::npos) << *text;
   EXPECT_NE(text->find("Title: Drei\nAuthor: B. Autor\n"), std::string::npos) << *text;
   EXPECT_FALSE(SatzAlsSokoban(ordner_ / "leer", &weg, &fehler));
   EXPECT_NE(fehler.Text().find("kein Levelsatz"), std::string::npos);
@@ -310,50 +357,64 @@ TEST_F(SokobanSatz, ExportListsWhatItCannotWrite) {
   EXPECT_NE(grund.find("3 Startfelder"), std::string::npos) << grund;
 }
 
-// The shipped Microban: what becomes of its 155 levels and why; then export
-// and import again gives the same levels, titles and text.
-TEST_F(SokobanSatz, MicrobanImportedChangedSkippedAndRoundTrip) {
-  const std::string quelle = Datei(fs::path(KRIBBO_QUELLEN) / "data/sokoban/Microban.txt");
-  const SokobanImport imp = SokobanEinlesen(quelle, "Microban.txt");
-  ASSERT_EQ(imp.ergebnisse.size(), 155u);
-  EXPECT_NE(std::find(imp.kopf.begin(), imp.kopf.end(), "155 levels by David W. Skinner."), imp.kopf.end());
-  EXPECT_EQ(imp.ergebnisse[43].quelle.titel, "Duh!");
-  std::map<std::string, int> gruende;
-  for (const auto& e : imp.ergebnisse)
-    if (!e.codes) ++gruende[e.grund.substr(0, e.grund.find(" ("))];
-  int ganzGross = 0, kiste = 0, figur = 0;
-  for (const auto& [g, n] : gruende) {
-    if (g.rfind("zu groß", 0) == 0) ganzGross += n;
-    else if (g == "eine Kiste steht am Start auf einem Zielfeld") kiste += n;
-    else if (g == "die Figur steht am Start auf einem Zielfeld") figur += n;
-    else ADD_FAILURE() << "unexpected reason: " << g;
-  }
-  EXPECT_EQ(imp.Uebernommen(), 121);
-  EXPECT_EQ(imp.Geaendert(), 4);
-  EXPECT_EQ(imp.Uebersprungen(), 34);
-  EXPECT_EQ(kiste, 28);
-  EXPECT_EQ(figur, 2);
-  EXPECT_EQ(ganzGross, 4);
+// The shipped collections: what becomes of their levels and why (only those
+// larger than the board stay out, and one whose walls run diagonally all
+// round: no wall cell touches a single floor cell and every floor cell is in
+// reach of a box, so no goal leaves the puzzle as it was); then export and
+// import again gives the same levels, titles and text.
+TEST_F(SokobanSatz, ShippedCollectionsImportedSkippedAndRoundTrip) {
+  struct Sammlung {
+    const char* datei;
+    const char* dank;  // a line of the credit at the top
+    int titelNr;       // a level whose title stands as free text under it (0: none)
+    const char* titel;
+    std::size_t gelesen;
+    int uebernommen, gedreht;
+    int ohneZiel;  // the level without a place for the goal (0: none)
+  };
+  const Sammlung sammlungen[] = {
+      {"Microban.txt", "155 levels by David W. Skinner.", 44, "Duh!", 155, 150, 4, 0},
+      {"Microban-II.txt", "135 levels by David W. Skinner.", 0, "", 135, 122, 11, 68},
+  };
+  for (const Sammlung& m : sammlungen) {
+    SCOPED_TRACE(m.datei);
+    const std::string quelle = Datei(fs::path(KRIBBO_QUELLEN) / "data/sokoban" / m.datei);
+    const SokobanImport imp = SokobanEinlesen(quelle, m.datei);
+    ASSERT_EQ(imp.ergebnisse.size(), m.gelesen);
+    EXPECT_NE(std::find(imp.kopf.begin(), imp.kopf.end(), m.dank), imp.kopf.end());
+    if (m.titelNr > 0) {
+      EXPECT_EQ(imp.ergebnisse[static_cast<size_t>(m.titelNr - 1)].quelle.titel, m.titel);
+    }
+    for (const auto& e : imp.ergebnisse)
+      if (!e.codes) {
+        const char* grund = e.quelle.nummer == m.ohneZiel ? "kein Platz für das Ziel" : "zu groß";
+        EXPECT_EQ(e.grund.rfind(grund, 0), 0u) << "Nr. " << e.quelle.nummer << ": " << e.grund;
+      }
+    EXPECT_EQ(imp.Uebernommen(), m.uebernommen);
+    EXPECT_EQ(imp.Geaendert(), m.gedreht);
+    EXPECT_EQ(imp.Uebersprungen(), static_cast<int>(m.gelesen) - m.uebernommen);
 
-  DateiFehler fehler;
-  ASSERT_TRUE(SatzSchreiben(imp, ordner_ / "mb", &fehler)) << fehler.Text();
-  std::vector<std::string> weg;
-  const auto text = SatzAlsSokoban(ordner_ / "mb", &weg, &fehler);
-  ASSERT_TRUE(text) << fehler.Text();
-  EXPECT_TRUE(weg.empty());
-  const SokobanImport wieder = SokobanEinlesen(*text, "zurueck.txt");
-  ASSERT_EQ(wieder.Uebernommen(), imp.Uebernommen());
-  EXPECT_EQ(wieder.Uebersprungen(), 0);
-  EXPECT_EQ(wieder.Geaendert(), 0);
-  size_t n = 0;
-  for (const auto& e : imp.ergebnisse) {
-    if (!e.codes) continue;
-    const auto& w = wieder.ergebnisse[n++];
-    EXPECT_EQ(*w.codes, *e.codes) << "Nr. " << e.quelle.nummer;
-    EXPECT_EQ(w.quelle.titel, e.quelle.titel);
+    const fs::path satz = ordner_ / m.datei;
+    DateiFehler fehler;
+    ASSERT_TRUE(SatzSchreiben(imp, satz, &fehler)) << fehler.Text();
+    std::vector<std::string> weg;
+    const auto text = SatzAlsSokoban(satz, &weg, &fehler);
+    ASSERT_TRUE(text) << fehler.Text();
+    EXPECT_TRUE(weg.empty());
+    const SokobanImport wieder = SokobanEinlesen(*text, "zurueck.txt");
+    ASSERT_EQ(wieder.Uebernommen(), imp.Uebernommen());
+    EXPECT_EQ(wieder.Uebersprungen(), 0);
+    EXPECT_EQ(wieder.Geaendert(), 0);
+    size_t n = 0;
+    for (const auto& e : imp.ergebnisse) {
+      if (!e.codes) continue;
+      const auto& w = wieder.ergebnisse[n++];
+      EXPECT_EQ(*w.codes, *e.codes) << "Nr. " << e.quelle.nummer;
+      EXPECT_EQ(w.quelle.titel, e.quelle.titel);
+    }
+    ASSERT_TRUE(SatzSchreiben(wieder, ordner_ / "wieder" / m.datei, &fehler)) << fehler.Text();
+    EXPECT_EQ(SatzAlsSokoban(ordner_ / "wieder" / m.datei, &weg, &fehler), text);
   }
-  ASSERT_TRUE(SatzSchreiben(wieder, ordner_ / "wieder/mb", &fehler)) << fehler.Text();
-  EXPECT_EQ(SatzAlsSokoban(ordner_ / "wieder/mb", &weg, &fehler), text);
 }
 
 }  // namespace

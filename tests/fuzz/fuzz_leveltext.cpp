@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/kacheln.h"
 #include "board/leveltext.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n) {
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n) 
     for (int x = 1; x <= 20; ++x)
       for (int y = 1; y <= 12; ++y) {
         const int c = (*codes)[x][y];
-        if (c < 0 || c > (nurDatei ? 21 : 24)) std::abort();
+        if (nurDatei ? !IstDateiCode(c) : KachelArtVon(c) == nullptr) std::abort();
       }
     const auto nochmal = TextZuLevel(LevelZuText(*codes), nullptr, nurDatei);
     if (!nochmal || *nochmal != *codes) std::abort();

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n) 
     for (int y = 1; y <= 12; ++y) {
       const std::uint8_t b = daten[SatzNummer(x, y) - 1];
       // Mostly the codes of a level file, sometimes anything.
-      codes[x][y] = static_cast<Code>(b < 220 ? b % 25 : static_cast<std::int8_t>(b) * 300);
+      codes[x][y] = static_cast<Code>(b < 220 ? b % KachelAnzahl : static_cast<std::int8_t>(b) * 300);
     }
   static const char kTasten[] = "URDLURDLURDLURDLxNtOG0123456789PZY";
   std::string tasten;

@@ -15,10 +15,14 @@ namespace kribbo::testhilfe {
 // Runs befehl in ordner with nothing on standard input. Returns the exit code
 // (as text), standard output and standard error. The two outputs are caught
 // in files beside the folder, so the folder holds only what the command made.
-inline std::array<std::string, 3> ImOrdnerAusfuehren(const std::filesystem::path& ordner, const std::string& befehl) {
+// ausgabe, when given, is where standard output goes instead, as the shell
+// writes it after '>': "/dev/full" (a full disk), "&-" (closed).
+inline std::array<std::string, 3> ImOrdnerAusfuehren(const std::filesystem::path& ordner, const std::string& befehl,
+                                                     const std::string& ausgabe = "") {
   const std::filesystem::path aus = ordner.string() + ".out", err = ordner.string() + ".err";
-  const std::string zeile = "cd '" + ordner.string() + "' && " + befehl + " >'" + aus.string() + "' 2>'" +
-                            err.string() + "' </dev/null";
+  const std::string ziel = ausgabe.empty() ? "'" + aus.string() + "'" : ausgabe;
+  const std::string zeile = "cd '" + ordner.string() + "' && " + befehl + " >" + ziel + " 2>'" + err.string() +
+                            "' </dev/null";
   const int rc = std::system(zeile.c_str());
   std::array<std::string, 3> ergebnis = {std::to_string(WEXITSTATUS(rc)), DateiText(aus), DateiText(err)};
   std::error_code ec;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <ostream>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include <atomic>
 #include <optional>
+#include <random>
 #include <thread>
 
 #include "loeser/loeser.h"
@@ -286,6 +288,139 @@ TEST(Loeser, DeadEndProofsHoldOnRandomPlay) {
   EXPECT_GT(beweise, 0) << "the random play should run into some dead ends";
 }
 
+// Small rooms of boxes alone, drawn at random: walls, the start, the goal,
+// boxes and as many targets (now and then one box more).
+std::vector<std::vector<std::string>> KistenRaeume(int anzahl, int breite) {
+  std::mt19937 zufall(2024);
+  std::vector<std::vector<std::string>> raeume;
+  while (static_cast<int>(raeume.size()) < anzahl) {
+    std::vector<std::string> innen(4, std::string(static_cast<size_t>(breite), '.'));
+    std::vector<std::pair<int, int>> frei;
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < breite; ++x) {
+        if (zufall() % 7 == 0) innen[y][x] = '#';
+        else frei.emplace_back(x, y);
+      }
+    }
+    std::shuffle(frei.begin(), frei.end(), zufall);
+    const int kisten = 2 + static_cast<int>(zufall() % 3), extra = zufall() % 4 == 0 ? 1 : 0;
+    std::string teile = "@Z" + std::string(kisten + extra, '$') + std::string(kisten, 'x');
+    if (frei.size() < teile.size()) continue;
+    for (size_t i = 0; i < teile.size(); ++i) innen[frei[i].second][frei[i].first] = teile[i];
+    raeume.push_back(innen);
+  }
+  return raeume;
+}
+
+// A corral the figure is shut out of: where the solver calls the position
+// dead, the plain search finds nothing either; where it keeps only the
+// pushes into the corral and the position can be solved, one of those
+// pushes leads on to a solution. Checked on random play in random rooms.
+TEST(Loeser, CorralPushesKeepASolution) {
+  std::mt19937 zufall(7);
+  int korrale = 0, tote = 0;
+  for (const auto& innen : KistenRaeume(40, 5)) {
+    const Spielzustand anfang = loeser::Motor::Anfang(Ring(innen));
+    for (int lauf = 0; lauf < 6; ++lauf) {
+      loeser::Motor m;
+      m.Laden(anfang);
+      for (int schritt = 0; schritt < 16; ++schritt) {
+        if (m.Druecken(static_cast<int>(zufall() % 4))) break;
+        const Spielzustand z = m.Zustand();
+        m.Laden(z);
+        const loeser::Tafeln tafeln(z);
+        ASSERT_TRUE(tafeln.NurKisten());
+        std::vector<int> gebiet;
+        int abstand[Zellen + 1];
+        loeser::FreieSchritte(z).Gebiet(z, gebiet, abstand);
+        std::uint32_t bits[(Zellen + 32) / 32 + 1] = {};
+        for (int c : gebiet) bits[c >> 5] |= 1u << (c & 31);
+        std::vector<std::pair<int, int>> schuebe;
+        if (!tafeln.Korral(z, bits, schuebe)) continue;
+        ++korrale;
+        const bool loesbar = KuerzesteLaenge(z) > 0;
+        if (schuebe.empty()) {
+          ++tote;
+          EXPECT_FALSE(loesbar) << "a corral called dead in a solvable position";
+          continue;
+        }
+        if (!loesbar) continue;
+        bool weiter = false;
+        for (const auto& [zelle, taste] : schuebe) {
+          Spielzustand vor = z;
+          vor.SpielerX = static_cast<Wert>(IndexX(zelle));
+          vor.SpielerY = static_cast<Wert>(IndexY(zelle));
+          loeser::Motor n;
+          n.Laden(vor);
+          if (n.Druecken(taste) || KuerzesteLaenge(n.Zustand()) > 0) weiter = true;
+        }
+        EXPECT_TRUE(weiter) << "no push into the corral keeps the position solvable";
+      }
+    }
+  }
+  EXPECT_GT(korrale, 20) << "random play should shut the figure out often";
+  EXPECT_GT(tote, 0);
+}
+
+// Corrals by hand, each with what the solver may conclude from it.
+struct KorralFall {
+  const char* name;
+  std::vector<std::string> innen;
+  const char* tasten;  // played from the start
+  int schuebe;         // pushes into the corral; -1: no corral that prunes
+};
+
+const KorralFall kKorralFaelle[] = {
+    // The box shuts an empty target off: it is pushed in from where it stands.
+    {"LeererParkplatzDahinter", {"@..$x", "....#", "....Z"}, "", 1},
+    // The box stands on its target and shuts only floor off: nothing inside
+    // needs it to move, the other box and target are elsewhere.
+    {"FertigerKorralBleibtZu", {"@.$x.", "....#", ".$x.Z"}, "RR", -1},
+    // The box can be pushed along the corral's edge: no corral that prunes.
+    {"SchubAmRandEntlang", {"#x###", "@$..Z", "....."}, "", -1},
+    // The target in a corner behind two boxes, with walls where the figure
+    // would have to stand: no push ever gets a box in, the position is dead.
+    {"NieZuOeffnen", {"x$#..", "$...@", "#...Z"}, "", 0},
+};
+
+void PrintTo(const KorralFall& f, std::ostream* os) { *os << f.name; }
+
+class Korrale : public testing::TestWithParam<KorralFall> {};
+
+TEST_P(Korrale, AreFoundWithTheirPushes) {
+  const Spielzustand z = Nach(GetParam().innen, GetParam().tasten);
+  const loeser::Tafeln tafeln(z);
+  std::vector<int> gebiet;
+  int abstand[Zellen + 1];
+  loeser::FreieSchritte(z).Gebiet(z, gebiet, abstand);
+  std::uint32_t bits[(Zellen + 32) / 32 + 1] = {};
+  for (int c : gebiet) bits[c >> 5] |= 1u << (c & 31);
+  std::vector<std::pair<int, int>> schuebe;
+  const bool gefunden = tafeln.Korral(z, bits, schuebe);
+  EXPECT_EQ(gefunden ? static_cast<int>(schuebe.size()) : -1, GetParam().schuebe);
+  const bool loesbar = KuerzesteLaenge(z) > 0;
+  EXPECT_EQ(loesbar, GetParam().schuebe != 0) << "the example must be solvable exactly when it is not dead";
+  EXPECT_EQ(SchnellLoesen(z, LoeserGrenzen{}).geloest, loesbar);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Korrale, testing::ValuesIn(kKorralFaelle),
+                         [](const testing::TestParamInfo<KorralFall>& i) { return std::string(i.param.name); });
+
+// The same rooms from the start: the fast search, which keeps only the
+// pushes into a corral, solves exactly those the plain search solves.
+TEST(Loeser, FastSearchWithCorralsSolvesWhatThePlainSearchSolves) {
+  for (const auto& innen : KistenRaeume(40, 5)) {
+    const LevelCodes codes = Ring(innen);
+    const bool loesbar = KuerzesteLaenge(codes) > 0;
+    const LoeserErgebnis e = SchnellLoesen(codes, LoeserGrenzen{});
+    EXPECT_FALSE(e.begrenzt);
+    EXPECT_EQ(e.geloest, loesbar) << testing::PrintToString(innen);
+    if (e.geloest) {
+      EXPECT_TRUE(Loest(codes, e.tasten)) << e.tasten;
+    }
+  }
+}
+
 TEST(Loeser, AFlagABoxCanHideIsNoDeadEnd) {
   // The pair is complete and the third flag can never be activated, but a
   // box pushed onto it hides it, and then the goal counts.
@@ -337,6 +472,39 @@ TEST(Loeser, LimitsAreReportedAsLimits) {
   EXPECT_TRUE(zeit.begrenzt);
   EXPECT_FALSE(zeit.geloest);
   EXPECT_EQ(zeit.ende, LoeserEnde::Zeit);
+}
+
+// Growing the store's table takes seconds for millions of positions; with
+// the time up it gives up and the store goes on with the table it has,
+// growing only when the table is nine tenths full. Nothing is lost either
+// way, and the store never runs full.
+TEST(Loeser, TheStoreKeepsEveryPositionWhenTheClockStopsItsGrowth) {
+  for (const double sekunden : {0.0, 3600.0}) {
+    LoeserGrenzen grenzen;
+    grenzen.sekunden = sekunden;
+    const loeser::Waechter waechter(grenzen);
+    loeser::Speicher speicher;
+    speicher.Begrenzen(&waechter);
+    constexpr std::uint32_t kAnzahl = 300'000;
+    auto einfuegen = [&](std::uint32_t k) {
+      std::uint8_t b[8];
+      std::memcpy(b, &k, 4);
+      std::memcpy(b + 4, "pos", 4);
+      return speicher.Einfuegen(b, sizeof b, loeser::Streuwert(b, sizeof b), k, 0);
+    };
+    for (std::uint32_t k = 0; k < kAnzahl; ++k) {
+      const auto [id, neu] = einfuegen(k);
+      ASSERT_TRUE(neu) << k;
+      ASSERT_EQ(id, k);
+    }
+    for (std::uint32_t k = 0; k < kAnzahl; ++k) {
+      const auto [id, neu] = einfuegen(k);
+      ASSERT_FALSE(neu) << k;
+      ASSERT_EQ(id, k);
+      ASSERT_EQ(speicher[id].vater, k);
+    }
+    EXPECT_EQ(speicher.Anzahl(), kAnzahl);
+  }
 }
 
 }  // namespace

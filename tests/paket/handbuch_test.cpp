@@ -79,7 +79,7 @@ TEST(Handbuch, MenueeintragStartetNurBekannteOptionen) {
   int befehle = 0;
   for (std::sregex_iterator i(eintrag.begin(), eintrag.end(), exec), ende; i != ende; ++i, ++befehle)
     for (const auto& o : Optionen((*i)[1].str())) EXPECT_TRUE(hilfe.count(o)) << i->str();
-  EXPECT_EQ(befehle, 4) << "the game, the editor, the settings window and the Microban set";
+  EXPECT_EQ(befehle, 5) << "the game, the editor, the settings window and the two Microban sets";
 }
 
 TEST(Handbuch, VersionUeberallGleich) {

@@ -37,8 +37,8 @@ const Fall kFaelle[] = {
      {"Zelle (1,1) ist im Spiel leer (Code 13)", "1 Randzelle ist keine Mauer: (1,1)"}, {}},
     {"KeinZiel", {"@....$..x.."}, nullptr, {"Kein Ziel"}, {}},
     {"RandOffen", kGut, [](LevelCodes& c) { c[20][5] = Kachel::Leer; }, {"1 Randzelle ist keine Mauer: (20,5)"}, {}},
-    {"CodeZuGross", kGut, [](LevelCodes& c) { c[4][3] = 22; }, {"1 Zelle mit Code außerhalb 0..21: (4,3) = 22"}, {}},
-    {"CodeNegativ", kGut, [](LevelCodes& c) { c[4][3] = -1; }, {"1 Zelle mit Code außerhalb 0..21: (4,3) = -1"}, {}},
+    {"CodeZuGross", kGut, [](LevelCodes& c) { c[4][3] = 22; }, {"1 Zelle mit Code außerhalb 0..21, 25, 26: (4,3) = 22"}, {}},
+    {"CodeNegativ", kGut, [](LevelCodes& c) { c[4][3] = -1; }, {"1 Zelle mit Code außerhalb 0..21, 25, 26: (4,3) = -1"}, {}},
     {"DreiFahnen", {"@.f.f.f...Z"}, nullptr, {"3 Fahnen"}, {}},
     {"Unloesbar", {"@....#Z"}, nullptr, {"Unlösbar"}, {}},
     // what the quick proof knows, it names

@@ -1,0 +1,46 @@
+// Inside the generator: building a candidate and grading it.
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "erfinder/erfinder.h"
+#include "erfinder/zufall.h"
+#include "loeser/loeser.h"
+
+namespace kribbo::erfinder {
+
+// Which mechanisms one candidate gets: every one of wunsch.pflicht, and more
+// of wunsch.erlaubt up to a number that grows with the level.
+Mechaniken Auswaehlen(const ErfinderWunsch& wunsch, Zufall& zufall);
+
+// A candidate level with these mechanisms, or nothing when the dice gave a
+// room that does not hold them (the caller draws the next candidate).
+std::optional<LevelCodes> Bauen(Stufe stufe, Mechaniken mechaniken, Zufall& zufall);
+
+// What the generator's searches may use, by level: positions only.
+struct Grenzen {
+  std::uint64_t schnell;   // the fast search that throws out the unsolvable
+  std::uint64_t kuerzest;  // the shortest search
+  std::uint64_t beweis;    // a search that must try every position to prove a mechanism is needed
+};
+Grenzen GrenzenFuer(Stufe stufe);
+LoeserGrenzen Loesergrenzen(std::uint64_t stellungen, const std::atomic<bool>* abbruch);
+
+// Grades a candidate. Nothing when it is unsolvable within the limits or
+// dull: a few keys solve it, an object never moves, most of its floor is
+// never used, or (from "mittel" on) no two mechanisms need each other, or
+// its grade lies outside the level's band. With `alles`, every solvable
+// level is measured and returned (for LevelBewerten).
+std::optional<ErfundenesLevel> Bewerten(const LevelCodes& codes, Stufe stufe, const std::atomic<bool>* abbruch,
+                                        bool alles, std::string* grund = nullptr);
+
+// The band of grades a level of this difficulty must lie in: [von, bis).
+struct Band {
+  int von, bis;
+  int mindestZuege;
+};
+Band BandFuer(Stufe stufe);
+
+}  // namespace kribbo::erfinder

@@ -1,0 +1,215 @@
+// The game window with the player's progress: it continues where the player
+// stopped, writes a solved level with its counts, shows the counters and the
+// level list (L), says when a code was wrong, and writes nothing without a
+// progress folder.
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+
+#include "fenster/kribbo1.h"
+#include "fenster/levelliste.h"
+#include "fortschritt/ablage.h"
+#include "fortschritt/fuehrung.h"
+#include "qt_anwendung.h"
+#include "spiel_fixture.h"
+
+namespace kribbo {
+namespace {
+
+// Level 1: the goal right of the figure (one move); level 2: two moves to
+// the right; level 3 a room without a goal. The progress lies in a folder
+// of its own beside the set.
+class Fortschreiben : public SpielTest {
+ protected:
+  void SetUp() override {
+    testhilfe::QtAnwendung();
+    SpielTest::SetUp();
+    Codes({"1111", "2222", "3333"});
+    Level(1, Raum({"@Z", "."}));
+    Level(2, Raum({"@.Z"}));
+    Level(3, Raum({"..@"}));
+    daten_ = ordner_ / "Daten";
+  }
+  void TearDown() override {
+    f_.reset();
+    SpielTest::TearDown();
+  }
+  SatzOrt Satz() const { return {kHauptsatzName, ordner_}; }
+  void Oeffne(std::vector<SatzOrt> saetze = {}) {
+    f_ = std::make_unique<Kribbo1>(ordner_, nullptr);
+    if (saetze.empty()) saetze = {Satz()};
+    f_->FortschrittEinrichten(Ablage(daten_), Satz(), saetze);
+    f_->show();
+    QCoreApplication::processEvents();
+  }
+  void Schliesse() {
+    f_->close();
+    f_.reset();
+  }
+  Spiel& S() { return f_->spiel(); }
+  void Taste(int key, Qt::KeyboardModifiers mod = Qt::NoModifier) { QTest::keyClick(f_.get(), Qt::Key(key), mod); }
+  Fortschritt Gespeichert() const { return Ablage(daten_).FortschrittLaden(kHauptsatzName).fortschritt; }
+  std::string Meldung() const { return f_->lblMeldung->isVisible() ? f_->lblMeldung->text().toStdString() : ""; }
+
+  fs::path daten_;
+  std::unique_ptr<Kribbo1> f_;
+};
+
+TEST_F(Fortschreiben, ASolvedLevelIsWrittenAndTheNextStartContinuesWithTheHistory) {
+  Oeffne();
+  EXPECT_EQ(S().stand().LevelNr, 1);
+  EXPECT_EQ(Meldung(), "");  // the first start says nothing
+  Taste(Qt::Key_Right);
+  ASSERT_TRUE(S().stand().erfolg.Frame1);
+  EXPECT_EQ(f_->lblRekord->text().toStdString(), "1 Zug, 0 Schübe");
+  // Written at once, before the game ends.
+  const LevelFortschritt eins = Gespeichert().Level(1);
+  EXPECT_TRUE(eins.geloest);
+  EXPECT_EQ(eins.zuege.anzahl, 1);
+  EXPECT_EQ(eins.zuege.tasten, "R");
+
+  Taste(Qt::Key_Return);  // on to level 2
+  ASSERT_EQ(S().stand().LevelNr, 2);
+  EXPECT_EQ(f_->windowTitle().toStdString(), "Kribbo – Level 2");
+  Taste(Qt::Key_Right);
+  const auto figur = std::make_pair(S().stand().SpielerX, S().stand().SpielerY);
+  Schliesse();
+
+  Oeffne();
+  EXPECT_EQ(S().stand().LevelNr, 2);
+  EXPECT_EQ(std::make_pair(S().stand().SpielerX, S().stand().SpielerY), figur);
+  EXPECT_EQ(Meldung(), Texte::Weiter(2));
+  EXPECT_EQ(f_->lblZaehler->text().toStdString(), Texte::Zaehler(1, 0));
+  Taste(Qt::Key_Backspace);  // the history came back with the game
+  EXPECT_EQ(S().stand().SpielerX, figur.first - 1);
+  EXPECT_EQ(f_->lblZaehler->text().toStdString(), Texte::Zaehler(0, 0));
+}
+
+TEST_F(Fortschreiben, TheCountersFollowMovesUndoAndRedo) {
+  Level(1, Raum({"@$.Z"}));
+  Oeffne();
+  struct Schritt {
+    int key;
+    Qt::KeyboardModifiers mod;
+    int zuege, schuebe;
+  };
+  const Schritt schritte[] = {
+      {Qt::Key_Down, Qt::NoModifier, 1, 0},  {Qt::Key_Up, Qt::NoModifier, 2, 0},
+      {Qt::Key_Right, Qt::NoModifier, 3, 1}, {Qt::Key_Z, Qt::ControlModifier, 2, 0},
+      {Qt::Key_Y, Qt::ControlModifier, 3, 1}, {Qt::Key_Backspace, Qt::NoModifier, 2, 0},
+      {Qt::Key_N, Qt::ControlModifier, 0, 0},
+  };
+  EXPECT_EQ(f_->lblZaehler->text().toStdString(), Texte::Zaehler(0, 0));
+  for (const Schritt& s : schritte) {
+    Taste(s.key, s.mod);
+    EXPECT_EQ(f_->lblZaehler->text().toStdString(), Texte::Zaehler(s.zuege, s.schuebe)) << s.key;
+  }
+}
+
+TEST_F(Fortschreiben, TheListShowsTheSolvedLevelAndOpensALevelWithAnEmptyHistory) {
+  Oeffne();
+  Taste(Qt::Key_L);
+  EXPECT_TRUE(f_->liste->isVisible());
+  Taste(Qt::Key_Escape);
+  EXPECT_FALSE(f_->liste->isVisible());
+
+  Taste(Qt::Key_Right);
+  Taste(Qt::Key_L);  // not over the success panel
+  EXPECT_FALSE(f_->liste->isVisible());
+  Taste(Qt::Key_Return);
+  Taste(Qt::Key_Right);
+  Taste(Qt::Key_L);
+  ASSERT_TRUE(f_->liste->isVisible());
+  const auto& e = f_->liste->Eintraege();
+  ASSERT_GE(e.size(), 3u);
+  EXPECT_TRUE(e[0].geloest);
+  EXPECT_EQ(e[0].zuege, 1);
+  EXPECT_FALSE(e[1].geloest);
+  EXPECT_TRUE(e[1].offen);
+  EXPECT_FALSE(e[2].offen);
+  // The list has the keys: an arrow moves the selection, not the figure.
+  const int x = S().stand().SpielerX;
+  Taste(Qt::Key_Left);
+  EXPECT_EQ(S().stand().SpielerX, x);
+  EXPECT_EQ(f_->liste->Auswahl(), 0);
+  Taste(Qt::Key_Return);
+  EXPECT_FALSE(f_->liste->isVisible());
+  EXPECT_EQ(S().stand().LevelNr, 1);
+  EXPECT_FALSE(S().Zurueck());  // a fresh start
+}
+
+TEST_F(Fortschreiben, AnotherSetChosenInTheListIsPlayedAndTheFirstKeepsItsGame) {
+  testhilfe::Testordner zweiter("zweiter");
+  fs::create_directories(zweiter / "Level");
+  LevelDateiAusText(zweiter / "Level" / "1.lev", Raum({".@Z"}));
+  const SatzOrt anderer{"Zweiter", zweiter.pfad()};
+  Oeffne({Satz(), anderer});
+  Taste(Qt::Key_Down);
+  Taste(Qt::Key_L);
+  Taste(Qt::Key_Tab);
+  ASSERT_EQ(f_->liste->Satz(), 1);
+  Taste(Qt::Key_Return);
+  EXPECT_EQ(f_->fuehrung()->satz(), anderer);
+  EXPECT_EQ(S().stand().SpielerX, 3);
+  EXPECT_EQ(f_->windowTitle().toStdString(), "Kribbo – Zweiter – Level 1");
+  const auto stand = Ablage(daten_).StandLaden(kHauptsatzName);
+  ASSERT_TRUE(stand.spiel);
+  EXPECT_EQ(stand.spiel->stand.zaehler.zuege, 1);
+  Taste(Qt::Key_Right);
+  EXPECT_TRUE(Ablage(daten_).FortschrittLaden("Zweiter").fortschritt.Level(1).geloest);
+}
+
+TEST_F(Fortschreiben, AWrongCodeSaysSoARightOneIsNoted) {
+  Oeffne();
+  struct Fall {
+    std::string ziffern;
+    std::string meldung;
+    int level;
+  };
+  const Fall faelle[] = {{"9999", Texte::FalscherCode(), 1}, {"", Texte::FalscherCode(), 1}, {"3333", "", 3}};
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.ziffern);
+    Taste(Qt::Key_G, Qt::ControlModifier);
+    for (char c : fall.ziffern) Taste(Qt::Key_0 + (c - '0'));
+    Taste(Qt::Key_Return);
+    EXPECT_EQ(Meldung(), fall.meldung);
+    EXPECT_EQ(S().stand().LevelNr, fall.level);
+  }
+  EXPECT_TRUE(Gespeichert().Level(3).code);
+}
+
+TEST_F(Fortschreiben, ADamagedFileIsSaidAndPlayGoesOn) {
+  fs::create_directories(daten_);
+  {
+    std::ofstream(daten_ / "Kribbo.txt") << "kein Fortschritt\n";
+  }
+  Oeffne();
+  QCoreApplication::processEvents();
+  QMessageBox* box = f_->findChild<QMessageBox*>("FortschrittMeldung");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_FALSE(box->text().isEmpty());
+  box->close();
+  EXPECT_TRUE(fs::exists(daten_ / "Kribbo.txt.beschaedigt"));
+  Taste(Qt::Key_Right);
+  EXPECT_TRUE(Gespeichert().Level(1).geloest);
+}
+
+// The replay, the screenshot, the editor's test-play: a window without
+// progress writes nothing and has no list.
+TEST_F(Fortschreiben, WithoutProgressNothingIsWritten) {
+  f_ = std::make_unique<Kribbo1>(ordner_, nullptr);
+  f_->Aktivieren();
+  f_->show();
+  Taste(Qt::Key_Right);
+  Taste(Qt::Key_Return);
+  Taste(Qt::Key_L);
+  EXPECT_FALSE(f_->liste->isVisible());
+  EXPECT_EQ(f_->windowTitle(), "Kribbo");
+  Schliesse();
+  EXPECT_FALSE(fs::exists(daten_));
+}
+
+}  // namespace
+}  // namespace kribbo
