@@ -45,7 +45,9 @@ TEST(Tasten, AKeyMeansTheCommandOfTheAreaThatIsOpen) {
   for (const Fall& f : faelle) {
     const auto b = TasteDeuten(f.key, f.mods, f.lage);
     EXPECT_EQ(b.has_value(), f.befehl.has_value()) << f.name;
-    if (b && f.befehl) EXPECT_EQ(static_cast<int>(*b), static_cast<int>(*f.befehl)) << f.name;
+    if (b && f.befehl) {
+      EXPECT_EQ(static_cast<int>(*b), static_cast<int>(*f.befehl)) << f.name;
+    }
   }
 }
 

@@ -178,6 +178,8 @@ TEST(Bilder, OhneFarbzeichenPixelgleichWieZuvor) {
       {"imgSteine", "5f6abebfe00cb6e3"},
       {"imgBild(10)", "8cdb72990229eb02"},
       {"Unbekannt", "32263b24fe13bc93"},
+      {"imgBild(25)", "eb266c61b8429df4"},
+      {"imgBild(26)", "62192a3897895e1c"},
       {"imgEnde", "dcaaaf2e5f92b305"},
   };
   for (Bild b : AlleBilder()) {
