@@ -1,14 +1,24 @@
 // How fast the rules run without sounds and pauses: key presses on a busy
 // board (with and without the undo history), a whole level set-up, the timer
-// tick, and one undo or redo in a history of 10,000 moves with the memory it
-// holds. Prints Google Benchmark's table; run build/bench/engine_bench.
+// tick, one undo or redo in a history of 10,000 moves with the memory it
+// holds, and the positions per second the solver's fast search goes through
+// on the shipped set and on Microban. Prints Google Benchmark's table; run
+// build/bench/engine_bench (--benchmark_filter=Loeser for the solver alone).
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "board/leveltext.h"
+#include "formate/levelsatz.h"
+#include "formate/sokoban.h"
 #include "game/spiel.h"
+#include "loeser/loeser.h"
 
 namespace kribbo {
 namespace {
@@ -85,6 +95,66 @@ void ZurueckVor(benchmark::State& state) {
   state.counters["Stand_Bytes"] = sizeof(Spielstand);
 }
 BENCHMARK(ZurueckVor);
+
+// The solver's fast search on every level of a set, each up to a fixed number
+// of positions (a busy machine changes the seconds, not the work): positions
+// per second of processor time over the whole set (the fast search runs on
+// one thread, so this is what it would get from a quiet core).
+constexpr std::uint64_t kStellungenJeLevel = 100'000;
+
+double Prozessorzeit() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+std::vector<LevelCodes> GelieferterSatz() {
+  std::vector<LevelCodes> aus;
+  if (auto satz = LevelSatzLesen(KRIBBO_LEVELS, nullptr))
+    for (const auto& q : *satz) aus.push_back(q.codes);
+  return aus;
+}
+
+std::vector<LevelCodes> Microban() {
+  std::vector<LevelCodes> aus;
+  std::ifstream ein(KRIBBO_MICROBAN, std::ios::binary);
+  std::stringstream text;
+  text << ein.rdbuf();
+  for (const auto& e : SokobanEinlesen(text.str(), "Microban.txt").ergebnisse)
+    if (e.codes) aus.push_back(*e.codes);
+  return aus;
+}
+
+void LoeserDurchsatz(benchmark::State& state, const std::vector<LevelCodes>& satz) {
+  LoeserGrenzen g;
+  g.sekunden = 60;
+  g.zustaende = kStellungenJeLevel;
+  std::uint64_t stellungen = 0;
+  double sekunden = 0;
+  for (auto _ : state) {
+    for (const LevelCodes& codes : satz) {
+      const double vorher = Prozessorzeit();
+      const LoeserErgebnis e = SchnellLoesen(codes, g);
+      sekunden += Prozessorzeit() - vorher;
+      stellungen += e.besucht;
+    }
+  }
+  state.counters["Level"] = static_cast<double>(satz.size());
+  state.counters["Stellungen"] = static_cast<double>(stellungen);
+  state.counters["Stellungen_pro_s"] = sekunden > 0 ? static_cast<double>(stellungen) / sekunden : 0.0;
+}
+
+void LoeserGeliefert(benchmark::State& state) {
+  static const auto satz = GelieferterSatz();
+  LoeserDurchsatz(state, satz);
+}
+BENCHMARK(LoeserGeliefert)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void LoeserMicroban(benchmark::State& state) {
+  static const auto satz = Microban();
+  LoeserDurchsatz(state, satz);
+}
+BENCHMARK(LoeserMicroban)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kribbo

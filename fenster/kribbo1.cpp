@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "fenster/abspieler.h"
 #include "fenster/einstellungen.h"
 #include "fenster/hilfe.h"
 #include "fenster/kribbo1_fortschritt.h"
@@ -15,7 +16,6 @@
 #include "media/bilder.h"
 #include "media/klang.h"
 #include "media/massstab.h"
-#include "media/pause.h"
 #include "planer/vorfuehrung.h"
 
 namespace kribbo {
@@ -27,7 +27,7 @@ void KlickLabel::mouseReleaseEvent(QMouseEvent* e) {
 
 Kribbo1::Kribbo1(std::filesystem::path basis, KlangSpieler* klang, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      spiel_(new Spiel(static_cast<Effekte&>(*this), basis)),
+      spiel_(new Spiel(aufnahme_, basis)),
       klang_(klang),
       berater_([this](std::function<void()> f) { QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection); },
                [this](int blick) { RatZeigen(blick); }) {
@@ -55,13 +55,26 @@ Kribbo1::Kribbo1(std::filesystem::path basis, KlangSpieler* klang, QWidget* pare
   // The flag stands still while the help is read.
   connect(Timer1, &QTimer::timeout, this, [this] {
     if (hilfe->isVisible() || liste->isVisible()) return;
-    if (vorf_) return vorf_->Timer();  // the playback's flag turns
+    if (Beschaeftigt()) return;  // nor while a timeline plays or input waits
+    if (vorf_) {  // the playback's flag turns
+      vorf_->Timer();
+      return ZeitleisteSpielen();
+    }
     Handler([this] { spiel_->Timer1_Timer(); });
   });
   Timer1->start();
 
   massstab_ = new Massstab(this, kLogisch);
   massstab_->Erfassen();
+
+  abspieler_ = new Abspieler(this);
+  abspieler_->klang = [this](KlangId k, bool gesteuert) { return Klang(k, gesteuert); };
+  abspieler_->pause = &PauseDauer;
+  abspieler_->zeigen = [this](const zeit::Zeigen& z) { Zeigen(z); };
+  abspieler_->meldung = [](const std::string& text) { std::fprintf(stderr, "kribbo: %s\n", text.c_str()); };
+  abspieler_->beenden = [this] { Beenden(); };
+  abspieler_->verklungen = [this] { if (klang_) klang_->Verklungen(); };
+  abspieler_->fertig = [this] { ZeitleisteFertig(); };
 }
 
 Kribbo1::~Kribbo1() {
@@ -82,12 +95,57 @@ void Kribbo1::Aktivieren() {
   Handler([this] { spiel_->Form_Activate(); });
 }
 
+bool Kribbo1::Beschaeftigt() const { return abspieler_->Laeuft() || !warte_.empty(); }
+
 void Kribbo1::Handler(const std::function<void()>& f) {
   if (endet_) return;
+  if (!nachholen_ && Beschaeftigt()) {
+    warte_.push_back(f);
+    return;
+  }
+  Durchfuehren(f);
+}
+
+// The game's value jumps to the end of the step at once (progress and the
+// adviser hear of it then); the board shows what it showed before and
+// follows the timeline's snapshots.
+void Kribbo1::Durchfuehren(const std::function<void()>& f) {
   VorfuehrungBeenden(false);  // a click on the bar ends a playback first
+  anzeige_ = Anzeige::Von(spiel_->stand());
+  aufnahme_.zeitleiste.clear();
+  aufnahme_.uhr = Tageszeit();
   f();
   FortschrittNachEreignis();
+  if (berater_.Stellung(spiel_->stand())) MarkeWeg();
+  abspieler_->Abspielen(aufnahme_.Nehmen());
+}
+
+void Kribbo1::ZeitleisteSpielen() {
+  if (aufnahme_.zeitleiste.empty() || abspieler_->Laeuft()) return;
+  anzeige_ = Anzeige::Von(Gezeigt());
+  abspieler_->Abspielen(aufnahme_.Nehmen());
+}
+
+// The screen shows the timeline's last snapshot; what differs from the
+// game's value is painted again.
+void Kribbo1::ZeitleisteFertig() {
+  gezeigt_.img = anzeige_.img;
+  gezeigt_.figur = anzeige_.figur;
+  gezeigt_.imgAni = anzeige_.imgAni;
+  gezeigt_.linie = anzeige_.linie;
+  figurGemalt_ = FigurRechteck();
   Abgleichen();
+  if (!nachholen_) Nachholen();
+}
+
+void Kribbo1::Nachholen() {
+  while (!warte_.empty() && !abspieler_->Laeuft() && !endet_) {
+    const std::function<void()> f = std::move(warte_.front());
+    warte_.pop_front();
+    nachholen_ = true;
+    f();
+    nachholen_ = false;
+  }
 }
 
 void Kribbo1::Abgleichen() {
@@ -132,6 +190,10 @@ QRect Kribbo1::FigurRechteck() const {
   return zelle > 0 ? ZellRechteck(zelle) : QRect();
 }
 
+QRect Kribbo1::FigurRechteck(const Figur& f) {
+  return f.BoingZelle > 0 ? ZellRechteck(f.BoingZelle) : QRect();
+}
+
 QRect Kribbo1::LinienRechteck() const { return LinienRechteck(Gezeigt().linie); }
 
 QRect Kribbo1::LinienRechteck(const Linie& l) {
@@ -147,7 +209,8 @@ void Kribbo1::paintEvent(QPaintEvent* e) {
   // would show beside the layout (and beside the help).
   p.setClipRect(QRect(QPoint(0, 0), kLogisch));
   const BilderLager& bilder = BilderLager::Instanz();
-  const Spielstand& s = Gezeigt();
+  // While a timeline plays the board shows its last snapshot.
+  const Anzeige s = abspieler_->Laeuft() ? anzeige_ : Anzeige::Von(Gezeigt());
   for (int c = 1; c <= Zellen; ++c) {
     const QRect r = ZellRechteck(c);
     if (!massstab_->NachGeraet(r).intersects(e->rect())) continue;
@@ -159,7 +222,7 @@ void Kribbo1::paintEvent(QPaintEvent* e) {
     p.drawLine(QPointF(s.linie.X1(), s.linie.Y1()), QPointF(s.linie.X2(), s.linie.Y2()));
   }
   if (s.imgAni.sichtbar) p.drawPixmap(ZellRechteck(s.imgAni.zelle).topLeft(), bilder.Pixmap(s.imgAni.bild));
-  if (s.figur.BoingZelle > 0) p.drawPixmap(FigurRechteck().topLeft(), bilder.Pixmap(s.figur.Boing));
+  if (s.figur.BoingZelle > 0) p.drawPixmap(FigurRechteck(s.figur).topLeft(), bilder.Pixmap(s.figur.Boing));
   if (hinweisGemalt_ > 0) {  // the cell the hint's step leads onto
     p.setPen(QPen(QColor(255, 230, 0), 2));
     p.setBrush(Qt::NoBrush);
@@ -177,6 +240,15 @@ void Kribbo1::Verlauf(int richtung) {
 }
 
 void Kribbo1::keyPressEvent(QKeyEvent* e) {
+  if (!nachholen_ && Beschaeftigt()) {
+    // Handled after what plays and waits before it, as it is then.
+    e->accept();
+    if (endet_) return;
+    auto kopie = std::make_shared<QKeyEvent>(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(),
+                                             e->count());
+    warte_.push_back([this, kopie] { keyPressEvent(kopie.get()); });
+    return;
+  }
   e->accept();
   const int k = e->key();
   if (k != Qt::Key_H) berater_.HinweisAbbrechen();  // a key meanwhile: the player goes on alone
@@ -250,44 +322,60 @@ bool Kribbo1::eventFilter(QObject* o, QEvent* e) {
 }
 
 void Kribbo1::closeEvent(QCloseEvent* e) {
-  // Closed by the window system: the game ends at once, without the click
-  // sound of "Ende", so the window does not hang on while it plays.
+  // Closed by the window system: the game ends at once, in the middle of a
+  // victory tune too, without the click sound of "Ende".
+  abspieler_->Abbrechen();
+  warte_.clear();
+  if (klang_) klang_->Anhalten();
   if (!endet_) Beenden();
   e->accept();
 }
 
-void Kribbo1::Klang(KlangId klang, bool gesteuert) {
-  if (gesteuert && !einstellungen().SoundAn()) return;
-  if (klang_) klang_->Spielen(KlangDatei(klang));
+double Kribbo1::Klang(KlangId klang, bool gesteuert) {
+  if (gesteuert && !einstellungen().SoundAn()) return 0;
+  return klang_ ? klang_->Starten(KlangDatei(klang)) : 0;
 }
 
-void Kribbo1::Pause(double sekunden) { Warten(PauseDauer(sekunden)); }
-
-void Kribbo1::ZelleZeigen(int zelle) { repaint(massstab_->NachGeraet(ZellRechteck(zelle))); }
-
-void Kribbo1::FigurZeigen() {
-  // The old place is painted too, so the figure is never seen twice.
-  const QRect neu = FigurRechteck();
-  repaint(QRegion(massstab_->NachGeraet(neu)) + QRegion(massstab_->NachGeraet(figurGemalt_)));
-  figurGemalt_ = neu;
-}
-
-void Kribbo1::AniZeigen() { repaint(massstab_->NachGeraet(ZellRechteck(Gezeigt().imgAni.zelle))); }
-
-void Kribbo1::LinieZeigen() { repaint(massstab_->NachGeraet(LinienRechteck())); }
-
-void Kribbo1::PanelZeigen() {
-  Abgleichen();
-  for (QLabel* l : Label1) l->repaint();
+// A display event: the board shows the step's snapshot, and the part it
+// names is painted at once.
+void Kribbo1::Zeigen(const zeit::Zeigen& z) {
+  anzeige_ = z.anzeige;
+  switch (z.teil) {
+    case Teil::Zelle:
+      repaint(massstab_->NachGeraet(ZellRechteck(z.zelle)));
+      break;
+    case Teil::Figur: {
+      // The old place is painted too, so the figure is never seen twice.
+      const QRect neu = FigurRechteck(anzeige_.figur);
+      repaint(QRegion(massstab_->NachGeraet(neu)) + QRegion(massstab_->NachGeraet(figurGemalt_)));
+      figurGemalt_ = neu;
+      break;
+    }
+    case Teil::Ani:
+      repaint(massstab_->NachGeraet(ZellRechteck(anzeige_.imgAni.zelle)));
+      break;
+    case Teil::Linie:
+      repaint(massstab_->NachGeraet(LinienRechteck(anzeige_.linie)));
+      break;
+    case Teil::Panel: {
+      const Erfolgsfeld& f = anzeige_.erfolg;
+      Label1[2]->setText(QString::fromStdString(f.Label1_2));
+      Label3->setText(QString::fromStdString(f.Label3));
+      Label5->setText(QString::fromStdString(f.Label5));
+      Frame1->setVisible(f.Frame1);
+      for (QLabel* l : Label1) l->repaint();
+      break;
+    }
+  }
 }
 
 double Kribbo1::Tageszeit() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
-void Kribbo1::Meldung(const std::string& text) { std::fprintf(stderr, "kribbo: %s\n", text.c_str()); }
-
 void Kribbo1::Beenden() {
   if (!endet_) FortschrittSichern();
   endet_ = true;
+  abspieler_->Abbrechen();
+  warte_.clear();
   if (einstellungen_) einstellungen_->close();
   QWidget::close();
   QApplication::quit();

@@ -1,5 +1,7 @@
 // The game window: draws the game's state and forwards keys, clicks and the
-// timer to it. It holds no game facts of its own.
+// timer to it. It holds no game facts of its own. Each input's step comes
+// back as a timeline, which the window plays on timers (Abspieler): it paints
+// and closes meanwhile, and input that arrives meanwhile waits its turn.
 #pragma once
 #include <QFrame>
 #include <QKeyEvent>
@@ -11,12 +13,13 @@
 #include <filesystem>
 #include <functional>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "game/effekte.h"
+#include "game/aufnahme.h"
 #include "berater/berater.h"
 #include "fenster/tasten.h"
 #include "fortschritt/ablage.h"
@@ -27,6 +30,7 @@
 
 namespace kribbo {
 
+class Abspieler;
 class Einstellungen;
 class FortschrittFuehrung;
 class Hilfe;
@@ -47,7 +51,7 @@ class KlickLabel : public QLabel {
   void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
-class Kribbo1 : public QWidget, private Effekte {
+class Kribbo1 : public QWidget {
   Q_OBJECT
  public:
   // basis: the folder that holds Level/ and wav/. klang may be null (silent).
@@ -88,6 +92,9 @@ class Kribbo1 : public QWidget, private Effekte {
   // Told of every factor the player picks with the keys (0: fit the screen),
   // to be remembered for the next start.
   std::function<void(int)> faktorGewaehlt;
+
+  // A timeline is playing, or input waits for its turn.
+  bool Beschaeftigt() const;
 
   // A spin frame's pause lasts this long, so the spin can be seen.
   static constexpr double kDrehBildSekunden = 0.04;
@@ -151,22 +158,22 @@ class Kribbo1 : public QWidget, private Effekte {
   void wheelEvent(QWheelEvent* e) override;
 
  private:
-  // Effekte: what the rules do to the screen and the speakers.
-  void Klang(KlangId klang, bool gesteuert) override;
-  void Pause(double sekunden) override;
-  void ZelleZeigen(int zelle) override;
-  void FigurZeigen() override;
-  void AniZeigen() override;
-  void LinieZeigen() override;
-  void PanelZeigen() override;
-  double Tageszeit() override;
-  void Meldung(const std::string& text) override;
-  void Beenden() override;
-
-  void Handler(const std::function<void()>& f);  // runs one event, then syncs the controls
+  // Runs one event now, or after what plays and waits before it; its
+  // timeline is played, then the controls are brought in line.
+  void Handler(const std::function<void()>& f);
+  void Durchfuehren(const std::function<void()>& f);
+  // What a timeline does to the window.
+  double Klang(KlangId klang, bool gesteuert);
+  void Zeigen(const zeit::Zeigen& z);
+  void Beenden();
+  void ZeitleisteSpielen();  // what the effects recorded so far, from what is shown now
+  void ZeitleisteFertig();
+  void Nachholen();  // the input that waited, one at a time, in order
+  static double Tageszeit();
   void Aufbauen();                                 // the controls at their logical places
   void Ausfuehren(TastenBefehl b, int key);              // what a key of the table does
   QRect FigurRechteck() const;
+  static QRect FigurRechteck(const Figur& f);
   QRect LinienRechteck() const;
   static QRect LinienRechteck(const Linie& l);
   void Neumalen(const QRect& logisch);  // schedules a repaint of part of the layout
@@ -204,8 +211,13 @@ class Kribbo1 : public QWidget, private Effekte {
   void VorfuehrungBeenden(bool uebernehmen);
   bool VorfuehrungTaste(int key);  // true when the playback took the key
 
+  ZeitleisteAufnahme aufnahme_;  // the effects, as the game and the playback hand them over
   std::unique_ptr<Spiel> spiel_;
   KlangSpieler* klang_;
+  Abspieler* abspieler_ = nullptr;
+  Anzeige anzeige_;  // what the board shows while a timeline plays
+  std::deque<std::function<void()>> warte_;  // input that came while a timeline played
+  bool nachholen_ = false;
   Einstellungen* einstellungen_ = nullptr;
   bool aktiviert_ = false;
   bool endet_ = false;

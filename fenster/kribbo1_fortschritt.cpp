@@ -208,7 +208,7 @@ void Kribbo1::LevelOeffnen(int satz, int nr) {
     f.fuehrung->Sichern(*spiel_);
     MeldungenAnzeigen(this, *f.fuehrung);
     const SatzOrt& ort = f.saetze[static_cast<size_t>(satz)];
-    spiel_ = std::make_unique<Spiel>(static_cast<Effekte&>(*this), ort.ordner);
+    spiel_ = std::make_unique<Spiel>(aufnahme_, ort.ordner);
     f.satz = satz;
     f.fuehrung = std::make_unique<FortschrittFuehrung>(*f.ablage, ort);
     f.titel = SatzTitel(ort.ordner);

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include "fenster/abspieler.h"
 #include "fenster/hilfe.h"
 #include "fenster/kribbo1.h"
 #include "game/quelle.h"
@@ -61,7 +62,7 @@ void Kribbo1::VorfuehrungGefunden(std::uint64_t nr, const LoeserErgebnis& e) {
     return berater_.Mitteilen("Keine Vorführung: Für diesen Level wurde keine Lösung gefunden.");
   }
   if (spiel_->stand().erfolg.Frame1 || spiel_->stand().tastenfeld.frmPasswort || MausGesperrt()) return RatZeigen(0);
-  vorf_ = std::make_unique<Vorfuehrung>(static_cast<Effekte&>(*this), std::make_unique<OrdnerQuelle>(basis_), spiel_->stand().LevelNr, e.tasten);
+  vorf_ = std::make_unique<Vorfuehrung>(aufnahme_, std::make_unique<OrdnerQuelle>(basis_), spiel_->stand().LevelNr, e.tasten);
   if (!vorfUhr_) {
     vorfUhr_ = new QTimer(this);
     vorfUhr_->setSingleShot(true);
@@ -72,6 +73,7 @@ void Kribbo1::VorfuehrungGefunden(std::uint64_t nr, const LoeserErgebnis& e) {
 }
 
 void Kribbo1::VorfuehrungTakt() {
+  if (vorf_ && abspieler_->Laeuft()) return vorfUhr_->start(20);  // the last step still sounds
   if (!vorf_ || !vorf_->Laeuft()) return VorfuehrungNeu();
   vorf_->Vor();
   if (vorf_) VorfuehrungNeu();
@@ -80,6 +82,7 @@ void Kribbo1::VorfuehrungTakt() {
 // Shows the value of the playback as it stands and plans the next step.
 void Kribbo1::VorfuehrungNeu() {
   if (!vorf_) return;
+  ZeitleisteSpielen();
   update();
   figurGemalt_ = FigurRechteck();
   const Vorfuehrung& v = *vorf_;

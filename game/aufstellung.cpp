@@ -2,65 +2,57 @@
 // rules share (figure spin, cell overlay animation).
 #include <string>
 
-#include "game/spiel.h"
+#include "game/regeln.h"
 
 namespace kribbo {
 
-Spiel::Spiel(Effekte& fx, std::filesystem::path basis)
-    : Spiel(fx, std::make_unique<OrdnerQuelle>(std::move(basis))) {}
+void Regeln::SetzenAuf(int x, int y) { s_.Zelle = static_cast<Wert>(Setzen(s_, x, y)); }
 
-Spiel::Spiel(Effekte& fx, std::unique_ptr<DatenQuelle> quelle) : fx_(fx), quelle_(std::move(quelle)) {}
+void Regeln::RaeumenAuf(int x, int y) { s_.Zelle = static_cast<Wert>(FeldRäumen(s_, x, y)); }
 
-void Spiel::SetzenAuf(int x, int y) { s_.Zelle = static_cast<Wert>(Setzen(s_, x, y)); }
-
-void Spiel::RaeumenAuf(int x, int y) { s_.Zelle = static_cast<Wert>(FeldRäumen(s_, x, y)); }
-
-void Spiel::BildSetzen(int x, int y, Bild b) {
+void Regeln::BildSetzen(int x, int y, Bild b) {
   s_.Zelle = static_cast<Wert>(ZellIndex(x, y));
   s_.img[static_cast<size_t>(s_.Zelle)] = b;
 }
 
 // Puts the figure picture on the figure's cell and shows it there at once.
-void Spiel::Cursor() {
+void Regeln::Cursor() {
   s_.Zelle = static_cast<Wert>(ZellIndex(s_.SpielerX, s_.SpielerY));
   s_.figur.BoingZelle = s_.Zelle;
-  fx_.FigurZeigen();
+  FigurZeigen();
 }
 
 // The figure turns on its cell, n rounds of up, right, down, left; it ends looking left.
-void Spiel::FigurDrehen(int runden) {
+void Regeln::FigurDrehen(int runden) {
   for (int r = 0; r < runden; ++r) {
     for (int k = 1; k <= 4; ++k) {
       s_.figur.Boing = imgBoing(k);
-      fx_.FigurZeigen();
-      fx_.Pause(0.001);
+      FigurZeigen();
+      Pause(0.001);
     }
   }
 }
 
 // The overlay covers a cell and steps through its frames; the cell's own
 // picture is left for the caller.
-void Spiel::ZellAnimation(int zelle, const Bild* bilder, int anzahl, std::optional<KlangId> klang) {
+void Regeln::ZellAnimation(int zelle, const Bild* bilder, int anzahl, std::optional<KlangId> klang) {
   s_.imgAni.sichtbar = true;
   s_.imgAni.zelle = zelle;
-  if (klang) fx_.Klang(*klang, false);
+  if (klang) Klang(*klang, false);
   for (int i = 0; i < anzahl; ++i) {
     s_.imgAni.bild = bilder[i];
-    fx_.AniZeigen();
-    fx_.Pause(0.01);
+    AniZeigen();
+    Pause(0.01);
   }
   s_.imgAni.sichtbar = false;
 }
 
-void Spiel::Form_Activate() { LevelStarten(1); }
-
-void Spiel::LevelStarten(int nr) {
+void Regeln::LevelStarten(int nr) {
   s_.LevelNr = static_cast<Wert>(nr);
   StartAufstellung();
-  VerlaufLeeren();
 }
 
-void Spiel::StartAufstellung() {
+void Regeln::StartAufstellung() {
   s_.LblPuzzle = "Level " + std::to_string(s_.LevelNr);
   s_.erfolg.Frame1 = false;
   s_.zaehler = Zaehler{};
@@ -95,10 +87,10 @@ void Spiel::StartAufstellung() {
   s_.StartGefunden = 0;
 
   DateiFehler fehler;
-  auto codes = quelle_->Level(s_.LevelNr, &fehler);
+  auto codes = u_->quelle.Level(s_.LevelNr, &fehler);
   if (!codes) {
     // Without its file the level reads as all zeros and becomes the fallback board.
-    fx_.Meldung("Level " + std::to_string(s_.LevelNr) + " kann nicht gelesen werden: " + fehler.Text());
+    Meldung("Level " + std::to_string(s_.LevelNr) + " kann nicht gelesen werden: " + fehler.Text());
     codes = LevelCodes{};
   }
   int startX = 0, startY = 0;
@@ -141,20 +133,17 @@ void Spiel::StartAufstellung() {
   Cursor();
 }
 
-// "Neu" starts the level again; it is a step of the history like a move.
-// On the success panel it starts the next level, as OK does, with a new
-// history: the solved level is not taken back into.
-void Spiel::lblNeu_Click() {
+// "Neu" starts the level again. On the success panel it starts the next
+// level, as OK does.
+void Regeln::lblNeu_Click() {
   if (s_.erfolg.Frame1) return cmdOK_Click();
-  const Spielstand vorher = s_;
-  fx_.Klang(KlangId::Linie, false);
+  Klang(KlangId::Linie, false);
   StartAufstellung();
-  Schritt(vorher);
 }
 
-void Spiel::lblEnd_Click() {
-  fx_.Klang(KlangId::Linie, false);
-  fx_.Beenden();
+void Regeln::lblEnd_Click() {
+  Klang(KlangId::Linie, false);
+  if (fx_) fx_->Beenden();
 }
 
 }  // namespace kribbo

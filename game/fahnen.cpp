@@ -1,11 +1,11 @@
 // Teleporters and flags: the first flag of a pair rotates, the second turns
 // both into walls joined by a red dotted line.
-#include "game/spiel.h"
+#include "game/regeln.h"
 
 namespace kribbo {
 
-void Spiel::Beamen() {
-  fx_.Klang(KlangId::Beamer, true);
+void Regeln::Beamen() {
+  Klang(KlangId::Beamer, true);
   FigurDrehen(2);
   for (int x = 1; x <= Spalten; ++x) {
     for (int y = 1; y <= Zeilen; ++y) {
@@ -21,7 +21,7 @@ void Spiel::Beamen() {
 }
 
 // Runs at a key press while the figure stands on a flag floor.
-void Spiel::FahnenAktivierung() {
+void Regeln::FahnenAktivierung() {
   const int px = s_.SpielerX, py = s_.SpielerY;
   if (s_.FahnenZahl < INT16_MAX) ++s_.FahnenZahl;  // counts on, but never wraps round to 1 again
   if (s_.FahnenZahl == 1) {
@@ -29,7 +29,7 @@ void Spiel::FahnenAktivierung() {
     s_.FahneY = static_cast<Wert>(py);
     s_.Feld[px][py] = Kachel::DrehFahne;
     SetzenAuf(px, py);
-    fx_.Klang(KlangId::Linie, true);
+    Klang(KlangId::Linie, true);
   } else if (s_.FahnenZahl == 2) {
     s_.Feld[px][py] = Kachel::FahnePaar;
     SetzenAuf(px, py);
@@ -44,17 +44,17 @@ void Spiel::FahnenAktivierung() {
     s_.linie.von = ZellIndex(s_.FahneX, s_.FahneY);
     s_.linie.bis = ZellIndex(px, py);
     s_.linie.sichtbar = true;
-    fx_.LinieZeigen();
-    fx_.Klang(KlangId::Linie, true);
+    LinieZeigen();
+    Klang(KlangId::Linie, true);
   }
 }
 
-void Spiel::Timer1_Timer() {
+void Regeln::Timer1_Timer() {
   if (s_.FahnenZahl != 1) return;
   ++s_.DrehBild;
   if (s_.DrehBild == 9) s_.DrehBild = 1;
   BildSetzen(s_.FahneX, s_.FahneY, Dreh(s_.DrehBild));
-  fx_.ZelleZeigen(ZellIndex(s_.FahneX, s_.FahneY));
+  ZelleZeigen(ZellIndex(s_.FahneX, s_.FahneY));
 }
 
 }  // namespace kribbo

@@ -1,6 +1,6 @@
 // The button opens every trapdoor while an object stands on it; oil gives a
 // ball its colour once.
-#include "game/spiel.h"
+#include "game/regeln.h"
 
 namespace kribbo {
 
@@ -10,14 +10,20 @@ constexpr Bild kFalltuerZu[] = {img2(7), img2(6), img2(5), img2(4), img2(3), img
 }  // namespace
 
 // Only the last button and the last trapdoor in scan order take part in the tests.
-void Spiel::FalltürPrüfen() {
-  int bx = 0, by = 0, tx = 0, ty = 0;
+Feste Feste::Von(const Spielzustand& s) {
+  Feste f;
   for (int x = 1; x <= Spalten; ++x) {
     for (int y = 1; y <= Zeilen; ++y) {
-      if (s_.Boden[x][y] == Kachel::Knopf) { bx = x; by = y; }
-      if (s_.Boden[x][y] == Kachel::Falltuer) { tx = x; ty = y; }
+      if (s.Boden[x][y] == Kachel::Knopf) { f.knopfX = x; f.knopfY = y; }
+      if (s.Boden[x][y] == Kachel::Falltuer) { f.tuerX = x; f.tuerY = y; }
     }
   }
+  return f;
+}
+
+void Regeln::FalltürPrüfen() {
+  const Feste f = feste_ ? *feste_ : Feste::Von(s_);
+  const int bx = f.knopfX, by = f.knopfY, tx = f.tuerX, ty = f.tuerY;
   if (bx == 0 || tx == 0) return;  // no button or no trapdoor: nothing ever changes
   const bool figurAufT = s_.SpielerX == tx && s_.SpielerY == ty;
   const auto knopf = [&] { return s_.Feld[bx][by]; };
@@ -30,7 +36,7 @@ void Spiel::FalltürPrüfen() {
 }
 
 // Opens every trapdoor; an object standing on one is swallowed.
-void Spiel::PassierenJa() {
+void Regeln::PassierenJa() {
   for (int x = 1; x <= Spalten; ++x) {
     for (int y = 1; y <= Zeilen; ++y) {
       if (s_.Boden[x][y] != Kachel::Falltuer) continue;
@@ -44,7 +50,7 @@ void Spiel::PassierenJa() {
 }
 
 // Closes every open trapdoor that holds no object, also one under the figure.
-void Spiel::PassierenNein() {
+void Regeln::PassierenNein() {
   for (int x = 1; x <= Spalten; ++x) {
     for (int y = 1; y <= Zeilen; ++y) {
       if (s_.Boden[x][y] != Kachel::Falltuer || s_.Feld[x][y] != Kachel::Leer) continue;
@@ -57,15 +63,15 @@ void Spiel::PassierenNein() {
   }
 }
 
-void Spiel::ÖlPrüfen() {
+void Regeln::ÖlPrüfen() {
   for (int x = 1; x <= Spalten; ++x) {
     for (int y = 1; y <= Zeilen; ++y) {
       if (!IstOel(s_.Boden[x][y]) || !IstKugel(s_.Feld[x][y])) continue;
       s_.Feld[x][y] = static_cast<Code>(s_.Boden[x][y] - OelZuKugel);
       BildSetzen(x, y, BildFuerCode(s_.Feld[x][y]));
       s_.Boden[x][y] = Kachel::Leer;
-      fx_.ZelleZeigen(ZellIndex(x, y));
-      fx_.Klang(KlangId::Fleck, false);
+      ZelleZeigen(ZellIndex(x, y));
+      Klang(KlangId::Fleck, false);
     }
   }
 }

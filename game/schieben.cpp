@@ -1,11 +1,11 @@
 // Pushing boxes, balls and stars; a ball sinks into the hole of its colour;
 // a star pushed next to other stars vanishes with them.
-#include "game/spiel.h"
+#include "game/regeln.h"
 
 namespace kribbo {
 
 // The object on N moves to NN and the figure follows onto N.
-void Spiel::Verschieben(int nx, int ny) {
+void Regeln::Verschieben(int nx, int ny) {
   const int nnx = nx + s_.SchrittX, nny = ny + s_.SchrittY;
   s_.SpielerX = static_cast<Wert>(nx);
   s_.SpielerY = static_cast<Wert>(ny);
@@ -16,7 +16,7 @@ void Spiel::Verschieben(int nx, int ny) {
   SetzenAuf(nnx, nny);
 }
 
-void Spiel::KisteVerschieben(int nx, int ny) {
+void Regeln::KisteVerschieben(int nx, int ny) {
   const int nnx = nx + s_.SchrittX, nny = ny + s_.SchrittY;
   if (!AufBrett(nnx, nny)) return;
   if (s_.Boden[nx][ny] == Kachel::Parkplatz && s_.Feld[nnx][nny] == Kachel::Leer) ++s_.FreieParkplaetze;
@@ -25,14 +25,14 @@ void Spiel::KisteVerschieben(int nx, int ny) {
   Verschieben(nx, ny);
 }
 
-void Spiel::SternVerschieben(int nx, int ny) {
+void Regeln::SternVerschieben(int nx, int ny) {
   const int nnx = nx + s_.SchrittX, nny = ny + s_.SchrittY;
   if (!AufBrett(nnx, nny)) return;
   if (s_.Feld[nnx][nny] != Kachel::Leer) return;
   Verschieben(nx, ny);
 }
 
-void Spiel::KugelVerschieben(int nx, int ny) {
+void Regeln::KugelVerschieben(int nx, int ny) {
   const int nnx = nx + s_.SchrittX, nny = ny + s_.SchrittY;
   if (!AufBrett(nnx, nny)) return;
   if (s_.Feld[nnx][nny] == Kachel::Leer) {
@@ -45,18 +45,18 @@ void Spiel::KugelVerschieben(int nx, int ny) {
     RaeumenAuf(nx, ny);
     Cursor();
     Zerplatzen(nnx, nny);
-    fx_.Klang(KlangId::Kugel, false);
+    Klang(KlangId::Kugel, false);
   }
 }
 
 // The burst over a hole that has just swallowed a ball.
-void Spiel::Zerplatzen(int x, int y) {
+void Regeln::Zerplatzen(int x, int y) {
   static constexpr Bild kBlase[] = {img1(1), img1(2), img1(3), img1(4), img1(5), img1(6), img1(7)};
   s_.Zelle = static_cast<Wert>(ZellIndex(x, y));
   ZellAnimation(ZellIndex(x, y), kBlase, 7, std::nullopt);
 }
 
-void Spiel::SternPrüfen(int x, int y) {
+void Regeln::SternPrüfen(int x, int y) {
   static constexpr int kDx[5] = {0, 0, 1, 0, -1};
   static constexpr int kDy[5] = {0, -1, 0, 1, 0};
   for (int k = 1; k <= 4; ++k) {
@@ -74,15 +74,15 @@ void Spiel::SternPrüfen(int x, int y) {
     s_.SternNachbarX[k] = static_cast<Wert>(x);
     s_.SternNachbarY[k] = static_cast<Wert>(y);
     BildSetzen(ax, ay, Bild::imgSteine);
-    fx_.ZelleZeigen(ZellIndex(ax, ay));
+    ZelleZeigen(ZellIndex(ax, ay));
     treffer = true;
   }
   if (!treffer) return;
 
   BildSetzen(x, y, Bild::imgSteine);
-  fx_.ZelleZeigen(ZellIndex(x, y));
-  fx_.Pause(0.2);
-  fx_.Klang(KlangId::Stern, true);
+  ZelleZeigen(ZellIndex(x, y));
+  Pause(0.2);
+  Klang(KlangId::Stern, true);
   SternRaeumen(x, y);
   for (int k = 1; k <= 4; ++k) {
     if (s_.SternNachbarX[k] != -1) SternRaeumen(s_.SternNachbarX[k] + kDx[k], s_.SternNachbarY[k] + kDy[k]);
@@ -91,7 +91,7 @@ void Spiel::SternPrüfen(int x, int y) {
 
 // Clearing a matched star: unlike FeldRäumen, a trapdoor under it shows closed
 // while the trapdoors are closed, yet holds 0 and lets everything pass.
-void Spiel::SternRaeumen(int x, int y) {
+void Regeln::SternRaeumen(int x, int y) {
   s_.Feld[x][y] = s_.Boden[x][y];
   SetzenAuf(x, y);
   s_.Feld[x][y] = Kachel::Leer;

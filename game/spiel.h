@@ -1,9 +1,10 @@
-// The game: every rule of play, driven by key presses, clicks and the timer.
-// It has the whole game as one value (Spielstand: the board, the state
-// variables and everything the window shows) and keeps the moves of the
-// current level for taking them back. The window only draws the value and
-// forwards events. Nothing here knows Qt or SDL, and no rule opens a file:
-// levels and codes come from a DatenQuelle.
+// The game: the step of game/schritt.h with what lies around it. It has the
+// whole game as one value (Spielstand: the board, the state variables and
+// everything the window shows), hands each input to the rules with the time
+// of day and its level source, sends the effects to an Effekte in order, and
+// keeps the moves of the current level for taking them back. Nothing here
+// knows Qt or SDL, and no rule opens a file: levels and codes come from a
+// DatenQuelle.
 #pragma once
 #include <filesystem>
 #include <memory>
@@ -14,36 +15,10 @@
 
 #include "game/effekte.h"
 #include "game/quelle.h"
+#include "game/schritt.h"
 #include "game/stand.h"
 
 namespace kribbo {
-
-// Arrow keys as the window reports them.
-namespace Taste {
-inline constexpr int Links = 37, Hoch = 38, Rechts = 39, Runter = 40;
-}
-
-// The four arrows, in the order up, right, down, left: the letter a replay,
-// a solution and a hint spell them with, the key, the step on the board and
-// the German way to say it.
-struct Pfeil {
-  char buchstabe;
-  int taste;
-  int dx, dy;
-  const char* richtung;
-};
-inline constexpr Pfeil kPfeile[4] = {
-    {'U', Taste::Hoch, 0, -1, "nach oben"},
-    {'R', Taste::Rechts, 1, 0, "nach rechts"},
-    {'D', Taste::Runter, 0, 1, "nach unten"},
-    {'L', Taste::Links, -1, 0, "nach links"},
-};
-// The arrow a letter stands for, nothing for any other letter.
-inline constexpr const Pfeil* PfeilFuer(char buchstabe) {
-  for (const Pfeil& p : kPfeile)
-    if (p.buchstabe == buchstabe) return &p;
-  return nullptr;
-}
 
 class Spiel {
  public:
@@ -56,28 +31,32 @@ class Spiel {
   const Spielstand& stand() const { return s_; }
   const DatenQuelle& quelle() const { return *quelle_; }
 
-  // Window events.
-  void Form_Activate();
-  void Form_KeyDown(int KeyCode);
-  void Timer1_Timer();
-  void lblNeu_Click();
-  void lblEnd_Click();
-  void cmdOK_Click();
-  void Label4_Click();
-  void cmdPass_Click(int Index);
-  void cmdPassOK_Click();
+  // One input: the step (game/schritt.h) on the game's value, its effects
+  // to fx in order, and the history kept.
+  void Eingeben(const Eingabe& e);
+
+  // Window events, each one input.
+  void Form_Activate() { Eingeben({Eingabe::Art::Aktivieren}); }
+  void Form_KeyDown(int KeyCode) { Eingeben({Eingabe::Art::Taste, KeyCode}); }
+  void Timer1_Timer() { Eingeben({Eingabe::Art::Tick}); }
+  void lblNeu_Click() { Eingeben({Eingabe::Art::Neu}); }
+  void lblEnd_Click() { Eingeben({Eingabe::Art::Ende}); }
+  void cmdOK_Click() { Eingeben({Eingabe::Art::OK}); }
+  void Label4_Click() { Eingeben({Eingabe::Art::Geheimcode}); }
+  void cmdPass_Click(int Index) { Eingeben({Eingabe::Art::Ziffer, Index}); }
+  void cmdPassOK_Click() { Eingeben({Eingabe::Art::TastenfeldOK}); }
   // The keypad by keyboard: Backspace takes back the last digit, Escape
   // closes the keypad and changes nothing else.
-  void ZifferZuruecknehmen();
-  void TastenfeldSchliessen();
+  void ZifferZuruecknehmen() { Eingeben({Eingabe::Art::ZifferZurueck}); }
+  void TastenfeldSchliessen() { Eingeben({Eingabe::Art::TastenfeldZu}); }
 
   // The figure looks the way of an arrow key and nothing else happens (a hint).
-  void Blicken(int KeyCode);
+  void Blicken(int KeyCode) { Eingeben({Eingabe::Art::Blicken, KeyCode}); }
 
   // Sets up level s_.LevelNr: reads it, draws the board, places the figure.
   void StartAufstellung();
   // Sets up level nr (as at start, with an empty history).
-  void LevelStarten(int nr);
+  void LevelStarten(int nr) { Eingeben({Eingabe::Art::LevelStarten, nr}); }
   // The success panel shows: the level is solved.
   bool Geloest() const { return s_.erfolg.Frame1; }
 
@@ -93,7 +72,7 @@ class Spiel {
   bool Vor();
   size_t ZurueckMoeglich() const { return zurueck_.size(); }
   size_t VorMoeglich() const { return vor_.size(); }
-  // Off for the solver, which presses millions of keys and never takes one back.
+  // Off for batch runs that press millions of keys and never take one back.
   void VerlaufFuehren(bool an) { verlaufAn_ = an; if (!an) VerlaufLeeren(); }
   void VerlaufLeeren() { zurueck_.clear(); vor_.clear(); }
   // Bytes the history holds at the moment.
@@ -114,37 +93,8 @@ class Spiel {
   int CodeTreffer() const { return codeTreffer_; }
 
  private:
-  // Board procedures on cell (x, y); each keeps Zelle up to date.
-  void SetzenAuf(int x, int y);
-  void RaeumenAuf(int x, int y);
-  void Cursor();
-  void BildSetzen(int x, int y, Bild b);  // give a cell a picture directly
-
-  // Media patterns.
-  void FigurDrehen(int runden);
-  void ZellAnimation(int zelle, const Bild* bilder, int anzahl, std::optional<KlangId> klang);
-
-  // Move dispatch parts; (nx, ny) is the cell ahead of the figure.
-  void Zug(int KeyCode);
-  void SpurMarke();
-  void KisteVerschieben(int nx, int ny);
-  void KugelVerschieben(int nx, int ny);
-  void SternVerschieben(int nx, int ny);
-  void Verschieben(int nx, int ny);  // steps 4 to 6 of a push
-  void Zerplatzen(int x, int y);
-  void SternPrüfen(int x, int y);
-  void SternRaeumen(int x, int y);
-  void FalltürPrüfen();
-  void PassierenJa();
-  void PassierenNein();
-  void ÖlPrüfen();
-  void Beamen();
-  void FahnenAktivierung();
-  void Ziel();
-  std::optional<SatzDatei> CodeDatei();
-
   // The history: value before the event, pushed when the event changed the position.
-  bool Schritt(const Spielstand& vorher);  // true when it became a step
+  bool VerlaufSchritt(const Spielstand& vorher);  // true when it became a step
   void Zaehlen(const Spielstand& vorher, int KeyCode);
   bool Wechseln(std::deque<Spielstand>& von, std::deque<Spielstand>& nach);
   void DrehungFortsetzen(int drehBild);

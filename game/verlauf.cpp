@@ -24,7 +24,7 @@ bool GleichePosition(const Spielzustand& a, const Spielzustand& b) { return Posi
 
 // After an event: what it changed in the position becomes one step back, and
 // the steps taken back before are gone.
-bool Spiel::Schritt(const Spielstand& vorher) {
+bool Spiel::VerlaufSchritt(const Spielstand& vorher) {
   if (!verlaufAn_ || GleichePosition(vorher, s_)) return false;
   zurueck_.push_back(vorher);
   vor_.clear();

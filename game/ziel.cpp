@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/satzdatei.h"
+#include "game/regeln.h"
 #include "game/spiel.h"
 
 namespace kribbo {
@@ -34,14 +35,14 @@ std::string Cp1252NachUtf8(const std::string& bytes) {
 }
 
 // The code file, or nothing (said once on the way) when it cannot be opened.
-std::optional<SatzDatei> Spiel::CodeDatei() {
+std::optional<SatzDatei> Regeln::CodeDatei() {
   DateiFehler fehler;
-  auto datei = quelle_->Codes(&fehler);
-  if (!datei) fx_.Meldung("Die Geheimcodes können nicht gelesen werden: " + fehler.Text());
+  auto datei = u_->quelle.Codes(&fehler);
+  if (!datei) Meldung("Die Geheimcodes können nicht gelesen werden: " + fehler.Text());
   return datei;
 }
 
-void Spiel::Ziel() {
+void Regeln::Ziel() {
   bool uebrig = false;
   for (int x = 1; x <= Spalten; ++x) {
     for (int y = 1; y <= Zeilen; ++y) {
@@ -50,26 +51,31 @@ void Spiel::Ziel() {
       if (s_.BildAn(x, y) == Bild::imgFahne) uebrig = true;
     }
   }
-  // Seeded from the time of day at every call, solved or not: the
-  // microseconds since midnight, cut to their low 32 bits.
-  const double mikro = fx_.Tageszeit() * 1000000.0;
+  if (uebrig || s_.FreieParkplaetze != 0) return;
+  if (!u_) {  // the solver: solved is all it asks
+    s_.erfolg.Frame1 = true;
+    return;
+  }
+
+  // Seeded from the time of day at every solving call: the microseconds
+  // since midnight, cut to their low 32 bits.
+  const double mikro = u_->tageszeit * 1000000.0;
   const std::uint64_t saat = mikro >= 0 && mikro < 1e18 ? static_cast<std::uint64_t>(mikro) : 0;
   std::mt19937 zufall(static_cast<std::uint32_t>(saat));
-  if (uebrig || s_.FreieParkplaetze != 0) return;
 
   const int r = std::uniform_int_distribution<int>(1, 10)(zufall);
-  fx_.Klang(Siegesmelodie(r), false);
+  Klang(Siegesmelodie(r), false);
   FigurDrehen(4);
 
   Erfolgsfeld& e = s_.erfolg;
   e.Frame1 = true;
   e.Label1_2 = std::to_string(s_.LevelNr);
   const int naechstes = s_.LevelNr + 1;
-  if (s_.LevelNr >= INT16_MAX || !quelle_->LevelDa(naechstes)) {
+  if (s_.LevelNr >= INT16_MAX || !u_->quelle.LevelDa(naechstes)) {
     // The last level of the set: no code to show, and OK starts the set again.
     e.Label3 = "Du hast alle Level gelöst!";
     e.Label5 = "OK beginnt wieder bei Level 1.";
-    fx_.PanelZeigen();
+    PanelZeigen();
     s_.LevelNr = 1;
     return;
   }
@@ -77,45 +83,42 @@ void Spiel::Ziel() {
   if (auto datei = CodeDatei()) code = datei->LiesText(naechstes);
   e.Label3 = "Der Geheimcode für Level " + std::to_string(naechstes) + " ist:";
   e.Label5 = Cp1252NachUtf8(code);
-  fx_.PanelZeigen();
+  PanelZeigen();
   ++s_.LevelNr;
 }
 
-// The next level: a new level starts a new history.
-void Spiel::cmdOK_Click() {
-  fx_.Klang(KlangId::Linie, false);
+// The next level.
+void Regeln::cmdOK_Click() {
+  Klang(KlangId::Linie, false);
   StartAufstellung();
-  VerlaufLeeren();
 }
 
-void Spiel::Label4_Click() {
-  fx_.Klang(KlangId::Linie, false);
+void Regeln::Label4_Click() {
+  Klang(KlangId::Linie, false);
   s_.tastenfeld.frmPasswort = true;
   s_.tastenfeld.lblPass.clear();
 }
 
-void Spiel::cmdPass_Click(int Index) {
+void Regeln::cmdPass_Click(int Index) {
   std::string& pass = s_.tastenfeld.lblPass;
   if (pass.size() >= 6) return;
   if (Index < 0 || Index > 9) return;
-  fx_.Klang(KlangId::TasteLinie, false);
+  Klang(KlangId::TasteLinie, false);
   pass += static_cast<char>('0' + Index);
 }
 
-void Spiel::ZifferZuruecknehmen() {
+void Regeln::ZifferZuruecknehmen() {
   if (!s_.tastenfeld.lblPass.empty()) s_.tastenfeld.lblPass.pop_back();
 }
 
-void Spiel::TastenfeldSchliessen() { s_.tastenfeld.frmPasswort = false; }
+void Regeln::TastenfeldSchliessen() { s_.tastenfeld.frmPasswort = false; }
 
 // Goes to the level whose code was typed; nothing typed is no code. A wrong
-// code starts the current level again, which can be taken back like "Neu".
-void Spiel::cmdPassOK_Click() {
-  Spielstand vorher = s_;
-  vorher.tastenfeld = Tastenfeld{};  // taken back, the level shows as before the keypad opened
+// code starts the current level again.
+void Regeln::cmdPassOK_Click() {
   const Wert alt = s_.LevelNr;
   const std::string& pass = s_.tastenfeld.lblPass;
-  codeTreffer_ = 0;
+  codeTreffer = 0;
   if (!pass.empty()) {
     if (auto datei = CodeDatei()) {
       // Every record the file holds, up to the highest level number.
@@ -124,20 +127,15 @@ void Spiel::cmdPassOK_Click() {
       for (int i = 1; i <= bis; ++i) {
         if (datei->LiesText(i) == pass) {
           s_.LevelNr = static_cast<Wert>(i);
-          codeTreffer_ = i;
+          codeTreffer = i;
           break;
         }
       }
     }
   }
-  fx_.Klang(s_.LevelNr == alt || s_.LevelNr == 1 ? KlangId::Falsch : KlangId::Richtig, false);
+  Klang(s_.LevelNr == alt || s_.LevelNr == 1 ? KlangId::Falsch : KlangId::Richtig, false);
   s_.tastenfeld.frmPasswort = false;
   StartAufstellung();
-  if (s_.LevelNr == alt) {
-    Schritt(vorher);
-  } else {
-    VerlaufLeeren();
-  }
 }
 
 }  // namespace kribbo

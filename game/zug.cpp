@@ -1,11 +1,11 @@
 // One arrow key: turn the figure, trail mode, flags, then what lies ahead
 // decides (wall, teleporter, goal, push, apple, plain step).
-#include "game/spiel.h"
+#include "game/regeln.h"
 
 namespace kribbo {
 
 // In trail mode the figure's plain-floor cell becomes a circle after a push.
-void Spiel::SpurMarke() {
+void Regeln::SpurMarke() {
   const int x = s_.SpielerX, y = s_.SpielerY;
   if (s_.SpurModus == 1 && s_.Boden[x][y] == Kachel::Leer) {
     s_.Feld[x][y] = Kachel::Kreis;
@@ -13,21 +13,14 @@ void Spiel::SpurMarke() {
   }
 }
 
-void Spiel::Blicken(int KeyCode) {
+void Regeln::Blicken(int KeyCode) {
   static constexpr int kBild[4] = {4, 1, 2, 3};  // left, up, right, down
   if (KeyCode < Taste::Links || KeyCode > Taste::Runter) return;
   s_.figur.Boing = imgBoing(kBild[KeyCode - Taste::Links]);
-  fx_.FigurZeigen();
+  FigurZeigen();
 }
 
-void Spiel::Form_KeyDown(int KeyCode) {
-  if (!verlaufAn_) return Zug(KeyCode);
-  const Spielstand vorher = s_;
-  Zug(KeyCode);
-  if (Schritt(vorher)) Zaehlen(vorher, KeyCode);
-}
-
-void Spiel::Zug(int KeyCode) {
+void Regeln::Zug(int KeyCode) {
   int bild;
   switch (KeyCode) {
     case Taste::Hoch: s_.SchrittX = 0; s_.SchrittY = -1; bild = 1; break;
@@ -37,7 +30,7 @@ void Spiel::Zug(int KeyCode) {
     default: return;
   }
   s_.figur.Boing = imgBoing(bild);
-  fx_.FigurZeigen();
+  FigurZeigen();
 
   if (s_.erfolg.Frame1) return;  // the success panel stops every move
 
@@ -56,7 +49,7 @@ void Spiel::Zug(int KeyCode) {
       Cursor();
       s_.SpielerX = static_cast<Wert>(px);
       s_.SpielerY = static_cast<Wert>(py);
-      fx_.Klang(KlangId::Apfel2, true);
+      Klang(KlangId::Apfel2, true);
     }
     s_.Feld[nx][ny] = Kachel::Kreis;
     BildSetzen(nx, ny, Bild::imgKreis);
@@ -107,13 +100,13 @@ void Spiel::Zug(int KeyCode) {
     }
     case Kachel::Apfel:
       betreten();
-      fx_.Klang(KlangId::Apfel2, true);
+      Klang(KlangId::Apfel2, true);
       s_.Feld[nx][ny] = Kachel::Leer;
       SetzenAuf(nx, ny);
       return;
     default:
       betreten();
-      if (s_.Feld[nx][ny] == Kachel::Kreis && s_.SpurModus == 0) fx_.Klang(KlangId::Spur, true);
+      if (s_.Feld[nx][ny] == Kachel::Kreis && s_.SpurModus == 0) Klang(KlangId::Spur, true);
       if (s_.Boden[nx][ny] == Kachel::Falltuer) return;
       FalltürPrüfen();
       return;

@@ -23,13 +23,13 @@
 namespace kribbo::loeser {
 
 // ---------------------------------------------------------------------------
-// The adapter: the only place that touches Spiel. Loads a position, presses
-// a key without sounds or pauses, and says whether the level was solved.
+// The adapter: the only place that touches the engine. Loads a position,
+// presses an arrow key on it in place through the engine's fast arrow (no
+// timeline, no sound, no copy of the game), and says whether the level was
+// solved. One Motor serves the positions of one level.
 // ---------------------------------------------------------------------------
 class Motor {
  public:
-  Motor() : spiel_(still_, std::make_unique<SpeicherQuelle>()) { spiel_.VerlaufFuehren(false); }
-
   // The start position of a level given as codes.
   static Spielzustand Anfang(const LevelCodes& codes) {
     KeineEffekte still;
@@ -42,32 +42,24 @@ class Motor {
   void Laden(const Spielzustand& z) {
     static_cast<Spielzustand&>(stand_) = z;
     stand_.erfolg.Frame1 = false;
-    spiel_.Laden(stand_);
-    geaendert_ = false;
+    if (!festeDa_) {
+      feste_ = Feste::Von(z);
+      festeDa_ = true;
+    }
   }
   // t: 0 up, 1 right, 2 down, 3 left. True when the key solves the level.
   bool Druecken(int t) {
-    if (geaendert_ || spiel_.Geloest()) {
-      stand_.erfolg.Frame1 = false;
-      spiel_.Laden(stand_);
-      geaendert_ = false;
-    }
-    spiel_.Form_KeyDown(kPfeile[t].taste);
-    static_cast<Spielzustand&>(stand_) = spiel_.stand();
-    return spiel_.Geloest();
+    stand_.erfolg.Frame1 = false;  // a key after a solving one goes on from there
+    return PfeilSchnell(stand_, t, feste_);
   }
   const Spielzustand& Zustand() const { return stand_; }
   // A position to change in place (to normalise it); the next key starts from it.
-  Spielzustand& Zustand() {
-    geaendert_ = true;
-    return stand_;
-  }
+  Spielzustand& Zustand() { return stand_; }
 
  private:
-  KeineEffekte still_;
-  Spiel spiel_;
-  Spielstand stand_;  // the game's position after the last key, to read and change
-  bool geaendert_ = false;
+  Spielstand stand_;  // the position after the last key, to read and change
+  Feste feste_;
+  bool festeDa_ = false;
 };
 
 // Key index t is the arrow kPfeile[t]: 0 up, 1 right, 2 down, 3 left.

@@ -1,8 +1,8 @@
 // Sound effects through SDL2's audio queue.
 //
-// The game plays every sound synchronously from the GUI thread: Spielen()
-// queues the whole sound on one long-lived device and sleeps until it has
-// drained. The device is opened on first use; when that fails (no sound card,
+// Starten() queues the whole sound on one long-lived device and says how
+// long it lasts; the game window waits for its end on a timer. Spielen()
+// queues it and sleeps until it has drained. The device is opened on first use; when that fails (no sound card,
 // no driver) the player stays silent for the rest of the run. Decoded sounds
 // are kept as 16-bit mono at 22050 Hz, one entry per name the game asks for.
 #include "klang.h"
@@ -164,6 +164,7 @@ struct KlangSpieler::Impl {
   bool Oeffnen();
   void Schliessen();
   const Proben& Laden(std::string_view name);
+  double Anstossen(const Proben& proben);
   void Abspielen(const Proben& proben);
 };
 
@@ -220,6 +221,17 @@ const Proben& KlangSpieler::Impl::Laden(std::string_view name) {
   return lager.emplace(std::string(name), std::move(klang)).first->second;
 }
 
+// Queues the sound in place of anything still queued and lets it play:
+// the seconds until it has been heard to the end (what the device still
+// holds once the queue is empty, one buffer, included); -1 when SDL takes
+// nothing.
+double KlangSpieler::Impl::Anstossen(const Proben& proben) {
+  SDL_ClearQueuedAudio(geraet);
+  if (SDL_QueueAudio(geraet, proben.data(), static_cast<Uint32>(proben.size() * sizeof(Sint16))) != 0) return -1;
+  SDL_PauseAudioDevice(geraet, 0);
+  return static_cast<double>(proben.size() + puffer) / kRate;
+}
+
 // Queues the sound and sleeps until it has been heard to the end.
 void KlangSpieler::Impl::Abspielen(const Proben& proben) {
   constexpr double kBytesProSekunde = kRate * sizeof(Sint16);
@@ -227,9 +239,7 @@ void KlangSpieler::Impl::Abspielen(const Proben& proben) {
   // What the device still holds once the queue is empty: one buffer.
   const auto nachlauf = std::chrono::duration<double>(static_cast<double>(puffer) / kRate);
 
-  SDL_ClearQueuedAudio(geraet);
-  if (SDL_QueueAudio(geraet, proben.data(), static_cast<Uint32>(proben.size() * sizeof(Sint16))) != 0) return;
-  SDL_PauseAudioDevice(geraet, 0);
+  if (Anstossen(proben) < 0) return;
   const auto spaetestens = Uhr::now() + dauer + nachlauf + std::chrono::milliseconds(500);
 
   for (;;) {
@@ -265,6 +275,33 @@ void KlangSpieler::Spielen(std::string_view name) {
   if (!impl_->Oeffnen()) return;
   const auto& klang = impl_->Laden(name);
   impl_->Abspielen(klang.empty() ? impl_->piep : klang);
+}
+
+double KlangSpieler::Starten(std::string_view name) {
+  if (!impl_->Oeffnen()) return 0;
+  // The device stalled or went away during the last sound (unplugged): the
+  // next one is not waited for.
+  if (SDL_GetAudioDeviceStatus(impl_->geraet) == SDL_AUDIO_STOPPED) {
+    impl_->Schliessen();
+    return 0;
+  }
+  const auto& klang = impl_->Laden(name);
+  return std::max(0.0, impl_->Anstossen(klang.empty() ? impl_->piep : klang));
+}
+
+void KlangSpieler::Anhalten() {
+  if (impl_->geraet == 0) return;
+  SDL_ClearQueuedAudio(impl_->geraet);
+  SDL_PauseAudioDevice(impl_->geraet, 1);
+}
+
+void KlangSpieler::Verklungen() {
+  if (impl_->geraet != 0 && SDL_GetQueuedAudioSize(impl_->geraet) == 0) SDL_PauseAudioDevice(impl_->geraet, 1);
+}
+
+bool KlangSpieler::Klingt() const {
+  return impl_->geraet != 0 && SDL_GetAudioDeviceStatus(impl_->geraet) == SDL_AUDIO_PLAYING &&
+         SDL_GetQueuedAudioSize(impl_->geraet) > 0;
 }
 
 bool KlangSpieler::HatGeraet() const { return impl_->Oeffnen(); }

@@ -1,6 +1,7 @@
-// Sound effects: WAV files from the folder wav/, played synchronously through
-// SDL2's audio subsystem. One device is opened for the whole run; with no
-// audio device everything is silent and returns at once.
+// Sound effects: WAV files from the folder wav/, played through SDL2's audio
+// subsystem, either started and left to play (the game window, which waits
+// on a timer) or played to the end. One device is opened for the whole run;
+// with no audio device everything is silent and returns at once.
 #pragma once
 #include <filesystem>
 #include <optional>
@@ -18,6 +19,17 @@ class KlangSpieler {
   // Plays wav/<name> and returns when it has ended. A missing or unplayable
   // file plays the built-in default sound instead; no device plays nothing.
   void Spielen(std::string_view name);
+
+  // Starts wav/<name> (or the default sound) and returns at once: the
+  // seconds until it has been heard to the end, 0 with no device. A sound
+  // still playing is cut off.
+  double Starten(std::string_view name);
+  // Stops what is playing at once.
+  void Anhalten();
+  // After a started sound's time: the device rests once its queue is empty.
+  void Verklungen();
+  // A started sound is still to be heard.
+  bool Klingt() const;
 
   bool HatGeraet() const;
 

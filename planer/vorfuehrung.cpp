@@ -17,20 +17,20 @@ class Vorfuehrung::Schalter : public Effekte {
   void Pause(double s) override {
     if (an) fx_.Pause(s);
   }
-  void ZelleZeigen(int z) override {
-    if (an) fx_.ZelleZeigen(z);
+  void ZelleZeigen(int z, const Spielstand& s) override {
+    if (an) fx_.ZelleZeigen(z, s);
   }
-  void FigurZeigen() override {
-    if (an) fx_.FigurZeigen();
+  void FigurZeigen(const Spielstand& s) override {
+    if (an) fx_.FigurZeigen(s);
   }
-  void AniZeigen() override {
-    if (an) fx_.AniZeigen();
+  void AniZeigen(const Spielstand& s) override {
+    if (an) fx_.AniZeigen(s);
   }
-  void LinieZeigen() override {
-    if (an) fx_.LinieZeigen();
+  void LinieZeigen(const Spielstand& s) override {
+    if (an) fx_.LinieZeigen(s);
   }
-  void PanelZeigen() override {
-    if (an) fx_.PanelZeigen();
+  void PanelZeigen(const Spielstand& s) override {
+    if (an) fx_.PanelZeigen(s);
   }
   double Tageszeit() override { return fx_.Tageszeit(); }
   void Meldung(const std::string& text) override { fx_.Meldung(text); }

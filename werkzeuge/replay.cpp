@@ -7,30 +7,32 @@
 namespace kribbo {
 
 bool TastenFuettern(Spiel& spiel, const std::string& tasten, DateiFehler* fehler) {
+  using A = Eingabe::Art;
   for (size_t i = 0; i < tasten.size(); ++i) {
     const char c = tasten[i];
+    const Spielstand& s = spiel.stand();
     if (const Pfeil* p = PfeilFuer(c)) {
-      spiel.Form_KeyDown(p->taste);
+      spiel.Eingeben({A::Taste, p->taste});
       continue;
     }
     switch (c) {
-      case 'x': spiel.Form_KeyDown(65); break;
-      case 'N': spiel.lblNeu_Click(); break;
-      case 't': spiel.Timer1_Timer(); break;
+      case 'x': spiel.Eingeben({A::Taste, 65}); break;
+      case 'N': spiel.Eingeben({A::Neu}); break;
+      case 't': spiel.Eingeben({A::Tick}); break;
       case 'Z': spiel.Zurueck(); break;
       case 'Y': spiel.Vor(); break;
       case 'O':
-        if (spiel.stand().erfolg.Frame1) spiel.cmdOK_Click();
+        if (s.erfolg.Frame1) spiel.Eingeben({A::OK});
         break;
       case 'G':
-        if (!spiel.stand().tastenfeld.frmPasswort) spiel.Label4_Click();
+        if (!s.tastenfeld.frmPasswort) spiel.Eingeben({A::Geheimcode});
         break;
       case 'P':
-        if (spiel.stand().tastenfeld.frmPasswort) spiel.cmdPassOK_Click();
+        if (s.tastenfeld.frmPasswort) spiel.Eingeben({A::TastenfeldOK});
         break;
       default:
         if (c >= '0' && c <= '9') {
-          if (spiel.stand().tastenfeld.frmPasswort) spiel.cmdPass_Click(c - '0');
+          if (s.tastenfeld.frmPasswort) spiel.Eingeben({A::Ziffer, c - '0'});
           break;
         }
         if (fehler)
@@ -126,7 +128,6 @@ std::optional<std::string> Replay(const std::filesystem::path& basis, int nr, co
   Aufnahme fx;
   fx.soundAn = !soundAus;
   Spiel spiel(fx, basis);
-  fx.Beobachte(&spiel);
   const auto pfad = OrdnerQuelle(basis).LevelPfad(nr);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(pfad, ec) || ::access(pfad.c_str(), R_OK) != 0) {

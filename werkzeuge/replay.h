@@ -10,7 +10,8 @@
 
 namespace kribbo {
 
-// Feeds the letters of tasten to the game: U R D L arrow keys, x another key,
+// Feeds the letters of tasten to the game, each as one step's input (or a
+// step of the history taken back or done again): U R D L arrow keys, x another key,
 // N "Neu", t a timer tick, O the panel's OK, G "Geheimcode eingeben",
 // 0..9 keypad digits, P the keypad's OK, Z takes the last step back, Y does
 // it again. A click the player could not make

@@ -172,7 +172,6 @@ TEST_F(FeindlichProgramm, TheGameNeverHangsOnASpecialFile) {
     const auto vorher = Stand();
     Aufnahme fx;
     Spiel spiel(fx, ordner_);
-    fx.Beobachte(&spiel);
     spiel.Form_Activate();
     f.spielen(spiel);
     ASSERT_FALSE(fx.meldungen.empty()) << f.was;

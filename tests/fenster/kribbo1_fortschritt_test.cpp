@@ -48,7 +48,11 @@ class Fortschreiben : public SpielTest {
     f_.reset();
   }
   Spiel& S() { return f_->spiel(); }
-  void Taste(int key, Qt::KeyboardModifiers mod = Qt::NoModifier) { QTest::keyClick(f_.get(), Qt::Key(key), mod); }
+  // Each key is followed by its timeline to the end (the victory tune and spin).
+  void Taste(int key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QTest::keyClick(f_.get(), Qt::Key(key), mod);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f_->Beschaeftigt(); }, 10000));
+  }
   Fortschritt Gespeichert() const { return Ablage(daten_).FortschrittLaden(kHauptsatzName).fortschritt; }
   std::string Meldung() const { return f_->lblMeldung->isVisible() ? f_->lblMeldung->text().toStdString() : ""; }
 

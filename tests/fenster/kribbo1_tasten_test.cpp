@@ -39,7 +39,12 @@ class Bedienung : public SpielTest {
   }
   Spiel& S() { return f_->spiel(); }
   std::pair<int, int> Wo() { return {S().stand().SpielerX, S().stand().SpielerY}; }
-  void Taste(int key, Qt::KeyboardModifiers mod = Qt::NoModifier) { QTest::keyClick(f_.get(), Qt::Key(key), mod); }
+  // Each key and click is followed by its timeline to the end.
+  void Taste(int key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QTest::keyClick(f_.get(), Qt::Key(key), mod);
+    Ausgespielt();
+  }
+  void Ausgespielt() { ASSERT_TRUE(QTest::qWaitFor([&] { return !f_->Beschaeftigt(); }, 10000)); }
   void Tippe(const std::string& ziffern) {
     for (char c : ziffern) Taste(Qt::Key_0 + (c - '0'));
   }
@@ -50,6 +55,7 @@ class Bedienung : public SpielTest {
     QWidget* w = f_->childAt(p);
     if (!w) w = f_.get();
     QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(f_.get(), p));
+    Ausgespielt();
   }
 
   std::unique_ptr<Kribbo1> f_;

@@ -107,6 +107,7 @@ TEST_F(Fenster, SolvingShowsThePanelAndOkStartsTheNextLevel) {
   Level(2, Raum({".@"}));
   Oeffne(Raum({"@Z"}));
   QTest::keyClick(fenster_.get(), Qt::Key_Right);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster_->Beschaeftigt(); }, 10000)) << "the victory tune and spin";
   ASSERT_TRUE(fenster_->Frame1->isVisible());
   EXPECT_EQ(fenster_->Label1[0]->text(), "SUPER!");
   EXPECT_EQ(fenster_->Label1[2]->text(), "1");

@@ -37,7 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n) 
   Aufnahme fx;
   fx.uhr = n > 0 ? daten[0] * 339.0 : 0.0;  // any time of day
   Spiel spiel(fx, basis);
-  fx.Beobachte(&spiel);
   spiel.Form_Activate();
   // The success panel of a level chosen by the input shows the next code.
   Spielstand stand = spiel.stand();

@@ -26,7 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n) 
   fx.soundAn = daten[240] & 1;
   fx.uhr = (daten[240] >> 1) * 680.0;  // any time of day
   Spiel spiel(fx, std::make_unique<SpeicherQuelle>(codes));  // the board from memory, no codes
-  fx.Beobachte(&spiel);
   spiel.Form_Activate();
   DateiFehler fehler;
   TastenFuettern(spiel, tasten, &fehler);

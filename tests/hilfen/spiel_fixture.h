@@ -25,7 +25,6 @@ class SpielTest : public testhilfe::OrdnerTest {
     OrdnerTest::SetUp();
     fs::create_directories(ordner_ / "Level");
     spiel_ = std::make_unique<Spiel>(fx_, ordner_);
-    fx_.Beobachte(spiel_.get());
   }
 
   void Level(int nr, const std::string& text) {

@@ -101,7 +101,6 @@ TEST_P(LevelLoesung, RecordedSolutionSolvesTheLevelWithItsLastKey) {
   Aufnahme fx;
   fx.soundAn = false;
   Spiel spiel(fx, basis());
-  fx.Beobachte(&spiel);
   spiel.LevelStarten(nr);
   ASSERT_TRUE(fx.meldungen.empty()) << fx.meldungen.front();
 
@@ -153,7 +152,6 @@ TEST_F(LevelSatz, PlayingThroughWithOkReachesEveryLevelInTurn) {
   Aufnahme fx;
   fx.soundAn = false;
   Spiel spiel(fx, basis());
-  fx.Beobachte(&spiel);
   spiel.Form_Activate();
   DateiFehler fehler;
   for (const auto& q : quellen()) {
@@ -173,7 +171,6 @@ TEST_F(LevelSatz, EveryCodeLeadsToItsLevelThroughTheKeypad) {
   Aufnahme fx;
   fx.soundAn = false;
   Spiel spiel(fx, basis());
-  fx.Beobachte(&spiel);
   spiel.Form_Activate();
   DateiFehler fehler;
   for (const auto& q : quellen()) {
