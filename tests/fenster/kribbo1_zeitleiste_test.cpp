@@ -89,7 +89,9 @@ TEST_F(Zeitleisten, ClosingDuringTheVictoryTuneEndsAtOnce) {
   QTest::keyClick(f_.get(), Qt::Key_Right);
   QTest::qWait(100);
   ASSERT_TRUE(f_->Beschaeftigt()) << "the tune plays";
-  if (klang.HatGeraet()) EXPECT_TRUE(klang.Klingt());
+  if (klang.HatGeraet()) {
+    EXPECT_TRUE(klang.Klingt());
+  }
 
   const auto start = std::chrono::steady_clock::now();
   f_->close();
