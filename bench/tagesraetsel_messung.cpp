@@ -1,0 +1,79 @@
+// How long the puzzle of the day takes to make, over many dates, for each
+// difficulty: the game window wants it within 2 s on two cores.
+//
+//   build/bench/tagesraetsel_messung [--tage N] [--ab JJJJ-MM-TT] [--faeden T] [--stufe leicht|mittel|schwer]
+//
+// Prints per difficulty the spread of the wall time and of the processor
+// time of all threads (halved: what two free cores would take), and how
+// many days took longer than 2 s.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "erfinder/tagesraetsel.h"
+
+using namespace kribbo;
+
+namespace {
+
+double Prozessorzeit() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void Zeile(const char* name, std::vector<double> w) {
+  std::sort(w.begin(), w.end());
+  auto q = [&](double p) { return w[static_cast<size_t>(p * static_cast<double>(w.size() - 1))]; };
+  const long ueber = std::count_if(w.begin(), w.end(), [](double x) { return x > 2.0; });
+  std::printf("  %-22s Median %6.2f s  90%% %6.2f s  99%% %6.2f s  max %6.2f s  über 2 s: %ld von %zu\n", name, q(0.5),
+              q(0.9), q(0.99), q(1), ueber, w.size());
+}
+
+Datum Naechster(Datum d) {
+  ++d.tag;
+  if (!SaatDesTages(d.jahr, d.monat, d.tag)) {
+    d.tag = 1;
+    if (++d.monat > 12) {
+      d.monat = 1;
+      ++d.jahr;
+    }
+  }
+  return d;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int tage = 60, faeden = 2;
+  Datum ab{2027, 1, 1};
+  std::vector<Stufe> stufen{Stufe::Leicht, Stufe::Mittel};
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (!std::strcmp(argv[i], "--tage")) tage = std::max(1, std::atoi(argv[i + 1]));
+    else if (!std::strcmp(argv[i], "--faeden")) faeden = std::max(1, std::atoi(argv[i + 1]));
+    else if (!std::strcmp(argv[i], "--ab")) ab = DatumLesen(argv[i + 1]).value_or(ab);
+    else if (!std::strcmp(argv[i], "--stufe")) stufen = {StufeLesen(argv[i + 1], nullptr).value_or(Stufe::Mittel)};
+  }
+  std::printf("Rätsel des Tages: %d Tage ab %s, %d Fäden\n", tage, DatumText(ab).c_str(), faeden);
+  for (Stufe s : stufen) {
+    std::vector<double> wand, prozessor;
+    int fehlt = 0;
+    Datum d = ab;
+    for (int i = 0; i < tage; ++i, d = Naechster(d)) {
+      const auto t0 = std::chrono::steady_clock::now();
+      const double p0 = Prozessorzeit();
+      const auto r = TagesraetselErfinden(d, nullptr, nullptr, s, faeden);
+      prozessor.push_back((Prozessorzeit() - p0) / 2);
+      wand.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+      if (!r) ++fehlt;
+    }
+    std::printf("%s (%d ohne Level):\n", StufeName(s), fehlt);
+    Zeile("Wanduhr", wand);
+    Zeile("Prozessor / 2", prozessor);
+  }
+  return 0;
+}
