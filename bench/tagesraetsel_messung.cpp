@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
   std::printf("Rätsel des Tages: %d Tage ab %s, %d Fäden\n", tage, DatumText(ab).c_str(), faeden);
   for (Stufe s : stufen) {
     std::vector<double> wand, prozessor;
+    std::vector<std::pair<double, std::string>> langsam;  // processor time, day and candidate taken
     int fehlt = 0;
     Datum d = ab;
     for (int i = 0; i < tage; ++i, d = Naechster(d)) {
@@ -70,7 +71,13 @@ int main(int argc, char** argv) {
       prozessor.push_back((Prozessorzeit() - p0) / 2);
       wand.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
       if (!r) ++fehlt;
+      langsam.push_back({prozessor.back(), DatumText(d) + (r ? " Versuch " + std::to_string(r->level.versuch) : " -")});
     }
+    std::sort(langsam.rbegin(), langsam.rend());
+    std::printf("%s, die langsamsten Tage:", StufeName(s));
+    for (size_t i = 0; i < std::min<size_t>(8, langsam.size()); ++i)
+      std::printf(" %s (%.2f s)", langsam[i].second.c_str(), langsam[i].first);
+    std::printf("\n");
     std::printf("%s (%d ohne Level):\n", StufeName(s), fehlt);
     Zeile("Wanduhr", wand);
     Zeile("Prozessor / 2", prozessor);

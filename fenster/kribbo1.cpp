@@ -304,6 +304,7 @@ void Kribbo1::Ausfuehren(TastenBefehl b, int key) {
       return;
     case TastenBefehl::Passend: return Zoomen(0);
     case TastenBefehl::Vorfuehren: return VorfuehrungStarten();
+    case TastenBefehl::Tagesraetsel: return TagesraetselSpielen();
   }
 }
 

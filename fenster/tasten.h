@@ -40,7 +40,7 @@ constexpr Kombi MitStrg(int k) { return {k, kStrg, kStrg, 0}; }
 
 // What a key of the game window does.
 enum class TastenBefehl {
-  Bewegen, Neu, Geheimcode, Ende, Zurueck, Vor, Hinweis, Liste, Vorfuehren,  // Spiel
+  Bewegen, Neu, Geheimcode, Ende, Zurueck, Vor, Hinweis, Liste, Vorfuehren, Tagesraetsel,  // Spiel
   Weiter,                                                 // Erfolgsmeldung
   Ziffer, ZifferWeg, CodeOk, TastenfeldZu,                // Tastenfeld
   Hilfe, Vollbild, VollbildAus, Groesse, Passend          // Fenster
@@ -64,7 +64,7 @@ inline constexpr auto kTasten = [] {
   using namespace kombi;
   using B = Bereich;
   using F = TastenBefehl;
-  return std::array<TastenZeile, 19>{{
+  return std::array<TastenZeile, 20>{{
       {B::Spiel, "Pfeiltasten", "Figur drehen und bewegen", F::Bewegen,
        {Immer(Qt::Key_Left), Immer(Qt::Key_Up), Immer(Qt::Key_Right), Immer(Qt::Key_Down)}},
       {B::Spiel, "Strg+N", "Neu: Level von vorn", F::Neu, {Strg(Qt::Key_N)}},
@@ -77,6 +77,7 @@ inline constexpr auto kTasten = [] {
       {B::Spiel, "H", "Hinweis: nächster Schritt", F::Hinweis, {Ohne(Qt::Key_H)}},
       {B::Spiel, "L", "Levelübersicht: Level und Levelsätze wählen", F::Liste, {Ohne(Qt::Key_L)}},
       {B::Spiel, "V", "Lösung vorführen", F::Vorfuehren, {Ohne(Qt::Key_V)}},
+      {B::Spiel, "R", "Rätsel des Tages: heute für alle dasselbe Level", F::Tagesraetsel, {Ohne(Qt::Key_R)}},
       {B::Erfolgsmeldung, "Eingabe, Leertaste, Esc", "OK: weiter zum nächsten Level", F::Weiter,
        {Ohne(Qt::Key_Return), Ohne(Qt::Key_Enter), Ohne(Qt::Key_Space), Ohne(Qt::Key_Escape)}},
       {B::Tastenfeld, "0 bis 9", "Ziffer tippen", F::Ziffer, {Ohne(Qt::Key_0, Qt::Key_9)}},
@@ -111,9 +112,10 @@ struct EditorTaste {
   const char* kurz;  // for the short line under the palette's tool tips; nullptr: not there
   int kombi;         // a QKeySequence's key and modifiers
 };
-inline constexpr std::array<EditorTaste, 7> kEditorTasten = {{
+inline constexpr std::array<EditorTaste, 8> kEditorTasten = {{
     {"F5", "Zeichnung ausprobieren (Spielfenster, \"Ende\" kehrt zurück)", "F5 ausprobieren", Qt::Key_F5},
     {"F6", "prüfen, ob der Level lösbar ist", "F6 prüfen", Qt::Key_F6},
+    {"F7", "Vorschlag: einen Level erfinden lassen (leicht, mittel, schwer)", "F7 Vorschlag", Qt::Key_F7},
     {"Strg+Z", "Malschritt zurücknehmen", "Strg+Z/Strg+Y zurück/vor", (Qt::CTRL | Qt::Key_Z).toCombined()},
     {"Strg+Y", "Malschritt wiederholen", nullptr, (Qt::CTRL | Qt::Key_Y).toCombined()},
     {"Strg+Umschalt+Z", "Malschritt wiederholen", nullptr, (Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined()},
