@@ -95,6 +95,7 @@ void Kribbo1::TagesraetselOeffnen(int nr, const std::string& datum) {
   GangUnterbrechen();
   MarkeWeg();
   VorfuehrungAbbrechen();
+  if (satz == f.satz) f.titel = SatzTitel(tagesOrdner);  // a day's title came in
   const bool weiter = LevelOeffnen(satz, nr, true);
   MeldungZeigen(zeile + (weiter ? ": Weiter, wo du aufgehört hast." : "."), kZeileMs);
 }
