@@ -1,15 +1,18 @@
-// How long the puzzle of the day takes to make, over many dates, for each
-// difficulty: the game window wants it within 2 s on two cores.
+// How long the puzzle of the day takes to make, over many dates: as the game
+// makes it ("Tag": "mittel" within its first candidates, else "leicht"), and
+// each difficulty alone for comparison. The game window wants it within 2 s
+// on two cores.
 //
-//   build/bench/tagesraetsel_messung [--tage N] [--ab JJJJ-MM-TT] [--faeden T] [--stufe leicht|mittel|schwer]
+//   build/bench/tagesraetsel_messung [--tage N] [--ab JJJJ-MM-TT] [--faeden T] [--nur-tag]
 //
-// Prints per difficulty the spread of the wall time and of the processor
-// time of all threads (halved: what two free cores would take), and how
-// many days took longer than 2 s.
+// Prints per kind the spread of the wall time and of the processor time of
+// all threads (halved: what two free cores would take), how many days took
+// longer than 2 s, and the slowest days.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -51,15 +54,19 @@ Datum Naechster(Datum d) {
 int main(int argc, char** argv) {
   int tage = 60, faeden = 2;
   Datum ab{2027, 1, 1};
-  std::vector<Stufe> stufen{Stufe::Leicht, Stufe::Mittel};
+  // nothing: the day as the game makes it
+  std::vector<std::optional<Stufe>> arten{std::nullopt, Stufe::Leicht, Stufe::Mittel};
+  for (int i = 1; i < argc; ++i)
+    if (!std::strcmp(argv[i], "--nur-tag")) arten = {std::nullopt};
   for (int i = 1; i + 1 < argc; i += 2) {
     if (!std::strcmp(argv[i], "--tage")) tage = std::max(1, std::atoi(argv[i + 1]));
     else if (!std::strcmp(argv[i], "--faeden")) faeden = std::max(1, std::atoi(argv[i + 1]));
     else if (!std::strcmp(argv[i], "--ab")) ab = DatumLesen(argv[i + 1]).value_or(ab);
-    else if (!std::strcmp(argv[i], "--stufe")) stufen = {StufeLesen(argv[i + 1], nullptr).value_or(Stufe::Mittel)};
   }
   std::printf("Rätsel des Tages: %d Tage ab %s, %d Fäden\n", tage, DatumText(ab).c_str(), faeden);
-  for (Stufe s : stufen) {
+  for (const std::optional<Stufe>& art : arten) {
+    const std::string name = art ? StufeName(*art) : "Tag (wie im Spiel)";
+    int leicht = 0;
     std::vector<double> wand, prozessor;
     std::vector<std::pair<double, std::string>> langsam;  // processor time, day and candidate taken
     int fehlt = 0;
@@ -67,18 +74,28 @@ int main(int argc, char** argv) {
     for (int i = 0; i < tage; ++i, d = Naechster(d)) {
       const auto t0 = std::chrono::steady_clock::now();
       const double p0 = Prozessorzeit();
-      const auto r = TagesraetselErfinden(d, nullptr, nullptr, s, faeden);
+      std::optional<std::string> wie;
+      if (art) {
+        ErfinderWunsch w;
+        w.stufe = *art;
+        w.faeden = faeden;
+        const auto satz = SatzErfinden(w, 1, *SaatDesTages(d.jahr, d.monat, d.tag), nullptr, nullptr, nullptr);
+        if (satz) wie = " Versuch " + std::to_string(satz->front().versuch);
+      } else if (const auto r = TagesraetselErfinden(d, nullptr, nullptr, faeden)) {
+        wie = std::string(" ") + StufeName(r->stufe) + " Versuch " + std::to_string(r->level.versuch);
+        leicht += r->stufe == Stufe::Leicht;
+      }
       prozessor.push_back((Prozessorzeit() - p0) / 2);
       wand.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-      if (!r) ++fehlt;
-      langsam.push_back({prozessor.back(), DatumText(d) + (r ? " Versuch " + std::to_string(r->level.versuch) : " -")});
+      if (!wie) ++fehlt;
+      langsam.push_back({prozessor.back(), DatumText(d) + wie.value_or(" -")});
     }
     std::sort(langsam.rbegin(), langsam.rend());
-    std::printf("%s, die langsamsten Tage:", StufeName(s));
+    std::printf("%s, die langsamsten Tage:", name.c_str());
     for (size_t i = 0; i < std::min<size_t>(8, langsam.size()); ++i)
       std::printf(" %s (%.2f s)", langsam[i].second.c_str(), langsam[i].first);
     std::printf("\n");
-    std::printf("%s (%d ohne Level):\n", StufeName(s), fehlt);
+    std::printf("%s (%d ohne Level, %d leicht):\n", name.c_str(), fehlt, leicht);
     Zeile("Wanduhr", wand);
     Zeile("Prozessor / 2", prozessor);
   }

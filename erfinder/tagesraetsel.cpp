@@ -63,19 +63,26 @@ std::string DatumDeutsch(const Datum& d) {
 }
 
 std::optional<Tagesraetsel> TagesraetselErfinden(const Datum& d, const std::atomic<bool>* abbruch,
-                                                 std::string* fehler, Stufe stufe, int faeden) {
+                                                 std::string* fehler, int faeden) {
   const auto saat = SaatDesTages(d.jahr, d.monat, d.tag);
   if (!saat) {
     if (fehler) *fehler = "den Tag " + DatumText(d) + " gibt es nicht";
     return std::nullopt;
   }
-  // Level 1 of the set the command line makes from the date.
+  // Level 1 of the set the command line makes from the date: "mittel" when
+  // one of its first candidates passes, else "leicht".
   ErfinderWunsch w;
-  w.stufe = stufe;
+  w.stufe = kTagesStufe;
   w.faeden = faeden;
+  w.hoechstVersuche = kTagesVersuche;
   auto levels = SatzErfinden(w, 1, *saat, abbruch, nullptr, fehler);
+  if (!levels && !(abbruch && abbruch->load())) {
+    w.stufe = Stufe::Leicht;
+    w.hoechstVersuche = ErfinderWunsch{}.hoechstVersuche;
+    levels = SatzErfinden(w, 1, *saat, abbruch, nullptr, fehler);
+  }
   if (!levels || levels->empty()) return std::nullopt;
-  return Tagesraetsel{d, std::move(levels->front()), ErfinderCodes(*saat, 1).front()};
+  return Tagesraetsel{d, w.stufe, std::move(levels->front()), ErfinderCodes(*saat, 1).front()};
 }
 
 std::map<Datum, int> TagesraetselSatz::Tage() const {

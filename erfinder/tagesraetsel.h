@@ -10,11 +10,14 @@
 // So the progress of each day's puzzle is kept like that of any set's level
 // (solved, best moves and pushes, continuing), and a day already made opens
 // at once. The level of a date is level 1 of
-// `kribbo --generate DIR --count 1 --seed JJJJ-MM-TT --stufe mittel`.
-// No Qt: making it is slow (see kTagesStufe) and runs on a window's
+// `kribbo --generate DIR --count 1 --seed JJJJ-MM-TT --stufe mittel`, or of
+// the same with `--stufe leicht` on the few days where "mittel" would need
+// more than kTagesVersuche candidates (see below).
+// No Qt: making it takes up to a second or two and runs on a window's
 // background thread; storing it is quick and runs on the window's.
 #pragma once
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -28,9 +31,15 @@ namespace kribbo {
 
 inline constexpr const char* kTagesraetselName = "Rätsel des Tages";  // the set and its folder
 inline constexpr const char* kTageDatei = "Tage.txt";
-// "mittel": two mechanisms that work together, and made within a second on
-// two cores on nearly every day (bench/tagesraetsel_messung).
+// "mittel": two mechanisms that work together. Most days one of its first
+// few candidates passes (a tenth of a second); a few need a hundred and more
+// and seconds. So the day tries the first kTagesVersuche candidates of
+// "mittel" (about 1.5 s on two cores at the most) and otherwise takes the
+// day's "leicht" level (a tenth of a second at the most): a count of
+// candidates, never a time, so every machine makes the same choice.
+// bench/tagesraetsel_messung measures it.
 inline constexpr Stufe kTagesStufe = Stufe::Mittel;
+inline constexpr std::uint64_t kTagesVersuche = 32;
 
 struct Datum {
   int jahr = 0, monat = 0, tag = 0;
@@ -45,6 +54,7 @@ std::string DatumDeutsch(const Datum& d);    // "13.12.2026"
 
 struct Tagesraetsel {
   Datum datum;
+  Stufe stufe = kTagesStufe;  // Leicht on a day that fell back
   ErfundenesLevel level;
   std::string code;  // its six-digit code
 };
@@ -52,9 +62,10 @@ struct Tagesraetsel {
 // Makes the puzzle of a date: the same on every machine and every run.
 // Nothing when the cancel flag was set, the date does not exist or no
 // candidate fitted (fehler: a German reason, "abgebrochen" when cancelled).
-// Another difficulty only for measuring which one is quick enough.
+// faeden: candidates tried side by side (0: one per core); the same level
+// whatever the number.
 std::optional<Tagesraetsel> TagesraetselErfinden(const Datum& d, const std::atomic<bool>* abbruch, std::string* fehler,
-                                                 Stufe stufe = kTagesStufe, int faeden = 0);
+                                                 int faeden = 0);
 
 // The set's folder with the days' levels.
 class TagesraetselSatz {

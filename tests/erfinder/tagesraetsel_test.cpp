@@ -22,30 +22,40 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(Tagesraetsel, TheSameDateGivesTheSameLevelAndOtherDatesOthers) {
-  const char* tage[] = {"2026-12-13", "2026-12-14", "2027-02-28", "2028-02-29"};
+  // 2026-12-24 needs more than the first candidates of "mittel": its level is "leicht".
+  struct Fall {
+    const char* tag;
+    Stufe stufe;
+  };
+  const Fall faelle[] = {{"2026-12-13", Stufe::Mittel},
+                         {"2026-12-14", Stufe::Mittel},
+                         {"2027-02-28", Stufe::Mittel},
+                         {"2028-02-29", Stufe::Mittel},
+                         {"2026-12-24", Stufe::Leicht}};
   std::map<std::string, LevelCodes> gesehen;
-  for (const char* tag : tage) {
-    SCOPED_TRACE(tag);
-    const auto d = DatumLesen(tag);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.tag);
+    const auto d = DatumLesen(f.tag);
     ASSERT_TRUE(d);
     std::string fehler;
     const auto a = TagesraetselErfinden(*d, nullptr, &fehler);
     ASSERT_TRUE(a) << fehler;
+    EXPECT_EQ(a->stufe, f.stufe);
     // A second time, on one thread: the same level, the same code.
-    const auto b = TagesraetselErfinden(*d, nullptr, &fehler, kTagesStufe, 1);
+    const auto b = TagesraetselErfinden(*d, nullptr, &fehler, 1);
     ASSERT_TRUE(b) << fehler;
     EXPECT_EQ(a->level.codes, b->level.codes);
     EXPECT_EQ(a->code, b->code);
     EXPECT_EQ(a->code.size(), 6u);
-    EXPECT_GE(a->level.masse.zuege, 25);  // "mittel": no walk of a few keys
-    // The level the command line makes: kribbo --generate DIR --count 1 --seed DATE.
+    EXPECT_GE(a->level.masse.zuege, f.stufe == Stufe::Mittel ? 25 : 12);  // no walk of a few keys
+    // The level the command line makes: kribbo --generate DIR --count 1 --seed DATE --stufe ….
     ErfinderWunsch w;
-    w.stufe = kTagesStufe;
-    const auto satz = SatzErfinden(w, 1, *SaatLesen(tag), nullptr, nullptr, &fehler);
+    w.stufe = f.stufe;
+    const auto satz = SatzErfinden(w, 1, *SaatLesen(f.tag), nullptr, nullptr, &fehler);
     ASSERT_TRUE(satz);
     EXPECT_EQ(satz->front().codes, a->level.codes);
     for (const auto& [anderer, codes] : gesehen) EXPECT_NE(codes, a->level.codes) << "the same as " << anderer;
-    gesehen[tag] = a->level.codes;
+    gesehen[f.tag] = a->level.codes;
   }
 }
 
