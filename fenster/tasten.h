@@ -77,7 +77,7 @@ inline constexpr auto kTasten = [] {
       {B::Spiel, "H", "Hinweis: nächster Schritt", F::Hinweis, {Ohne(Qt::Key_H)}},
       {B::Spiel, "L", "Levelübersicht: Level und Levelsätze wählen", F::Liste, {Ohne(Qt::Key_L)}},
       {B::Spiel, "V", "Lösung vorführen", F::Vorfuehren, {Ohne(Qt::Key_V)}},
-      {B::Spiel, "R", "Rätsel des Tages: heute für alle dasselbe Level", F::Tagesraetsel, {Ohne(Qt::Key_R)}},
+      {B::Spiel, "R", "Rätsel des Tages spielen", F::Tagesraetsel, {Ohne(Qt::Key_R)}},
       {B::Erfolgsmeldung, "Eingabe, Leertaste, Esc", "OK: weiter zum nächsten Level", F::Weiter,
        {Ohne(Qt::Key_Return), Ohne(Qt::Key_Enter), Ohne(Qt::Key_Space), Ohne(Qt::Key_Escape)}},
       {B::Tastenfeld, "0 bis 9", "Ziffer tippen", F::Ziffer, {Ohne(Qt::Key_0, Qt::Key_9)}},
