@@ -34,8 +34,8 @@ inline constexpr const char* kTageDatei = "Tage.txt";
 // "mittel": two mechanisms that work together. Most days one of its first
 // few candidates passes (a tenth of a second); a few need a hundred and more
 // and seconds. So the day tries the first kTagesVersuche candidates of
-// "mittel" (about 1.5 s on two cores at the most) and otherwise takes the
-// day's "leicht" level (a tenth of a second at the most): a count of
+// "mittel" (at most 1.7 s on two cores over a year of days) and otherwise
+// takes the day's "leicht" level (one day in fifteen): a count of
 // candidates, never a time, so every machine makes the same choice.
 // bench/tagesraetsel_messung measures it.
 inline constexpr Stufe kTagesStufe = Stufe::Mittel;
