@@ -136,6 +136,15 @@ class Kribbo1 : public QWidget {
   bool SuchtHinweis() const { return berater_.SuchtHinweis(); }
   bool ZeigtSackgasse() const { return berater_.Sackgasse(); }
   int HinweisZelle() const { return berater_.HinweisZelle(); }
+  // The hint's marks as drawn: the object, where it goes, the next step's cell (0: none).
+  struct HinweisMarken {
+    int objekt = 0, ziel = 0, schritt = 0;
+    bool operator==(const HinweisMarken&) const = default;
+  };
+  const HinweisMarken& HinweisGemalt() const { return hinweisGemalt_; }
+  // T: the dead cells are shaded (off at start), and which they are.
+  bool ZeigtTote() const { return toteAn_; }
+  const ToteFelder& Tote() const { return tote_; }
   // The mouse (kribbo1_maus.cpp): a walk still has keys to go; the cells the
   // marked object can be pushed to (none when nothing is marked).
   bool Geht() const { return !gang_.empty(); }
@@ -180,6 +189,13 @@ class Kribbo1 : public QWidget {
 
   // The adviser has a new answer: the notice and the hint's cell follow it.
   void RatZeigen(int blick);
+  // The hint's marks and the dead cells (kribbo1_hinweis.cpp).
+  static const QRect& BrettRechteck();
+  void HinweisAbgleichen();
+  void HinweisMalen(QPainter& p) const;
+  void ToteUmschalten();
+  void ToteAbgleichen();  // after every new position, while they are shown
+  void ToteMalen(QPainter& p) const;
 
   // Progress (kribbo1_fortschritt.cpp).
   void FortschrittAufbauen();     // the labels and the list, in the constructor
@@ -223,7 +239,9 @@ class Kribbo1 : public QWidget {
   bool endet_ = false;
   QRect figurGemalt_;
   QTimer* notizUhr_ = nullptr;
-  int hinweisGemalt_ = 0;  // the cell framed as the hint's step on screen
+  HinweisMarken hinweisGemalt_;  // the hint's marks on screen
+  bool toteAn_ = false;
+  ToteFelder tote_;
   Spielstand gezeigt_;     // the state as the screen shows it
   Massstab* massstab_ = nullptr;
   int fensterFaktor_ = 1;  // the factor to go back to when full screen ends

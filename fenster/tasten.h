@@ -40,7 +40,7 @@ constexpr Kombi MitStrg(int k) { return {k, kStrg, kStrg, 0}; }
 
 // What a key of the game window does.
 enum class TastenBefehl {
-  Bewegen, Neu, Geheimcode, Ende, Zurueck, Vor, Hinweis, Liste, Vorfuehren,  // Spiel
+  Bewegen, Neu, Geheimcode, Ende, Zurueck, Vor, Hinweis, ToteFelder, Liste, Vorfuehren,  // Spiel
   Weiter,                                                 // Erfolgsmeldung
   Ziffer, ZifferWeg, CodeOk, TastenfeldZu,                // Tastenfeld
   Hilfe, Vollbild, VollbildAus, Groesse, Passend          // Fenster
@@ -64,7 +64,7 @@ inline constexpr auto kTasten = [] {
   using namespace kombi;
   using B = Bereich;
   using F = TastenBefehl;
-  return std::array<TastenZeile, 19>{{
+  return std::array<TastenZeile, 20>{{
       {B::Spiel, "Pfeiltasten", "Figur drehen und bewegen", F::Bewegen,
        {Immer(Qt::Key_Left), Immer(Qt::Key_Up), Immer(Qt::Key_Right), Immer(Qt::Key_Down)}},
       {B::Spiel, "Strg+N", "Neu: Level von vorn", F::Neu, {Strg(Qt::Key_N)}},
@@ -74,7 +74,8 @@ inline constexpr auto kTasten = [] {
        {Genau(Qt::Key_Backspace, 0), Genau(Qt::Key_Z, kStrg)}},
       {B::Spiel, "Strg+Y, Strg+Umschalt+Z", "Zug wiederholen", F::Vor,
        {Genau(Qt::Key_Y, kStrg), Genau(Qt::Key_Z, kStrg | kUmsch)}},
-      {B::Spiel, "H", "Hinweis: nächster Schritt", F::Hinweis, {Ohne(Qt::Key_H)}},
+      {B::Spiel, "H", "Hinweis: was, wohin, nächster Schritt", F::Hinweis, {Ohne(Qt::Key_H)}},
+      {B::Spiel, "T", "tote Felder zeigen, verbergen", F::ToteFelder, {Ohne(Qt::Key_T)}},
       {B::Spiel, "L", "Levelübersicht: Level und Levelsätze wählen", F::Liste, {Ohne(Qt::Key_L)}},
       {B::Spiel, "V", "Lösung vorführen", F::Vorfuehren, {Ohne(Qt::Key_V)}},
       {B::Erfolgsmeldung, "Eingabe, Leertaste, Esc", "OK: weiter zum nächsten Level", F::Weiter,
