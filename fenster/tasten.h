@@ -74,7 +74,7 @@ inline constexpr auto kTasten = [] {
        {Genau(Qt::Key_Backspace, 0), Genau(Qt::Key_Z, kStrg)}},
       {B::Spiel, "Strg+Y, Strg+Umschalt+Z", "Zug wiederholen", F::Vor,
        {Genau(Qt::Key_Y, kStrg), Genau(Qt::Key_Z, kStrg | kUmsch)}},
-      {B::Spiel, "H", "Hinweis: was, wohin, nächster Schritt", F::Hinweis, {Ohne(Qt::Key_H)}},
+      {B::Spiel, "H", "Hinweis: was, wohin, Schritt", F::Hinweis, {Ohne(Qt::Key_H)}},
       {B::Spiel, "T", "tote Felder zeigen, verbergen", F::ToteFelder, {Ohne(Qt::Key_T)}},
       {B::Spiel, "L", "Levelübersicht: Level und Levelsätze wählen", F::Liste, {Ohne(Qt::Key_L)}},
       {B::Spiel, "V", "Lösung vorführen", F::Vorfuehren, {Ohne(Qt::Key_V)}},

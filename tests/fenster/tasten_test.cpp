@@ -36,6 +36,7 @@ TEST(Tasten, AKeyMeansTheCommandOfTheAreaThatIsOpen) {
       {"Ctrl+Right moves", Qt::Key_Right, strg, frei, B::Bewegen},
       {"Shift+H asks for a hint", Qt::Key_H, umsch, frei, B::Hinweis},
       {"Ctrl+H is no hint", Qt::Key_H, strg, frei, std::nullopt},
+      {"T shows or hides the dead cells", Qt::Key_T, 0, frei, B::ToteFelder},
       {"Ctrl+Alt+N is no Neu", Qt::Key_N, strg | alt, frei, std::nullopt},
       {"Ctrl+Shift+N is Neu", Qt::Key_N, strg | umsch, frei, B::Neu},
       {"Ctrl+G on the open keypad", Qt::Key_G, strg, feld, B::Geheimcode},
