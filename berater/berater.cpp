@@ -1,7 +1,6 @@
 #include "berater/berater.h"
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 #include "board/kacheln.h"
@@ -13,8 +12,6 @@ namespace kribbo {
 namespace {
 
 constexpr int kKeinHinweisMs = 5000;
-// How long a hint looks for a shortest solution before it takes any.
-constexpr double kKuerzestSekunden = 0.5;
 
 // The position as the adviser compares it: the turning flag's frame is the
 // window's business, not a new position.
@@ -117,13 +114,7 @@ void SpielBerater::Hinweis(const Spielstand& s) {
     g.sekunden = gr.hinweisSekunden;
     g.bytes = std::min(g.bytes, gr.bytes);
     g.abbruch = &abbruch;
-    g.beginn = std::chrono::steady_clock::now();
-    // A shortest solution makes the better hint (no detour to explain);
-    // where it takes long, some solution does.
-    LoeserGrenzen kurz = g;
-    kurz.sekunden = std::min(kKuerzestSekunden, g.sekunden);
-    LoeserErgebnis e = KuerzestLoesen(stellung, kurz);
-    if (!e.geloest && e.ende != LoeserEnde::Unloesbar && e.ende != LoeserEnde::Abgebrochen) e = SchnellLoesen(stellung, g);
+    const LoeserErgebnis e = HinweisLoesung(stellung, g);
     std::optional<HinweisPlan> plan;
     if (e.geloest) plan = HinweisPlanen(stellung, e.tasten);
     zusteller_([this, nr, e, plan] { HinweisErhalten(nr, e, plan); });

@@ -1,5 +1,8 @@
 #include "berater/stufen.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "board/kacheln.h"
 #include "game/stand.h"
 #include "loeser/loeser_teile.h"
@@ -9,6 +12,9 @@ namespace kribbo {
 namespace {
 
 using loeser::Motor;
+
+// How long a hint looks for a shortest solution before it takes any.
+constexpr double kKuerzestSekunden = 0.5;
 
 bool Schiebbar(Code c) { return c == Kachel::Kiste || IstKugel(c) || c == Kachel::Stern; }
 
@@ -75,6 +81,16 @@ const char* KugelName(Code c) {
 }
 
 }  // namespace
+
+LoeserErgebnis HinweisLoesung(const Spielzustand& stellung, const LoeserGrenzen& grenzen) {
+  LoeserGrenzen g = grenzen;
+  if (g.beginn == std::chrono::steady_clock::time_point{}) g.beginn = std::chrono::steady_clock::now();
+  LoeserGrenzen kurz = g;
+  kurz.sekunden = std::min(kKuerzestSekunden, g.sekunden);
+  LoeserErgebnis e = KuerzestLoesen(stellung, kurz);
+  if (e.geloest || e.ende == LoeserEnde::Unloesbar || e.ende == LoeserEnde::Abgebrochen) return e;
+  return SchnellLoesen(stellung, g);
+}
 
 std::optional<HinweisPlan> HinweisPlanen(const Spielzustand& stellung, const std::string& tasten) {
   if (tasten.empty()) return std::nullopt;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "board/zustand.h"
+#include "loeser/loeser.h"
 
 namespace kribbo {
 
@@ -37,6 +38,10 @@ struct HinweisPlan {
   int schritt = 0;     // the cell that key leads onto; 0 off the board
   bool operator==(const HinweisPlan&) const = default;
 };
+
+// The solution a hint is read off: the shortest for up to half a second
+// (no detour to explain), else the fast search's, within the limits in all.
+LoeserErgebnis HinweisLoesung(const Spielzustand& stellung, const LoeserGrenzen& grenzen);
 
 // The plan for a solution (U R D L) from the position; nothing when the
 // keys are empty or hold something else.
