@@ -105,6 +105,7 @@ std::optional<HinweisPlan> HinweisPlanen(const Spielzustand& stellung, const std
   Motor m;
   m.Laden(stellung);
   bool gefunden = false;  // the run's first event is known
+  bool spur = false;      // the run is a trail being laid
   for (char c : tasten) {
     const int t = loeser::TastenIndex(c);
     const Spielzustand vorher = m.Zustand();
@@ -118,16 +119,18 @@ std::optional<HinweisPlan> HinweisPlanen(const Spielzustand& stellung, const std
       plan.code = vorher.Feld[IndexX(e.zelle)][IndexY(e.zelle)];
       plan.ziel = e.was == Zugart::Schub ? e.nach : e.zelle;
       plan.weg = e.weg;
-      if (e.was == Zugart::Schub ? e.weg : e.art != HinweisArt::Spur) break;
+      spur = e.art == HinweisArt::Kreis || e.art == HinweisArt::Spur;
+      if (e.was == Zugart::Schub ? e.weg : !spur) break;
       continue;
     }
-    // The run goes on while the same object is pushed again (or the trail
-    // goes on); anything else ends it.
-    if (plan.art == HinweisArt::Spur && e.was == Zugart::Sonst && e.art == HinweisArt::Spur) {
+    // The run goes on while the same object is pushed again, or while the
+    // trail goes on; anything else ends it.
+    if (spur) {
+      if (e.was != Zugart::Sonst || e.art != HinweisArt::Spur) break;
       plan.ziel = e.zelle;
       continue;
     }
-    if (e.was != Zugart::Schub || e.zelle != plan.ziel || plan.art == HinweisArt::Spur) break;
+    if (e.was != Zugart::Schub || e.zelle != plan.ziel) break;
     plan.ziel = e.nach;
     plan.weg = e.weg;
     if (e.weg) break;

@@ -59,6 +59,7 @@ TEST(HinweisStufen, TheMarksAreThoseOfAShortestSolutionsNextRun) {
        'R', "Kiste"},
       {"the figure heads for a flag", {"@.f.f.Z"}, A::Fahne, 4, 2, 4, 2, false, 'R', "Fahne"},
       {"the figure heads for an apple", {"..", "@.a.Z"}, A::Apfel, 4, 3, 4, 3, false, 'R', "Apfel"},
+      {"from a circle the trail runs to the goal", {"@o..Z"}, A::Kreis, 3, 2, 5, 2, false, 'R', "Kreis"},
       {"nothing left but the goal", {"@.Z"}, A::Ziel, 4, 2, 4, 2, false, 'R', "Ziel"},
   };
   for (const PlanFall& f : faelle) {
