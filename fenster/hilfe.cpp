@@ -121,17 +121,18 @@ QFont Schrift(double punkte, bool fett) {
 constexpr double kTastenPunkte = 8;
 constexpr const char* kReiterText[Hilfe::kSeiten] = {"Tasten", "Kacheln"};
 
-// The rows a line takes: two when the key or its text wraps.
-int ZeilenVon(const HilfeEintrag& e) {
+}  // namespace
+
+QFont HilfeSchrift(bool taste) { return Schrift(kTastenPunkte, taste); }
+
+int HilfeZeilenVon(const HilfeEintrag& e) {
   if (e.kopf) return 1;
-  const QFontMetrics fett(Schrift(kTastenPunkte, true)), duenn(Schrift(kTastenPunkte, false));
+  const QFontMetrics fett(HilfeSchrift(true)), duenn(HilfeSchrift(false));
   const bool lang =
       fett.horizontalAdvance(QString::fromStdString(e.taste)) > Hilfe::kTastenBreite - 6 ||
       duenn.horizontalAdvance(QString::fromStdString(e.wirkung)) > Hilfe::kSpalteBreite - Hilfe::kTastenBreite;
   return lang ? 2 : 1;
 }
-
-}  // namespace
 
 Hilfe::Hilfe(QWidget* eltern) : QWidget(eltern) {
   setObjectName("Hilfe");
@@ -228,7 +229,7 @@ void Hilfe::TastenMalen(QPainter& p) {
   std::vector<std::vector<int>> zeilen;
   for (const auto& b : bloecke) {
     zeilen.emplace_back();
-    for (const HilfeEintrag& e : b) zeilen.back().push_back(ZeilenVon(e));
+    for (const HilfeEintrag& e : b) zeilen.back().push_back(HilfeZeilenVon(e));
   }
   const TastenAnordnung a = TastenAnordnen(zeilen);
   size_t i = 0;

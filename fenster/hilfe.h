@@ -31,6 +31,11 @@ struct HilfeEintrag {
   std::string wirkung;
 };
 std::vector<std::vector<HilfeEintrag>> HilfeTastenBloecke();
+// The rows a line takes on the page: two when its key or text is too wide
+// for one (the text then wraps).
+int HilfeZeilenVon(const HilfeEintrag& e);
+// The fonts of the key page's lines: the key bold, what it does plain.
+QFont HilfeSchrift(bool taste);
 
 // Where the key page's lines go: in two columns, each area kept together
 // where that fits, the rows as high as the page allows.

@@ -124,6 +124,7 @@ void Kribbo1::FortschrittEinrichten(Ablage ablage, SatzOrt satz, std::vector<Sat
   f.saetze = std::move(saetze);
   f.ablage = ablage;
   f.fuehrung = std::make_unique<FortschrittFuehrung>(std::move(ablage), satz);
+  f.fuehrung->ImHintergrund();  // a solved level never waits for the disk
   f.titel = SatzTitel(satz.ordner);
   if (!aktiviert_) {
     if (auto zeile = f.fuehrung->Fortsetzen(*spiel_)) {
@@ -226,6 +227,7 @@ void Kribbo1::LevelOeffnen(int satz, int nr) {
     spiel_ = std::make_unique<Spiel>(aufnahme_, ort.ordner);
     f.satz = satz;
     f.fuehrung = std::make_unique<FortschrittFuehrung>(*f.ablage, ort);
+    f.fuehrung->ImHintergrund();
     f.titel = SatzTitel(ort.ordner);
     MeldungenAnzeigen(this, *f.fuehrung);
   }

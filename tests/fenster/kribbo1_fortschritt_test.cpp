@@ -53,7 +53,11 @@ class Fortschreiben : public SpielTest {
     QTest::keyClick(f_.get(), Qt::Key(key), mod);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f_->Beschaeftigt(); }, 10000));
   }
-  Fortschritt Gespeichert() const { return Ablage(daten_).FortschrittLaden(kHauptsatzName).fortschritt; }
+  // What is on the disk once the window's writer has finished.
+  Fortschritt Gespeichert(const std::string& satz = kHauptsatzName) {
+    if (f_ && f_->fuehrung()) f_->fuehrung()->Abwarten();
+    return Ablage(daten_).FortschrittLaden(satz).fortschritt;
+  }
   std::string Meldung() const { return f_->lblMeldung->isVisible() ? f_->lblMeldung->text().toStdString() : ""; }
 
   fs::path daten_;
@@ -161,7 +165,7 @@ TEST_F(Fortschreiben, AnotherSetChosenInTheListIsPlayedAndTheFirstKeepsItsGame) 
   ASSERT_TRUE(stand.spiel);
   EXPECT_EQ(stand.spiel->stand.zaehler.zuege, 1);
   Taste(Qt::Key_Right);
-  EXPECT_TRUE(Ablage(daten_).FortschrittLaden("Zweiter").fortschritt.Level(1).geloest);
+  EXPECT_TRUE(Gespeichert("Zweiter").Level(1).geloest);
 }
 
 TEST_F(Fortschreiben, AWrongCodeSaysSoARightOneIsNoted) {
