@@ -130,7 +130,7 @@ int HilfeZeilenVon(const HilfeEintrag& e) {
   const QFontMetrics fett(HilfeSchrift(true)), duenn(HilfeSchrift(false));
   const bool lang =
       fett.horizontalAdvance(QString::fromStdString(e.taste)) > Hilfe::kTastenBreite - 6 ||
-      duenn.horizontalAdvance(QString::fromStdString(e.wirkung)) > Hilfe::kSpalteBreite - Hilfe::kTastenBreite;
+      duenn.horizontalAdvance(QString::fromStdString(e.wirkung)) > Hilfe::kWirkungBreite;
   return lang ? 2 : 1;
 }
 
@@ -252,7 +252,7 @@ void Hilfe::TastenMalen(QPainter& p) {
       p.drawText(QRect(o.x() + 6, o.y(), kTastenBreite - 6, h), flags, QString::fromStdString(e.taste));
       p.setFont(Schrift(kTastenPunkte, false));
       p.setPen(weiss);
-      p.drawText(QRect(o.x() + kTastenBreite, o.y(), kSpalteBreite - kTastenBreite, h), flags,
+      p.drawText(QRect(o.x() + kWirkungX, o.y(), kWirkungBreite, h), flags,
                  QString::fromStdString(e.wirkung));
     }
 }

@@ -58,6 +58,7 @@ class Hilfe : public QWidget {
   static constexpr int kOben = 56, kUnten = 412, kSpalteBreite = 300;
   static constexpr std::array<int, 2> kSpalteX{12, 326};
   static constexpr int kTastenBreite = 140;  // the key column; what it does right of it
+  static constexpr int kWirkungX = kTastenBreite + 6, kWirkungBreite = kSpalteBreite - kWirkungX;
 
   // Shows the first page.
   void Zeigen();

@@ -347,7 +347,7 @@ TEST(HilfeSeite, EveryKeyRowFitsWithRoomForMore) {
           return m.boundingRect(QRect(0, 0, breite, 1000), Qt::TextWordWrap, QString::fromStdString(text)).height();
         };
         EXPECT_LE(hoch(fett, Hilfe::kTastenBreite - 6, e.taste), r.height()) << e.taste;
-        EXPECT_LE(hoch(duenn, Hilfe::kSpalteBreite - Hilfe::kTastenBreite, e.wirkung), r.height()) << e.wirkung;
+        EXPECT_LE(hoch(duenn, Hilfe::kWirkungBreite, e.wirkung), r.height()) << e.wirkung;
       }
   }
 }
