@@ -43,7 +43,7 @@ void Farben(QWidget* w, const QColor& text, const QColor& grund) {
   w->setAutoFillBackground(grund.isValid());
 }
 
-constexpr int kWeiterMs = 5000, kFalscherCodeMs = 4000, kSpeichernMs = 6000;
+constexpr int kWeiterMs = 5000, kFalscherCodeMs = 4000, kSpeichernMs = 6000, kSchreibenNachsehenMs = 1000;
 
 // A set's name for a comment line: no line break or other control character.
 std::string EinZeilig(std::string text) {
@@ -88,6 +88,12 @@ void Kribbo1::FortschrittAufbauen() {
 
   liste = new LevelListe(this, *fortschritt_);
   liste->levelOeffnen = [this](int satz, int nr) { LevelOeffnen(satz, nr); };
+  liste->levelVorfuehren = [this](int satz, int nr) {
+    LevelOeffnen(satz, nr);
+    // After the level's start, should its timeline still play.
+    if (Beschaeftigt()) warte_.push_back([this] { VorfuehrungStarten(); });
+    else VorfuehrungStarten();
+  };
   liste->geschlossen = [this] { setFocus(); };
 }
 
@@ -147,6 +153,11 @@ void Kribbo1::FortschrittNachEreignis() {
   if (auto g = f->NachEreignis(*spiel_)) {
     lblRekord->setText(QString::fromStdString(Texte::Erfolg(*g)));
     MeldungenAnzeigen(this, *f);
+    // The writer's thread has written by then, as a rule: a failure is said
+    // without waiting for the next solved level.
+    QTimer::singleShot(kSchreibenNachsehenMs, this, [this] {
+      if (FortschrittFuehrung* jetzt = fuehrung()) MeldungenAnzeigen(this, *jetzt);
+    });
   }
 }
 

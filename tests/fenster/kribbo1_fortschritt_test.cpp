@@ -261,6 +261,29 @@ TEST_F(Fortschreiben, PlaybackShowsThePlayersBestElseTheSolvers) {
   }
 }
 
+// V in the level list opens the level chosen and shows its solution; Escape
+// leaves the level at its start.
+TEST_F(Fortschreiben, VInTheListOpensTheLevelAndShowsItsSolution) {
+  Oeffne();
+  Taste(Qt::Key_Right);   // level 1 solved with one move
+  Taste(Qt::Key_Return);  // on to level 2
+  Taste(Qt::Key_Right);
+  Taste(Qt::Key_L);
+  ASSERT_TRUE(f_->liste->isVisible());
+  Taste(Qt::Key_Home);
+  Taste(Qt::Key_V);
+  EXPECT_FALSE(f_->liste->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f_->Vorfuehrt(); }, 15000));
+  EXPECT_EQ(S().stand().LevelNr, 1);
+  QTest::keyClick(f_.get(), Qt::Key_Home);
+  EXPECT_EQ(f_->lblNotiz->text().toStdString().rfind("Deine beste Lösung: Schritt 0 von 1", 0), 0u)
+      << f_->lblNotiz->text().toStdString();
+  QTest::keyClick(f_.get(), Qt::Key_Escape);
+  EXPECT_FALSE(f_->Vorfuehrt());
+  EXPECT_EQ(S().stand().LevelNr, 1);
+  EXPECT_FALSE(S().Zurueck()) << "the level from its start";
+}
+
 // Ctrl+E: the best solutions of the set into a file the player names; it
 // reads back and every line solves its level. An existing file is replaced
 // only when the player says so; a cancelled dialog writes nothing.
