@@ -257,14 +257,16 @@ void Kribbo1::keyPressEvent(QKeyEvent* e) {
   if (k != Qt::Key_H && k != Qt::Key_T) berater_.HinweisAbbrechen();  // a key meanwhile: the player goes on alone
   if (GangUnterbrechen()) return;  // a key during a click's walk only stops it
   if (hilfe->isVisible()) {
-    // Any key closes the help and does nothing else; a modifier alone does not count.
-    if (k != Qt::Key_Shift && k != Qt::Key_Control && k != Qt::Key_Alt && k != Qt::Key_Meta && k != Qt::Key_AltGr)
+    // Page Down, Page Up and F1 turn its page; any other key closes the help
+    // and does nothing else; a modifier alone does not count.
+    if (k != Qt::Key_Shift && k != Qt::Key_Control && k != Qt::Key_Alt && k != Qt::Key_Meta && k != Qt::Key_AltGr &&
+        !hilfe->Taste(k))
       hilfe->hide();
     return;
   }
   if (ListeNimmt(e)) return;
   if (k == Qt::Key_Escape && !SchubZiele().empty()) return MarkeWeg();
-  if (VorfuehrungTaste(k)) return;
+  if (VorfuehrungTaste(k, static_cast<int>(e->modifiers()))) return;
   const Spielstand& s = spiel_->stand();
   const TastenLage lage{s.erfolg.Frame1, s.tastenfeld.frmPasswort, vollbild_};
   if (const auto befehl = TasteDeuten(k, static_cast<int>(e->modifiers()), lage)) Ausfuehren(*befehl, k);
@@ -296,10 +298,7 @@ void Kribbo1::Ausfuehren(TastenBefehl b, int key) {
     case TastenBefehl::ZifferWeg: return spiel(&Spiel::ZifferZuruecknehmen);
     case TastenBefehl::CodeOk: return CodeBestaetigen();
     case TastenBefehl::TastenfeldZu: return spiel(&Spiel::TastenfeldSchliessen);
-    case TastenBefehl::Hilfe:
-      hilfe->show();
-      hilfe->raise();
-      return;
+    case TastenBefehl::Hilfe: return hilfe->Zeigen();
     case TastenBefehl::Vollbild:
     case TastenBefehl::VollbildAus: return VollbildUmschalten();
     case TastenBefehl::Groesse:
@@ -308,6 +307,7 @@ void Kribbo1::Ausfuehren(TastenBefehl b, int key) {
       return;
     case TastenBefehl::Passend: return Zoomen(0);
     case TastenBefehl::Vorfuehren: return VorfuehrungStarten();
+    case TastenBefehl::LoesungenSpeichern: return LoesungenSpeichern();
   }
 }
 

@@ -154,6 +154,14 @@ class Kribbo1 : public QWidget {
   bool Vorfuehrt() const;
   bool SuchtVorfuehrung() const { return vorfSucht_; }
   const Spielstand& Gezeigt() const;
+  // Ctrl+E: the player's best solutions of the set into a file the player
+  // names (kribbo1_fortschritt.cpp). The dialogs can be replaced (tests):
+  // dateiWaehlen gets the suggested path and gives the chosen one, or
+  // nothing when the player cancels; ersetzenFragen is asked before an
+  // existing file is replaced.
+  void LoesungenSpeichern();
+  std::function<std::optional<std::filesystem::path>(const std::filesystem::path&)> dateiWaehlen;
+  std::function<bool(const std::filesystem::path&)> ersetzenFragen;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -220,12 +228,12 @@ class Kribbo1 : public QWidget {
   // The playback (kribbo1_vorfuehrung.cpp).
   void VorfuehrungStarten();
   void VorfuehrungAbbrechen();
-  void VorfuehrungGefunden(std::uint64_t nr, const LoeserErgebnis& e);
+  void VorfuehrungGefunden(std::uint64_t nr, const LoeserErgebnis& e, bool eigene);
   void VorfuehrungTakt();
   void VorfuehrungNeu();
   void VorfuehrungZeile(const std::string& text);
   void VorfuehrungBeenden(bool uebernehmen);
-  bool VorfuehrungTaste(int key);  // true when the playback took the key
+  bool VorfuehrungTaste(int key, int gehalten);  // true when the playback took the key
 
   ZeitleisteAufnahme aufnahme_;  // the effects, as the game and the playback hand them over
   std::unique_ptr<Spiel> spiel_;
@@ -256,6 +264,7 @@ class Kribbo1 : public QWidget {
   std::unique_ptr<Vorfuehrung> vorf_;
   QTimer* vorfUhr_ = nullptr;
   bool vorfSucht_ = false;
+  bool vorfEigene_ = false;  // the playback shows the player's best solution, not the solver's
   std::uint64_t vorfNr_ = 0;
   Hintergrund vorfSuche_;  // after what its answers reach
   SpielBerater berater_;  // last: its answers reach the members above
