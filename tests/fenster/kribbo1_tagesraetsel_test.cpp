@@ -134,6 +134,7 @@ TEST_F(TagesFenster, TheDaysProgressIsWrittenReadBackAndContinued) {
   f_->Timer1->stop();
   Spiele(loesung.substr(3));
   ASSERT_TRUE(f_->spiel().Geloest());
+  f_->fuehrung()->Abwarten();  // written on its own thread
   const Fortschritt gespeichert = Ablage(daten_).FortschrittLaden(kTagesraetselName).fortschritt;
   EXPECT_TRUE(gespeichert.Level(1).geloest);
   EXPECT_EQ(gespeichert.Level(1).zuege.anzahl, static_cast<int>(loesung.size()));
