@@ -325,7 +325,8 @@ Tafeln::Tafeln(const Spielzustand& s) {
         }
         auto& tafel = zuParkplatz_.emplace_back();
         for (int c = 1; c <= Zellen; ++c)
-          tafel[static_cast<size_t>(c)] = static_cast<std::uint16_t>(std::min(einzeln[IndexX(c)][IndexY(c)], 60));
+          tafel[static_cast<size_t>(c)] = static_cast<std::uint16_t>(
+              einzeln[IndexX(c)][IndexY(c)] >= kWeit ? kNie : std::min(einzeln[IndexX(c)][IndexY(c)], 60));
       }
     }
   }
@@ -423,6 +424,14 @@ int Tafeln::Schranke(const Spielzustand& z) const {
     kistenSumme = 0;
     for (int i = 0; i < parkplaetze_; ++i) kistenSumme += kisten[i];
   }
+  // Every target needs a box of its own: the least pushes of such a
+  // pairing (each pair capped at 60) is a bound too, often a higher one,
+  // and with no pairing at all the position is dead.
+  if (nk > 0 && !zuParkplatz_.empty()) {
+    const int paare = Zuordnung(z);
+    if (paare >= kWeit) return kWeit;
+    kistenSumme = std::max(kistenSumme, paare);
+  }
   const int summe = kistenSumme + kugeln + (sterne + 4) / 5 + aepfel + 1;
   return std::min(kWeit, std::max(summe, ZielWeg(z)));
 }
@@ -486,7 +495,9 @@ int Tafeln::Zuordnung(const Spielzustand& z) const {
   int summe = 0;
   for (int j = 1; j <= m; ++j)
     if (zeileVon[j] != 0) summe += kosten(zeileVon[j], j);
-  return summe;
+  // Each pair that can be made at all costs at most 60: a sum this large
+  // means some box or target was left only a pair that can never be made.
+  return summe >= kNie ? kWeit : summe;
 }
 
 int Tafeln::Schaetzung(const Spielzustand& z) const {
@@ -519,7 +530,9 @@ int Tafeln::Schaetzung(const Spielzustand& z) const {
   for (const auto& [x, y] : fahnenZellen_)
     if (z.BildAn(x, y) == Bild::imgFahne) rest += 4;
   if (!zuParkplatz_.empty()) {
-    rest += Zuordnung(z);
+    const int paare = Zuordnung(z);
+    if (paare >= kWeit) return kTot;
+    rest += paare;
   } else {
     const int t = std::min(nk, parkplaetze_);
     std::partial_sort(kisten, kisten + t, kisten + nk);

@@ -182,7 +182,11 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
       }
       const bool schiebt = IstKugel(vorn) || vorn == Kachel::Kiste || vorn == Kachel::Stern;
       if ((schiebt || vorn == Kachel::Beamer || z.Boden[x][y] == Kachel::Fahne) && tafeln.SchnellTot(r)) return true;
-      if (!kuerzeste) wert = static_cast<std::uint32_t>(tafeln.Schaetzung(r));
+      if (!kuerzeste) {
+        const int schaetzung = tafeln.Schaetzung(r);
+        if (schaetzung >= Tafeln::kTot) return true;
+        wert = static_cast<std::uint32_t>(schaetzung);
+      }
       const size_t len = packer.Packen(r, w.puffer);
       aus.kinder.push_back({Streuwert(w.puffer, len), aus.bytes.size(), id, g, wert, static_cast<std::uint16_t>(len),
                             static_cast<std::uint8_t>(t), static_cast<std::uint8_t>(c)});

@@ -156,6 +156,10 @@ const Brettchen kBrettchen[] = {
     {"StartInEinerNische", {"@$..x", "#...Z"}},
     // A niche with a teleporter: the figure arrives there with the box ahead.
     {"BeamerInEinerNische", {"T$..x", "#...Z", "@T..."}},
+    // Both boxes can only slide along the top wall, whose one target they
+    // would have to share: each alone could reach it.
+    {"ZweiKistenEinWandParkplatz", {".$x$.", ".....", "@.x.Z"}},
+    {"EineKisteAnDerWand", {".$x..", "..$..", "@.x.Z"}},
 };
 
 void PrintTo(const Brettchen& b, std::ostream* os) { *os << b.name; }
@@ -187,6 +191,35 @@ TEST_P(BeideSuchen, AgreeWithThePlainSearch) {
 
 INSTANTIATE_TEST_SUITE_P(Brettchen, BeideSuchen, testing::ValuesIn(kBrettchen),
                          [](const testing::TestParamInfo<Brettchen>& i) { return std::string(i.param.name); });
+
+// Every target needs a box of its own: where no box can be given one the
+// lower bound calls the position dead, elsewhere it stays a lower bound.
+TEST(Loeser, BoxesThatWouldHaveToShareATargetAreDead) {
+  struct Fall {
+    std::vector<std::string> innen;
+    bool tot;
+  };
+  const Fall faelle[] = {
+      {{".$x$.", ".....", "@.x.Z"}, true},
+      {{"x$.$x", ".....", "@...Z"}, false},
+      {{"x$.$.", ".....", "@.x.Z"}, true},
+      {{"x$...", "...$.", "@.x.Z"}, false},
+      // One box more than targets: the spare one may stay on the wall.
+      {{".$x$.", "..$..", "@.x.Z"}, false},
+  };
+  for (const Fall& f : faelle) {
+    const LevelCodes codes = Ring(f.innen);
+    const Spielzustand z = loeser::Motor::Anfang(codes);
+    const loeser::Tafeln tafeln(z);
+    const int soll = KuerzesteLaenge(codes);
+    EXPECT_EQ(soll < 0, f.tot) << testing::PrintToString(f.innen);
+    EXPECT_EQ(tafeln.Schranke(z) >= loeser::Tafeln::kWeit, f.tot) << testing::PrintToString(f.innen);
+    EXPECT_EQ(tafeln.Schaetzung(z) >= loeser::Tafeln::kTot, f.tot) << testing::PrintToString(f.innen);
+    if (soll > 0) {
+      EXPECT_LE(tafeln.Schranke(z), soll);
+    }
+  }
+}
 
 // A position after keys played from the start of a small level.
 Spielzustand Nach(const std::vector<std::string>& innen, const std::string& tasten) {
