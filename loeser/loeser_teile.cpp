@@ -7,6 +7,9 @@
 #include <bit>
 #include <deque>
 #include <fstream>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "game/aufnahme.h"
 
@@ -737,6 +740,17 @@ FreieSchritte::FreieSchritte(const Spielzustand& s) {
       if (s.Boden[x][y] == Kachel::Falltuer) { tuerX_ = x; tuerY_ = y; }
     }
   }
+  // Walls, floor, boxes, box targets and goals only, no trail: no other
+  // tile can ever appear, so no step changes anything but the figure's cell.
+  nurKisten_ = s.SpurModus == 0;
+  for (int x = 1; x <= Spalten; ++x) {
+    for (int y = 1; y <= Zeilen; ++y) {
+      const Code f = s.Feld[x][y], b = s.Boden[x][y];
+      if (!(f == Kachel::Leer || f == Kachel::Mauer || f == Kachel::Kiste || f == Kachel::Ziel) ||
+          !(b == Kachel::Leer || b == Kachel::Parkplatz || b == Kachel::Ziel))
+        nurKisten_ = false;
+    }
+  }
 }
 
 // Mirrors the trapdoor check after a plain step onto (x, y).
@@ -782,7 +796,67 @@ bool FreieSchritte::FreiMit(const Spielzustand& z, int x, int y, bool zielFrei, 
   return b == Kachel::Falltuer || !(x == tuerX_ && y == tuerY_ ? aendertT : aendertSonst);
 }
 
+namespace {
+// The cells of Feld one after the other, column by column: cell (x, y) is
+// number (Zeilen + 1) * x + y; row 0 and column 0 lie off the board.
+constexpr int kFeldZahl = (Spalten + 1) * (Zeilen + 1);
+constexpr int kFeldWorte = (kFeldZahl + 63) / 64;
+static_assert(sizeof(Spielzustand::Feld) == kFeldZahl * sizeof(Code), "Feld is one block of cells");
+}  // namespace
+
+void FreieSchritte::GebietNurKisten(const Spielzustand& z, std::vector<int>& zellen, int* abstand) const {
+  zellen.clear();
+  const int start = ZellIndex(z.SpielerX, z.SpielerY);
+  zellen.push_back(start);
+  abstand[start] = 0;
+  // The empty cells as bits, in one pass over Feld.
+  std::uint64_t leer[kFeldWorte] = {};
+  const Code* f = z.Feld[0].data();
+  int k = 0;
+#ifdef __SSE2__
+  // 16 cells at a time: compare with 0, pack to bytes, one bit each.
+  static_assert(Kachel::Leer == 0 && sizeof(Code) == 2);
+  for (; k + 16 <= kFeldZahl; k += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(f + k));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(f + k + 8));
+    const __m128i null = _mm_setzero_si128();
+    const auto bits = static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(a, null), _mm_cmpeq_epi16(b, null))));
+    leer[k >> 6] |= std::uint64_t{bits} << (k & 63);  // k is a multiple of 16: the 16 bits stay in one word
+  }
+#endif
+  for (; k < kFeldZahl; ++k) leer[k >> 6] |= std::uint64_t{f[k] == Kachel::Leer} << (k & 63);
+  int zielFrei = -1;  // asked only when the area meets a goal: it costs a look at the whole board
+  auto frei = [&](int x, int y) {
+    if (!AufBrett(x, y)) return false;
+    const int o = (Zeilen + 1) * x + y;
+    if ((leer[o >> 6] >> (o & 63)) & 1u) return true;
+    if (z.Feld[x][y] != Kachel::Ziel) return false;
+    if (zielFrei < 0) zielFrei = SiegBereit(z) ? 0 : 1;
+    return zielFrei == 1;
+  };
+  if (!frei(z.SpielerX, z.SpielerY)) return;
+  std::uint32_t drin[(Zellen + 32) / 32 + 1] = {};
+  drin[start >> 5] |= 1u << (start & 31);
+  for (size_t i = 0; i < zellen.size(); ++i) {
+    const int c = zellen[i], x = IndexX(c), y = IndexY(c);
+    for (int t = 0; t < 4; ++t) {
+      const int nx = x + kDx[t], ny = y + kDy[t];
+      if (!frei(nx, ny)) continue;
+      const int n = ZellIndex(nx, ny);
+      if ((drin[n >> 5] >> (n & 31)) & 1u) continue;
+      drin[n >> 5] |= 1u << (n & 31);
+      abstand[n] = abstand[c] + 1;
+      zellen.push_back(n);
+    }
+  }
+}
+
 void FreieSchritte::Gebiet(const Spielzustand& z, std::vector<int>& zellen, int* abstand) const {
+  if (nurKisten_) {
+    GebietNurKisten(z, zellen, abstand);
+    return;
+  }
   zellen.clear();
   const int start = ZellIndex(z.SpielerX, z.SpielerY);
   zellen.push_back(start);

@@ -308,7 +308,11 @@ class FreieSchritte {
   // Frei with the trapdoor check already answered for the trapdoor's cell
   // and for every other cell.
   bool FreiMit(const Spielzustand& z, int x, int y, bool zielFrei, bool aendertSonst, bool aendertT) const;
+  // Gebiet in a level of boxes alone: a cell is free when it is empty, or
+  // the goal while it does not solve the level yet.
+  void GebietNurKisten(const Spielzustand& z, std::vector<int>& zellen, int* abstand) const;
   int knopfX_ = 0, knopfY_ = 0, tuerX_ = 0, tuerY_ = 0;
+  bool nurKisten_ = false;
 };
 
 }  // namespace kribbo::loeser

@@ -395,6 +395,49 @@ TEST(Loeser, CorralPushesKeepASolution) {
   EXPECT_GT(tote, 0);
 }
 
+// In a level of boxes alone the figure's area is found on a bit picture of
+// the empty cells: the same cells, in the same order and at the same
+// distances as a walk that asks the general rule (Frei) for every cell.
+TEST(Loeser, FreeAreaOfBoxLevelsFollowsTheGeneralRule) {
+  std::mt19937 zufall(11);
+  int mitZiel = 0;
+  for (const auto& innen : KistenRaeume(30, 6)) {
+    const Spielzustand anfang = loeser::Motor::Anfang(Ring(innen));
+    const loeser::FreieSchritte frei(anfang);
+    loeser::Motor m;
+    m.Laden(anfang);
+    for (int schritt = 0; schritt < 30; ++schritt) {
+      if (m.Druecken(static_cast<int>(zufall() % 4))) break;
+      const Spielzustand z = m.Zustand();
+      m.Laden(z);
+      std::vector<int> gebiet;
+      int abstand[Zellen + 1];
+      frei.Gebiet(z, gebiet, abstand);
+      const bool zielFrei = !loeser::FreieSchritte::SiegBereit(z);
+      std::vector<int> soll{ZellIndex(z.SpielerX, z.SpielerY)};
+      std::vector<int> sollAbstand(Zellen + 1, -1);
+      sollAbstand[static_cast<size_t>(soll[0])] = 0;
+      if (frei.Frei(z, z.SpielerX, z.SpielerY, zielFrei)) {
+        for (size_t i = 0; i < soll.size(); ++i) {
+          const int c = soll[i];
+          for (int t = 0; t < 4; ++t) {
+            const int nx = IndexX(c) + loeser::kDx[t], ny = IndexY(c) + loeser::kDy[t];
+            if (!frei.Frei(z, nx, ny, zielFrei)) continue;
+            const int n = ZellIndex(nx, ny);
+            if (sollAbstand[static_cast<size_t>(n)] >= 0) continue;
+            sollAbstand[static_cast<size_t>(n)] = sollAbstand[static_cast<size_t>(c)] + 1;
+            soll.push_back(n);
+            if (z.Feld[nx][ny] == Kachel::Ziel) ++mitZiel;
+          }
+        }
+      }
+      ASSERT_EQ(gebiet, soll) << testing::PrintToString(innen) << " after " << schritt << " keys";
+      for (int c : gebiet) EXPECT_EQ(abstand[c], sollAbstand[static_cast<size_t>(c)]);
+    }
+  }
+  EXPECT_GT(mitZiel, 0) << "the goal should lie in some areas";
+}
+
 // Corrals by hand, each with what the solver may conclude from it.
 struct KorralFall {
   const char* name;
