@@ -451,13 +451,26 @@ int Tafeln::Zuordnung(const Spielzustand& z) const {
   if (nk == 0 || np == 0) return 0;
   const bool zeilenSindZiele = np <= nk;
   const int n = zeilenSindZiele ? np : nk, m = zeilenSindZiele ? nk : np;
-  auto kosten = [&](int i, int j) -> int {  // 1-based row and column
-    const int p = zeilenSindZiele ? i - 1 : j - 1, k = zeilenSindZiele ? j - 1 : i - 1;
-    return zuParkplatz_[static_cast<size_t>(p)][static_cast<size_t>(kisten[k])];
-  };
+  // The costs once into a table of rows (1-based, column 0 unused): the
+  // method reads each many times.
+  thread_local std::vector<int> tabelle;
+  const int breite = m + 1;
+  tabelle.resize(static_cast<size_t>((n + 1) * breite));
+  for (int i = 1; i <= n; ++i) {
+    int* zeile = tabelle.data() + i * breite;
+    for (int j = 1; j <= m; ++j) {
+      const int p = zeilenSindZiele ? i - 1 : j - 1, k = zeilenSindZiele ? j - 1 : i - 1;
+      zeile[j] = zuParkplatz_[static_cast<size_t>(p)][static_cast<size_t>(kisten[k])];
+    }
+  }
+  auto kosten = [&](int i, int j) -> int { return tabelle[static_cast<size_t>(i * breite + j)]; };
   constexpr int kUnendlich = 1 << 29;
-  int u[Zellen + 1] = {}, v[Zellen + 1] = {}, zeileVon[Zellen + 1] = {}, woher[Zellen + 1] = {}, minv[Zellen + 1];
+  int u[Zellen + 1], v[Zellen + 1], zeileVon[Zellen + 1], woher[Zellen + 1], minv[Zellen + 1];
   bool benutzt[Zellen + 1];
+  std::fill(u, u + n + 1, 0);
+  std::fill(v, v + m + 1, 0);
+  std::fill(zeileVon, zeileVon + m + 1, 0);
+  std::fill(woher, woher + m + 1, 0);
   for (int i = 1; i <= n; ++i) {
     zeileVon[0] = i;
     int j0 = 0;
