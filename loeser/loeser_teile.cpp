@@ -180,6 +180,20 @@ std::pair<std::uint32_t, bool> Speicher::Einfuegen(const std::uint8_t* p, size_t
   }
 }
 
+bool Speicher::Kennt(const std::uint8_t* p, size_t n, std::uint64_t h) const {
+  if (tafel_.empty()) return false;
+  const size_t maske = tafel_.size() - 1;
+  const std::uint32_t marke = static_cast<std::uint32_t>(h >> 32);
+  for (size_t i = h & maske;; i = (i + 1) & maske) {
+    const Platz& s = tafel_[i];
+    if (s.id == 0) return false;
+    if (s.marke == marke) {
+      const Knoten& k = knoten_[s.id - 1];
+      if (k.laenge == n && std::memcmp(Bytes(k), p, n) == 0) return true;
+    }
+  }
+}
+
 std::uint64_t Speicher::Ablegen(const std::uint8_t* p, size_t n) {
   if (bloecke_.empty() || frei_ + n > kBlockGroesse) {
     bloecke_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(kBlockGroesse));
@@ -426,14 +440,6 @@ int Tafeln::Schranke(const Spielzustand& z) const {
     std::partial_sort(kisten, kisten + parkplaetze_, kisten + nk);
     kistenSumme = 0;
     for (int i = 0; i < parkplaetze_; ++i) kistenSumme += kisten[i];
-  }
-  // Every target needs a box of its own: the least pushes of such a
-  // pairing (each pair capped at 60) is a bound too, often a higher one,
-  // and with no pairing at all the position is dead.
-  if (nk > 0 && !zuParkplatz_.empty()) {
-    const int paare = Zuordnung(z);
-    if (paare >= kWeit) return kWeit;
-    kistenSumme = std::max(kistenSumme, paare);
   }
   const int summe = kistenSumme + kugeln + (sterne + 4) / 5 + aepfel + 1;
   return std::min(kWeit, std::max(summe, ZielWeg(z)));

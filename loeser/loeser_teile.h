@@ -173,6 +173,8 @@ class Speicher {
   // Adds the position unless it is known; returns its id and whether it was new.
   std::pair<std::uint32_t, bool> Einfuegen(const std::uint8_t* p, size_t n, std::uint64_t h, std::uint32_t vater,
                                            std::uint8_t taste, std::uint8_t zelle = 0);
+  // Whether the position is known (nothing is added).
+  bool Kennt(const std::uint8_t* p, size_t n, std::uint64_t h) const;
   size_t Bytezahl() const {
     return knoten_.capacity() * sizeof(Knoten) + tafel_.size() * sizeof(Platz) + bloecke_.size() * kBlockGroesse;
   }

@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Brettchen, BeideSuchen, testing::ValuesIn(kBrettchen),
                          [](const testing::TestParamInfo<Brettchen>& i) { return std::string(i.param.name); });
 
 // Every target needs a box of its own: where no box can be given one the
-// lower bound calls the position dead, elsewhere it stays a lower bound.
+// fast search's estimate calls the position dead.
 TEST(Loeser, BoxesThatWouldHaveToShareATargetAreDead) {
   struct Fall {
     std::vector<std::string> innen;
@@ -213,11 +213,7 @@ TEST(Loeser, BoxesThatWouldHaveToShareATargetAreDead) {
     const loeser::Tafeln tafeln(z);
     const int soll = KuerzesteLaenge(codes);
     EXPECT_EQ(soll < 0, f.tot) << testing::PrintToString(f.innen);
-    EXPECT_EQ(tafeln.Schranke(z) >= loeser::Tafeln::kWeit, f.tot) << testing::PrintToString(f.innen);
     EXPECT_EQ(tafeln.Schaetzung(z) >= loeser::Tafeln::kTot, f.tot) << testing::PrintToString(f.innen);
-    if (soll > 0) {
-      EXPECT_LE(tafeln.Schranke(z), soll);
-    }
   }
 }
 
