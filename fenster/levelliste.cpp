@@ -131,7 +131,7 @@ void LevelListe::Blaettern(int zeilen) {
   update();
 }
 
-void LevelListe::OeffnenWahl() {
+void LevelListe::OeffnenWahl(bool vorfuehren) {
   if (eintraege_.empty()) return;
   const ListenLevel& l = eintraege_[static_cast<size_t>(auswahl_)];
   if (!l.offen) {
@@ -143,7 +143,8 @@ void LevelListe::OeffnenWahl() {
   }
   const int satz = satz_, nr = l.nr;
   hide();
-  if (levelOeffnen) levelOeffnen(satz, nr);
+  const auto& wohin = vorfuehren && levelVorfuehren ? levelVorfuehren : levelOeffnen;
+  if (wohin) wohin(satz, nr);
 }
 
 bool LevelListe::Taste(QKeyEvent* e) {
@@ -167,6 +168,7 @@ bool LevelListe::Taste(QKeyEvent* e) {
     case Qt::Key_End: Waehlen(n - 1); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter: OeffnenWahl(); return true;
+    case Qt::Key_V: OeffnenWahl(true); return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: {
       const int anzahl = static_cast<int>(saetze_.size());
@@ -366,7 +368,7 @@ void LevelListe::paintEvent(QPaintEvent*) {
   p.setPen(notiz_.isEmpty() ? kRand : kGelb);
   const QString fuss = notiz_.isEmpty()
                            ? QString::fromUtf8("Pfeiltasten, Bild auf/ab, Pos1/Ende: wählen · Eingabe: spielen · "
-                                               "Tab: anderer Levelsatz · Esc: zurück zum Spiel")
+                                               "V: Lösung vorführen · Tab: anderer Levelsatz · Esc: zurück")
                            : notiz_;
   p.drawText(QRect(10, kFuss + 4, 619, 24), Qt::AlignCenter, fuss);
 }
