@@ -44,7 +44,7 @@ class FeindlichProgramm : public testhilfe::OrdnerTest {
   }
   // Exit code (124: it hung and was stopped), stdout, stderr.
   std::array<std::string, 3> Programm(const std::string& argumente) {
-    return testhilfe::ImOrdnerAusfuehren(ordner_, std::string("timeout 20 ") + KRIBBO_PROGRAMM + " " + argumente);
+    return testhilfe::ImOrdnerAusfuehren(ordner_, testhilfe::Zeitlimit(20) + KRIBBO_PROGRAMM + " " + argumente);
   }
   std::map<std::string, std::string> Stand() const { return testhilfe::OrdnerStand(ordner_); }
 };
@@ -243,7 +243,7 @@ TEST_F(FeindlichProgramm, AResultThatNeverArrivesIsAFailure) {
     f.vorher(*this);
     const auto vorher = Stand();
     const auto [rc, aus, err] = testhilfe::ImOrdnerAusfuehren(
-        ordner_, std::string("timeout 20 ") + KRIBBO_PROGRAMM + " " + f.argumente, f.ausgabe);
+        ordner_, testhilfe::Zeitlimit(20) + KRIBBO_PROGRAMM + " " + f.argumente, f.ausgabe);
     const std::string fall = std::string(f.argumente) + " >" + f.ausgabe;
     EXPECT_EQ(rc, std::to_string(f.code)) << fall << "\n" << err;
     EXPECT_NE(err.find(f.meldung), std::string::npos) << fall << "\n" << err;
@@ -307,7 +307,7 @@ TEST_F(FeindlichProgramm, WithoutAReachableDisplayTheGameSaysSo) {
   for (const Fall& f : faelle) {
     for (const char* befehl : {"", "--einstellungen", "--editor", "--zoom 2"}) {
       const std::string zeile = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE HOME='" +
-                                (ordner_ / "heim").string() + "' " + f.umgebung + " timeout 20 " + KRIBBO_PROGRAMM +
+                                (ordner_ / "heim").string() + "' " + f.umgebung + " " + testhilfe::Zeitlimit(20) + KRIBBO_PROGRAMM +
                                 " " + befehl;
       const auto [rc, aus, err] = testhilfe::ImOrdnerAusfuehren(ordner_, zeile);
       const std::string fall = f.umgebung + " kribbo " + befehl;
@@ -350,7 +350,8 @@ TEST_F(FeindlichProgramm, TheSolversLimitsEndEveryCommand) {
       {"--solve lager.lev --shortest --max-seconds 0.5", 1, "Keine Lösung innerhalb der Zeitgrenze gefunden."},
       {"--check lager.lev --max-seconds 0.5", 1, "Keine Lösung innerhalb der Grenzen des Lösers gefunden"},
       {"--solve lager.lev --shortest --max-memory 16", 3, "Speichergrenze erreicht"},
-      {"--check lager.lev --max-memory 16 --max-seconds 5", 3, "Speichergrenze des Lösers erreicht"},
+      // The memory runs out long before 60 s, even under the sanitizers.
+      {"--check lager.lev --max-memory 16 --max-seconds 60", 3, "Speichergrenze des Lösers erreicht"},
   };
   const auto vorher = Stand();
   for (const Fall& f : faelle) {

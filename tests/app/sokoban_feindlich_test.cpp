@@ -59,7 +59,7 @@ class SokobanFeindlich : public testhilfe::OrdnerTest {
  protected:
   void SetUp() override {
     OrdnerTest::SetUp();
-    ::alarm(300);
+    ::alarm(300 * testhilfe::kBremse);
   }
   void TearDown() override {
     ::alarm(0);
@@ -74,7 +74,7 @@ class SokobanFeindlich : public testhilfe::OrdnerTest {
     const std::string grenze = "ulimit -v 1000000; ";
 #endif
     return testhilfe::ImOrdnerAusfuehren(
-        ordner_, "sh -c '" + grenze + "exec timeout 30 " + std::string(KRIBBO_PROGRAMM) + " " + argumente + "'");
+        ordner_, "sh -c '" + grenze + "exec " + testhilfe::Zeitlimit(30) + std::string(KRIBBO_PROGRAMM) + " " + argumente + "'");
   }
   std::map<std::string, std::string> Stand() const { return testhilfe::OrdnerStand(ordner_); }
 };
@@ -205,7 +205,8 @@ TEST_F(SokobanFeindlich, KillsDuringAnImportLeaveTheOldSetOrTheNewOne) {
   ASSERT_EQ(testhilfe::OrdnerStand(ordner_ / "satz"), neu);
 
   int alte = 0, neue = 0;
-  constexpr int kRunden = 40;
+  // 40 kills; under the sanitizers, where every import is several times slower, 10.
+  constexpr int kRunden = testhilfe::kBremse > 1 ? 10 : 40;
   for (int i = 0; i < kRunden; ++i) {
     ASSERT_EQ(Programm("--import-sokoban alt.txt satz")[0], "0");
     ASSERT_EQ(testhilfe::OrdnerStand(ordner_ / "satz"), alt);

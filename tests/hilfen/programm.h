@@ -12,6 +12,18 @@
 
 namespace kribbo::testhilfe {
 
+// How many times slower the program runs in this build: under the address
+// and undefined-behaviour checks several times, so a test's guard against a
+// hang (timeout) and a time limit that must not come first grow with it.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int kBremse = 6;
+#else
+inline constexpr int kBremse = 1;
+#endif
+
+// "timeout N " for a command line: N seconds in a release build.
+inline std::string Zeitlimit(int sekunden) { return "timeout " + std::to_string(sekunden * kBremse) + " "; }
+
 // Runs befehl in ordner with nothing on standard input. Returns the exit code
 // (as text), standard output and standard error. The two outputs are caught
 // in files beside the folder, so the folder holds only what the command made.
