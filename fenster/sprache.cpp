@@ -45,7 +45,8 @@ bool SpracheMerken(Sprache s, QString* meldung) {
   einstellungen.sync();
   if (einstellungen.status() == QSettings::NoError) return true;
   if (meldung)
-    *meldung = TextIn(s, "kribbo::Einstellungen", "Nicht gespeichert: %1 lässt sich nicht schreiben.")
+    *meldung = TextIn(s, "kribbo::Einstellungen",
+                      QT_TRANSLATE_NOOP("kribbo::Einstellungen", "Nicht gespeichert: %1 lässt sich nicht schreiben."))
                    .arg(einstellungen.fileName());
   return false;
 }
