@@ -3,6 +3,7 @@
 // translator, and every text goes through it. The command line hands in none,
 // so its output stays German whatever the windows speak.
 #pragma once
+#include <initializer_list>
 #include <string>
 
 // Marks a text in a table (a const char* that is shown later): it stays as it
@@ -20,5 +21,9 @@ void UebersetzerSetzen(Uebersetzer u);
 
 // The text in the player's language: German when no translator is set.
 std::string Sprachtext(const char* kontext, const char* text);
+
+// text with %1, %2, ... replaced by werte in order (as QString::arg does, so a
+// translation may put them elsewhere).
+std::string Einsetzen(std::string text, std::initializer_list<std::string> werte);
 
 }  // namespace kribbo

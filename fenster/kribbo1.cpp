@@ -1,4 +1,5 @@
 #include "fenster/kribbo1.h"
+#include "fenster/sprache.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -150,10 +151,10 @@ void Kribbo1::Nachholen() {
 
 void Kribbo1::Abgleichen() {
   const Spielstand& s = spiel_->stand();
-  LblPuzzle->setText(QString::fromStdString(s.LblPuzzle));
+  LblPuzzle->setText(AnzeigeText(s.LblPuzzle));
   Label1[2]->setText(QString::fromStdString(s.erfolg.Label1_2));
-  Label3->setText(QString::fromStdString(s.erfolg.Label3));
-  Label5->setText(QString::fromStdString(s.erfolg.Label5));
+  Label3->setText(AnzeigeText(s.erfolg.Label3));
+  Label5->setText(AnzeigeText(s.erfolg.Label5));
   lblPass->setText(QString::fromStdString(s.tastenfeld.lblPass));
   Frame1->setVisible(s.erfolg.Frame1);
   frmPasswort->setVisible(s.tastenfeld.frmPasswort);
@@ -360,8 +361,8 @@ void Kribbo1::Zeigen(const zeit::Zeigen& z) {
     case Teil::Panel: {
       const Erfolgsfeld& f = anzeige_.erfolg;
       Label1[2]->setText(QString::fromStdString(f.Label1_2));
-      Label3->setText(QString::fromStdString(f.Label3));
-      Label5->setText(QString::fromStdString(f.Label5));
+      Label3->setText(AnzeigeText(f.Label3));
+      Label5->setText(AnzeigeText(f.Label5));
       Frame1->setVisible(f.Frame1);
       for (QLabel* l : Label1) l->repaint();
       break;

@@ -32,7 +32,7 @@ void Kribbo1::VorfuehrungStarten() {
   OrdnerQuelle quelle(basis_);
   DateiFehler fehler;
   const auto codes = quelle.Level(s.LevelNr, &fehler);
-  if (!codes) return berater_.Mitteilen("Keine Vorführung: " + fehler.Text());
+  if (!codes) return berater_.Mitteilen(tr("Keine Vorführung: %1").arg(QString::fromStdString(fehler.Text())).toStdString());
   const std::uint64_t nr = ++vorfNr_;
   const bool gestartet = vorfSuche_.Starten([this, nr, codes = *codes](const std::atomic<bool>& abbruch) {
     LoeserGrenzen g;
@@ -41,9 +41,9 @@ void Kribbo1::VorfuehrungStarten() {
     const LoeserErgebnis e = LoesungZumZeigen(codes, std::nullopt, g);
     QMetaObject::invokeMethod(this, [this, nr, e] { VorfuehrungGefunden(nr, e); }, Qt::QueuedConnection);
   });
-  if (!gestartet) return berater_.Mitteilen("Keine Vorführung: Das System gibt keinen weiteren Ablauf für die Suche frei.");
+  if (!gestartet) return berater_.Mitteilen(tr("Keine Vorführung: Das System gibt keinen weiteren Ablauf für die Suche frei.").toStdString());
   vorfSucht_ = true;
-  VorfuehrungZeile("Lösung wird gesucht …");
+  VorfuehrungZeile(tr("Lösung wird gesucht …").toStdString());
 }
 
 void Kribbo1::VorfuehrungAbbrechen() {
@@ -59,7 +59,7 @@ void Kribbo1::VorfuehrungGefunden(std::uint64_t nr, const LoeserErgebnis& e) {
   vorfSucht_ = false;
   if (!e.geloest || e.tasten.empty()) {
     RatZeigen(0);
-    return berater_.Mitteilen("Keine Vorführung: Für diesen Level wurde keine Lösung gefunden.");
+    return berater_.Mitteilen(tr("Keine Vorführung: Für diesen Level wurde keine Lösung gefunden.").toStdString());
   }
   if (spiel_->stand().erfolg.Frame1 || spiel_->stand().tastenfeld.frmPasswort || MausGesperrt()) return RatZeigen(0);
   vorf_ = std::make_unique<Vorfuehrung>(aufnahme_, std::make_unique<OrdnerQuelle>(basis_), spiel_->stand().LevelNr, e.tasten);
@@ -86,11 +86,11 @@ void Kribbo1::VorfuehrungNeu() {
   update();
   figurGemalt_ = FigurRechteck();
   const Vorfuehrung& v = *vorf_;
-  std::string zeile = "Vorführung: Schritt " + std::to_string(v.Stelle()) + " von " + std::to_string(v.Laenge());
-  zeile += v.AmEnde() ? " (Ende)" : v.Laeuft() ? "" : " (Pause)";
-  zeile += " – Tempo " + std::to_string(v.Tempo() + 1) + " von " + std::to_string(Vorfuehrung::kTempi);
-  zeile += "\nLeertaste Pause · ←/→ Schritt · Pos1/Ende · +/− Tempo · Eingabe übernehmen · Esc beenden";
-  VorfuehrungZeile(zeile);
+  QString zeile = tr("Vorführung: Schritt %1 von %2").arg(v.Stelle()).arg(v.Laenge());
+  zeile += v.AmEnde() ? tr(" (Ende)") : v.Laeuft() ? QString() : tr(" (Pause)");
+  zeile += tr(" – Tempo %1 von %2").arg(v.Tempo() + 1).arg(Vorfuehrung::kTempi);
+  zeile += tr("\nLeertaste Pause · ←/→ Schritt · Pos1/Ende · +/− Tempo · Eingabe übernehmen · Esc beenden");
+  VorfuehrungZeile(zeile.toStdString());
   if (v.Laeuft()) vorfUhr_->start(v.SchrittMillisekunden());
   else vorfUhr_->stop();
 }

@@ -1,6 +1,7 @@
 #include "fenster/sprache.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTranslator>
 
@@ -24,7 +25,36 @@ std::string QtUebersetzt(const char* kontext, const char* text) {
   return QCoreApplication::translate(kontext, text).toStdString();
 }
 
+// The forms of the rules' texts; %1 stands where the rules put a number.
+constexpr const char* kAnzeigeFormen[] = {
+    QT_TRANSLATE_NOOP("kribbo::Anzeige", "Level %1"),
+    QT_TRANSLATE_NOOP("kribbo::Anzeige", "Der Geheimcode für Level %1 ist:"),
+    QT_TRANSLATE_NOOP("kribbo::Anzeige", "Du hast alle Level gelöst!"),
+    QT_TRANSLATE_NOOP("kribbo::Anzeige", "OK beginnt wieder bei Level 1."),
+};
+
 }  // namespace
+
+QString AnzeigeText(const std::string& deutsch) {
+  const QString text = QString::fromStdString(deutsch);
+  if (gSprache == Sprache::Deutsch || text.isEmpty()) return text;
+  static const std::vector<std::pair<const char*, QRegularExpression>> formen = [] {
+    std::vector<std::pair<const char*, QRegularExpression>> f;
+    for (const char* form : kAnzeigeFormen) {
+      QString muster = QRegularExpression::escape(QString::fromUtf8(form));
+      muster.replace(QStringLiteral("\\%1"), QStringLiteral("(-?\\d+)"));  // escape() put a backslash before %
+      f.emplace_back(form, QRegularExpression(QRegularExpression::anchoredPattern(muster)));
+    }
+    return f;
+  }();
+  for (const auto& [form, muster] : formen) {
+    const QRegularExpressionMatch m = muster.match(text);
+    if (!m.hasMatch()) continue;
+    QString aus = QCoreApplication::translate("kribbo::Anzeige", form);
+    return m.lastCapturedIndex() >= 1 ? aus.arg(m.captured(1)) : aus;
+  }
+  return text;
+}
 
 std::optional<Sprache> SpracheAusKuerzel(std::string_view kuerzel) {
   if (kuerzel == "de") return Sprache::Deutsch;

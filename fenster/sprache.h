@@ -5,6 +5,7 @@
 #pragma once
 #include <QString>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace kribbo {
@@ -29,5 +30,10 @@ Sprache AktuelleSprache();
 // A text of kontext in language s, whatever the windows speak now: the
 // settings window answers a change of language in the language chosen.
 QString TextIn(Sprache s, const char* kontext, const char* text);
+
+// A text the rules write into the game's state in German (the replay's JSON
+// holds it so): in the player's language. The level label, the success
+// panel's lines; a text of another form stays as it is.
+QString AnzeigeText(const std::string& deutsch);
 
 }  // namespace kribbo

@@ -68,7 +68,8 @@ class FortschrittFuehrung {
   std::vector<std::string> meldungen_;
 };
 
-// The German lines the window shows.
+// The lines the window shows, in the player's language (German without a
+// translator: board/sprache.h).
 namespace Texte {
 // "Züge: 34   Schübe: 12"
 std::string Zaehler(int zuege, int schuebe);
