@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "board/brett.h"
+#include "board/sprache.h"
 #include "board/satzdatei.h"
 
 namespace kribbo {
@@ -72,7 +73,8 @@ Bild PalettenBild(int code) {
 std::string KachelBeschreibung(int code) {
   if (!HatPalettenPlatz(code)) return "";
   const KachelArt& k = *KachelArtVon(code);
-  return std::string(k.name) + ": " + std::string(k.wirkung);
+  // The table's texts are literals, so data() ends with their '\0'.
+  return Sprachtext("Kachel", k.name.data()) + ": " + Sprachtext("Kachel", k.wirkung.data());
 }
 
 bool DateiVorDatei(const std::string& a, const std::string& b) {

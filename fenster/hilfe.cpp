@@ -1,5 +1,6 @@
 #include "fenster/hilfe.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -61,11 +62,16 @@ void Hilfe::paintEvent(QPaintEvent*) {
   };
   p.setFont(schrift(13, true));
   p.setPen(gelb);
-  p.drawText(QRect(10, 6, 619, 24), Qt::AlignCenter, QString::fromUtf8("Kribbo – Hilfe"));
+  p.drawText(QRect(10, 6, 619, 24), Qt::AlignCenter, QCoreApplication::translate("kribbo::Hilfe", "Kribbo – Hilfe"));
 
   // Keys, in two columns, grouped by where they act.
   p.setFont(schrift(9, true));
-  p.drawText(QRect(12, 30, 300, 16), Qt::AlignLeft | Qt::AlignVCenter, "Tasten");
+  p.drawText(QRect(12, 30, 300, 16), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("kribbo::Hilfe", "Tasten"));
+  // How to switch the language, at the right of the heading.
+  p.setFont(schrift(7.5, false));
+  p.setPen(rand);
+  p.drawText(QRect(326, 30, 302, 16), Qt::AlignRight | Qt::AlignVCenter,
+             QCoreApplication::translate("kribbo::Hilfe", "Sprache: Einstellungen oder kribbo --sprache en"));
   const int zeile = 13;
   int x = 12, y = 48;
   std::optional<Bereich> bereich;
@@ -78,22 +84,22 @@ void Hilfe::paintEvent(QPaintEvent*) {
       bereich = t.bereich;
       p.setFont(schrift(7.5, true));
       p.setPen(rand);
-      p.drawText(QRect(x, y, 300, zeile), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(BereichName(t.bereich)));
+      p.drawText(QRect(x, y, 300, zeile), Qt::AlignLeft | Qt::AlignVCenter, BereichName(t.bereich));
       y += zeile;
     }
     p.setFont(schrift(7.5, true));
     p.setPen(gelb);
-    p.drawText(QRect(x + 8, y, 130, zeile), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(t.taste));
+    p.drawText(QRect(x + 8, y, 130, zeile), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("kribbo::Tasten", t.taste));
     p.setFont(schrift(7.5, false));
     p.setPen(weiss);
-    p.drawText(QRect(x + 140, y, 162, zeile), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(t.wirkung));
+    p.drawText(QRect(x + 140, y, 162, zeile), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("kribbo::Tasten", t.wirkung));
     y += zeile;
   }
 
   // The tiles, in three columns.
   p.setFont(schrift(9, true));
   p.setPen(gelb);
-  p.drawText(QRect(12, 196, 300, 16), Qt::AlignLeft | Qt::AlignVCenter, "Kacheln");
+  p.drawText(QRect(12, 196, 300, 16), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("kribbo::Hilfe", "Kacheln"));
   const BilderLager& bilder = BilderLager::Instanz();
   const auto& legende = KachelLegende();
   const int spalten = 3, breite = 205, hoehe = 40, oben = 214;
@@ -109,7 +115,7 @@ void Hilfe::paintEvent(QPaintEvent*) {
     }
     p.setPen(weiss);
     p.drawText(QRect(bx + 3, sy - 2, sx + breite - bx - 8, 36), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-               QString::fromUtf8(z.text.data(), static_cast<qsizetype>(z.text.size())));
+               QCoreApplication::translate("Kachel", std::string(z.text).c_str()));
   }
 
   const int n = static_cast<int>(legende.size());  // the colour marks after the last tile
@@ -118,7 +124,7 @@ void Hilfe::paintEvent(QPaintEvent*) {
   p.setFont(schrift(7.5, false));
   p.setPen(rand);
   p.drawText(QRect(10, 420, 619, 16), Qt::AlignCenter,
-             QString::fromUtf8("Eine beliebige Taste oder ein Klick schließt die Hilfe."));
+             QCoreApplication::translate("kribbo::Hilfe", "Eine beliebige Taste oder ein Klick schließt die Hilfe."));
 }
 
 }  // namespace kribbo
