@@ -38,10 +38,10 @@ bool Bedienfeld(const Spielstand& s) { return s.erfolg.Frame1 || s.tastenfeld.fr
 
 }  // namespace
 
-std::string SpielBerater::SucheText() { return Sprachtext("Berater", "Hinweis wird gesucht \u2026"); }
+std::string SpielBerater::SucheText() { return Sprachtext("Berater", "Hinweis wird gesucht …"); }
 
 std::string SpielBerater::SackgassenText(const std::string& grund) {
-  return Einsetzen(Sprachtext("Berater", "Sackgasse: %1 R\u00fccktaste oder Strg+Z nimmt Z\u00fcge zur\u00fcck."), {grund});
+  return Einsetzen(Sprachtext("Berater", "Sackgasse: %1 Rücktaste oder Strg+Z nimmt Züge zurück."), {grund});
 }
 
 SpielBerater::SpielBerater(Zusteller zusteller, std::function<void(int)> beiAntwort, Grenzen grenzen)
@@ -154,7 +154,7 @@ void SpielBerater::HinweisErhalten(std::uint64_t nr, const LoeserErgebnis& e) {
   if (p && stellung_) {
     const int x = stellung_->SpielerX + p->dx, y = stellung_->SpielerY + p->dy;
     hinweisZelle_ = AufBrett(x, y) ? ZellIndex(x, y) : 0;
-    notiz_ = {Einsetzen(Sprachtext("Berater", "Hinweis: der n\u00e4chste Schritt geht %1."), {Sprachtext("Pfeil", p->richtung)}),
+    notiz_ = {Einsetzen(Sprachtext("Berater", "Hinweis: der nächste Schritt geht %1."), {Sprachtext("Pfeil", p->richtung)}),
               kHinweisMs};
     return Melden(p->taste);
   }
@@ -162,7 +162,7 @@ void SpielBerater::HinweisErhalten(std::uint64_t nr, const LoeserErgebnis& e) {
     notiz_ = {SackgassenText(*sackgasse_), 0};
   } else if (e.ende == LoeserEnde::Unloesbar) {
     // Every position was tried: that is a proof, too.
-    sackgasse_ = Sprachtext("Berater", "Von hier aus f\u00fchrt kein Weg mehr zur L\u00f6sung.");
+    sackgasse_ = Sprachtext("Berater", "Von hier aus führt kein Weg mehr zur Lösung.");
     notiz_ = {SackgassenText(*sackgasse_), 0};
   } else {
     notiz_ = {Einsetzen(Sprachtext("Berater", "Kein Hinweis gefunden: %1"), {EndeText(e.ende)}), kKeinHinweisMs};
@@ -219,8 +219,8 @@ PruefBerater::Start PruefBerater::Pruefen(const LevelCodes& codes, const std::st
   });
   laeuft_ = gestartet;
   if (!gestartet)
-    return {false, Sprachtext("Berater", "Die Pr\u00fcfung l\u00e4sst sich nicht starten: Das System gibt keinen weiteren Ablauf frei.")};
-  return {true, Einsetzen(Sprachtext("Berater", "%1 wird gepr\u00fcft \u2026"), {name})};
+    return {false, Sprachtext("Berater", "Die Prüfung lässt sich nicht starten: Das System gibt keinen weiteren Ablauf frei.")};
+  return {true, Einsetzen(Sprachtext("Berater", "%1 wird geprüft …"), {name})};
 }
 
 void PruefBerater::Abbrechen() {

@@ -5,589 +5,590 @@
     <name>Berater</name>
     <message>
         <source>Hinweis wird gesucht …</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sackgasse: %1 R࿌ktaste oder Strg+Z nimmt Züge zur࿌k.</source>
-        <translation type="unfinished"></translation>
+        <translation>Looking for a hint …</translation>
     </message>
     <message>
         <source>Kein Hinweis: Auf diesem Brett gibt es kein Ziel.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hint: this board has no goal.</translation>
     </message>
     <message>
         <source>Kein Hinweis: Das System gibt keinen weiteren Ablauf für die Suche frei.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hinweis: der n์hste Schritt geht %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hint: the system grants no further thread for the search.</translation>
     </message>
     <message>
         <source>Von hier aus führt kein Weg mehr zur Lösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>From here no way leads to the solution any more.</translation>
     </message>
     <message>
         <source>Kein Hinweis gefunden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No hint found: %1</translation>
     </message>
     <message>
         <source>Die Zeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>The drawing</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Level %1</translation>
     </message>
     <message>
-        <source>Die Pr࿏ung lässt sich nicht starten: Das System gibt keinen weiteren Ablauf frei.</source>
-        <translation type="unfinished"></translation>
+        <source>Sackgasse: %1 Rücktaste oder Strg+Z nimmt Züge zurück.</source>
+        <translation>Dead end: %1 Backspace or Ctrl+Z takes moves back.</translation>
     </message>
     <message>
-        <source>%1 wird gepr࿏t …</source>
-        <translation type="unfinished"></translation>
+        <source>Hinweis: der nächste Schritt geht %1.</source>
+        <translation>Hint: the next step goes %1.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung lässt sich nicht starten: Das System gibt keinen weiteren Ablauf frei.</source>
+        <translation>The check cannot start: the system grants no further thread.</translation>
+    </message>
+    <message>
+        <source>%1 wird geprüft …</source>
+        <translation>Checking %1 …</translation>
     </message>
 </context>
 <context>
     <name>Kachel</name>
     <message>
         <source>Boden</source>
-        <translation type="unfinished"></translation>
+        <translation>Floor</translation>
     </message>
     <message>
         <source>freies Feld. Die Figur geht darüber, Geschobenes rollt darauf.</source>
-        <translation type="unfinished"></translation>
+        <translation>free field. The figure walks over it, pushed things roll on it.</translation>
     </message>
     <message>
         <source>Rote Kugel</source>
-        <translation type="unfinished"></translation>
+        <translation>Red ball</translation>
     </message>
     <message>
         <source>wird geschoben und versinkt im roten Loch. Muss weg, bevor das Ziel zählt.</source>
-        <translation type="unfinished"></translation>
+        <translation>is pushed and sinks into the red hole. Must be gone before the goal counts.</translation>
     </message>
     <message>
         <source>Kugel: in ein Loch ihrer Farbe schieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Ball: push it into a hole of its colour</translation>
     </message>
     <message>
         <source>Blaue Kugel</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue ball</translation>
     </message>
     <message>
         <source>wird geschoben und versinkt im blauen Loch. Muss weg, bevor das Ziel zählt.</source>
-        <translation type="unfinished"></translation>
+        <translation>is pushed and sinks into the blue hole. Must be gone before the goal counts.</translation>
     </message>
     <message>
         <source>Gelbe Kugel</source>
-        <translation type="unfinished"></translation>
+        <translation>Yellow ball</translation>
     </message>
     <message>
         <source>wird geschoben und versinkt im gelben Loch. Muss weg, bevor das Ziel zählt.</source>
-        <translation type="unfinished"></translation>
+        <translation>is pushed and sinks into the yellow hole. Must be gone before the goal counts.</translation>
     </message>
     <message>
         <source>Rotes Loch</source>
-        <translation type="unfinished"></translation>
+        <translation>Red hole</translation>
     </message>
     <message>
         <source>schluckt die rote Kugel; die Figur geht darüber, anderes kommt nicht hinein.</source>
-        <translation type="unfinished"></translation>
+        <translation>swallows the red ball; the figure walks over it, nothing else goes in.</translation>
     </message>
     <message>
         <source>Loch: schluckt Kugeln seiner Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Hole: swallows balls of its colour</translation>
     </message>
     <message>
         <source>Blaues Loch</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue hole</translation>
     </message>
     <message>
         <source>schluckt die blaue Kugel; die Figur geht darüber, anderes kommt nicht hinein.</source>
-        <translation type="unfinished"></translation>
+        <translation>swallows the blue ball; the figure walks over it, nothing else goes in.</translation>
     </message>
     <message>
         <source>Gelbes Loch</source>
-        <translation type="unfinished"></translation>
+        <translation>Yellow hole</translation>
     </message>
     <message>
         <source>schluckt die gelbe Kugel; die Figur geht darüber, anderes kommt nicht hinein.</source>
-        <translation type="unfinished"></translation>
+        <translation>swallows the yellow ball; the figure walks over it, nothing else goes in.</translation>
     </message>
     <message>
         <source>Ziel</source>
-        <translation type="unfinished"></translation>
+        <translation>Goal</translation>
     </message>
     <message>
         <source>betritt die Figur es, ist der Level gelöst, wenn keine Kugel, kein Stern, kein Apfel und keine unbesuchte Fahne mehr da ist und jeder Parkplatz eine Kiste hat.</source>
-        <translation type="unfinished"></translation>
+        <translation>when the figure steps on it, the level is solved if no ball, no star, no apple and no unvisited flag is left and every parking place has a box.</translation>
     </message>
     <message>
         <source>Ziel: löst den Level, wenn alles erledigt ist</source>
-        <translation type="unfinished"></translation>
+        <translation>Goal: solves the level when all is done</translation>
     </message>
     <message>
         <source>Beamer</source>
-        <translation type="unfinished"></translation>
+        <translation>Beamer</translation>
     </message>
     <message>
         <source>schickt die Figur zum nächsten Beamer.</source>
-        <translation type="unfinished"></translation>
+        <translation>sends the figure to the next beamer.</translation>
     </message>
     <message>
         <source>Beamer: bringt dich zu einem anderen Beamer</source>
-        <translation type="unfinished"></translation>
+        <translation>Beamer: takes you to another beamer</translation>
     </message>
     <message>
         <source>Kiste</source>
-        <translation type="unfinished"></translation>
+        <translation>Box</translation>
     </message>
     <message>
         <source>wird geschoben; jeder Parkplatz braucht eine.</source>
-        <translation type="unfinished"></translation>
+        <translation>is pushed; every parking place needs one.</translation>
     </message>
     <message>
         <source>Kiste: auf jeden Parkplatz schieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Box: push one onto every parking place</translation>
     </message>
     <message>
         <source>Startfeld</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>hier steht die Figur, wenn der Level beginnt. Im Spiel ist es Boden.</source>
-        <translation type="unfinished"></translation>
+        <translation>the figure stands here when the level begins. In the game it is floor.</translation>
     </message>
     <message>
         <source>du: bewegst dich mit den Pfeiltasten</source>
-        <translation type="unfinished"></translation>
+        <translation>you: move with the arrow keys</translation>
     </message>
     <message>
         <source>Kreis</source>
-        <translation type="unfinished"></translation>
+        <translation>Circle</translation>
     </message>
     <message>
         <source>steht die Figur darauf, legt sie ab dem nächsten Schritt auf freiem Boden eine Spur aus Kreisen.</source>
-        <translation type="unfinished"></translation>
+        <translation>once the figure stands on it, from the next step on it lays a trail of circles on free floor.</translation>
     </message>
     <message>
         <source>Kreis: danach wird jedes freie Feld zum Kreis</source>
-        <translation type="unfinished"></translation>
+        <translation>Circle: after it every free field becomes a circle</translation>
     </message>
     <message>
         <source>Mauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall</translation>
     </message>
     <message>
         <source>hält die Figur und alles Geschobene auf.</source>
-        <translation type="unfinished"></translation>
+        <translation>stops the figure and everything pushed.</translation>
     </message>
     <message>
         <source>Mauer: hier geht nichts durch</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall: nothing gets through</translation>
     </message>
     <message>
         <source>Knopf</source>
-        <translation type="unfinished"></translation>
+        <translation>Button</translation>
     </message>
     <message>
         <source>solange etwas darauf steht, sind alle Falltüren offen.</source>
-        <translation type="unfinished"></translation>
+        <translation>while something stands on it, all trapdoors are open.</translation>
     </message>
     <message>
         <source>Knopf: solange etwas darauf steht, sind die Falltüren offen</source>
-        <translation type="unfinished"></translation>
+        <translation>Button: while something stands on it, the trapdoors are open</translation>
     </message>
     <message>
         <source>Falltür</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapdoor</translation>
     </message>
     <message>
         <source>zu wie eine Mauer; offen, solange etwas auf dem Knopf steht.</source>
-        <translation type="unfinished"></translation>
+        <translation>closed like a wall; open while something stands on the button.</translation>
     </message>
     <message>
         <source>Rotes Öl</source>
-        <translation type="unfinished"></translation>
+        <translation>Red oil</translation>
     </message>
     <message>
         <source>eine Kugel, die darauf geschoben wird, wird rot; das Öl ist dann verbraucht.</source>
-        <translation type="unfinished"></translation>
+        <translation>a ball pushed onto it turns red; the oil is then used up.</translation>
     </message>
     <message>
         <source>Öl: färbt eine Kugel um</source>
-        <translation type="unfinished"></translation>
+        <translation>Oil: changes a ball&apos;s colour</translation>
     </message>
     <message>
         <source>Blaues Öl</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue oil</translation>
     </message>
     <message>
         <source>eine Kugel, die darauf geschoben wird, wird blau; das Öl ist dann verbraucht.</source>
-        <translation type="unfinished"></translation>
+        <translation>a ball pushed onto it turns blue; the oil is then used up.</translation>
     </message>
     <message>
         <source>Gelbes Öl</source>
-        <translation type="unfinished"></translation>
+        <translation>Yellow oil</translation>
     </message>
     <message>
         <source>eine Kugel, die darauf geschoben wird, wird gelb; das Öl ist dann verbraucht.</source>
-        <translation type="unfinished"></translation>
+        <translation>a ball pushed onto it turns yellow; the oil is then used up.</translation>
     </message>
     <message>
         <source>Parkplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Parking place</translation>
     </message>
     <message>
         <source>hierher gehört eine Kiste, bevor das Ziel zählt.</source>
-        <translation type="unfinished"></translation>
+        <translation>a box belongs here before the goal counts.</translation>
     </message>
     <message>
         <source>Stern</source>
-        <translation type="unfinished"></translation>
+        <translation>Star</translation>
     </message>
     <message>
         <source>wird nur auf freien Boden geschoben; landet er neben einem anderen Stern, verschwinden beide. Muss weg, bevor das Ziel zählt.</source>
-        <translation type="unfinished"></translation>
+        <translation>is pushed onto free floor only; when it lands next to another star, both vanish. Must be gone before the goal counts.</translation>
     </message>
     <message>
         <source>Stern: neben andere Sterne schieben, dann verschwinden sie</source>
-        <translation type="unfinished"></translation>
+        <translation>Star: push it next to other stars, then they vanish</translation>
     </message>
     <message>
         <source>Fahne</source>
-        <translation type="unfinished"></translation>
+        <translation>Flag</translation>
     </message>
     <message>
         <source>die Figur muss jede besuchen; zwei besuchte Fahnen bilden ein Paar und werden zu Mauern.</source>
-        <translation type="unfinished"></translation>
+        <translation>the figure must visit each; two visited flags make a pair and turn into walls.</translation>
     </message>
     <message>
         <source>Fahne: immer zwei nacheinander besuchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Flag: always visit two in a row</translation>
     </message>
     <message>
         <source>Apfel</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple</translation>
     </message>
     <message>
         <source>die Figur isst ihn; alle Äpfel müssen gegessen sein, bevor das Ziel zählt.</source>
-        <translation type="unfinished"></translation>
+        <translation>the figure eats it; all apples must be eaten before the goal counts.</translation>
     </message>
     <message>
         <source>Apfel: aufessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple: eat it up</translation>
     </message>
     <message>
         <source>Drehende Fahne</source>
-        <translation type="unfinished"></translation>
+        <translation>Turning flag</translation>
     </message>
     <message>
         <source>Fahnenpaar</source>
-        <translation type="unfinished"></translation>
+        <translation>Flag pair</translation>
     </message>
     <message>
         <source>Drehfeld</source>
-        <translation type="unfinished"></translation>
+        <translation>Turning field</translation>
     </message>
     <message>
         <source>Kiste auf Parkplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Box on parking place</translation>
     </message>
     <message>
         <source>steht schon auf ihrem Parkplatz; wird sie weggeschoben, ist der Parkplatz wieder frei.</source>
-        <translation type="unfinished"></translation>
+        <translation>already stands on its parking place; pushed away, the place is free again.</translation>
     </message>
     <message>
         <source>Kiste auf Parkplatz: steht schon richtig; weggeschoben, ist er wieder frei</source>
-        <translation type="unfinished"></translation>
+        <translation>Box on parking place: already right; pushed away, the place is free again</translation>
     </message>
     <message>
         <source>Start auf Parkplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Start on parking place</translation>
     </message>
     <message>
         <source>hier steht die Figur, wenn der Level beginnt, auf einem Parkplatz, der noch eine Kiste braucht.</source>
-        <translation type="unfinished"></translation>
+        <translation>the figure stands here when the level begins, on a parking place that still needs a box.</translation>
     </message>
     <message>
         <source>Start auf Parkplatz: du beginnst auf einem Parkplatz, der noch eine Kiste braucht</source>
-        <translation type="unfinished"></translation>
+        <translation>Start on parking place: you begin on a parking place that still needs a box</translation>
     </message>
 </context>
 <context>
     <name>Loeser</name>
     <message>
         <source>Gelöst.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solved.</translation>
     </message>
     <message>
         <source>Unlösbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsolvable.</translation>
     </message>
     <message>
         <source>Keine Lösung innerhalb der Zeitgrenze gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No solution found within the time limit.</translation>
     </message>
     <message>
         <source>Keine Lösung innerhalb der Grenze für Stellungen gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No solution found within the limit for positions.</translation>
     </message>
     <message>
         <source>Speichergrenze erreicht: die Suche wurde ohne Lösung beendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memory limit reached: the search ended without a solution.</translation>
     </message>
     <message>
         <source>Suche abgebrochen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Search cancelled.</translation>
     </message>
     <message>
         <source>Die Kugel auf %1 kann kein Loch ihrer Farbe mehr erreichen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The ball at %1 can no longer reach a hole of its colour.</translation>
     </message>
     <message>
         <source>Die Kugel auf %1 steckt fest und kann nie mehr bewegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The ball at %1 is stuck and can never be moved again.</translation>
     </message>
     <message>
         <source>Die Figur kann die Kugel auf %1 nicht mehr erreichen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The figure can no longer reach the ball at %1.</translation>
     </message>
     <message>
         <source>Die Figur kann den Apfel auf %1 nicht mehr erreichen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The figure can no longer reach the apple at %1.</translation>
     </message>
     <message>
         <source>Die Fahne auf %1 kann nicht mehr aktiviert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The flag at %1 can no longer be activated.</translation>
     </message>
     <message>
         <source>Die Figur kann die Fahne auf %1 nicht mehr erreichen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The figure can no longer reach the flag at %1.</translation>
     </message>
     <message>
         <source>Die Kiste auf %1 kann keinen freien Parkplatz mehr erreichen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The box at %1 can no longer reach a free parking place.</translation>
     </message>
 </context>
 <context>
     <name>Pfeil</name>
     <message>
         <source>nach oben</source>
-        <translation type="unfinished"></translation>
+        <translation>up</translation>
     </message>
     <message>
         <source>nach rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>right</translation>
     </message>
     <message>
         <source>nach unten</source>
-        <translation type="unfinished"></translation>
+        <translation>down</translation>
     </message>
     <message>
         <source>nach links</source>
-        <translation type="unfinished"></translation>
+        <translation>left</translation>
     </message>
 </context>
 <context>
     <name>Texte</name>
     <message>
         <source>Der Fortschritt lässt sich nicht speichern: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The progress cannot be saved: %1</translation>
     </message>
     <message>
         <source>Der Spielstand lässt sich nicht speichern: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The game cannot be saved: %1</translation>
     </message>
     <message>
         <source>Kribbo kann sich den zuletzt gespielten Levelsatz nicht merken: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kribbo cannot remember the level set played last: %1</translation>
     </message>
     <message>
         <source>Züge: %1   Schübe: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Moves: %1   Pushes: %2</translation>
     </message>
     <message>
         <source>Zug</source>
-        <translation type="unfinished"></translation>
+        <translation>move</translation>
     </message>
     <message>
         <source>Züge</source>
-        <translation type="unfinished"></translation>
+        <translation>moves</translation>
     </message>
     <message>
         <source>Schub</source>
-        <translation type="unfinished"></translation>
+        <translation>push</translation>
     </message>
     <message>
         <source>Schübe</source>
-        <translation type="unfinished"></translation>
+        <translation>pushes</translation>
     </message>
     <message>
         <source> – neuer Rekord!</source>
-        <translation type="unfinished"></translation>
+        <translation> – new record!</translation>
     </message>
     <message>
         <source>Weiter bei Level %1, wo du aufgehört hast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Going on at level %1, where you left off.</translation>
     </message>
     <message>
         <source>Dieser Geheimcode ist falsch – der Level beginnt von vorn.</source>
-        <translation type="unfinished"></translation>
+        <translation>This secret code is wrong – the level starts over.</translation>
     </message>
     <message>
         <source> – Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation> – Level %1</translation>
     </message>
 </context>
 <context>
     <name>kribbo::Anzeige</name>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Level %1</translation>
     </message>
     <message>
         <source>Der Geheimcode für Level %1 ist:</source>
-        <translation type="unfinished"></translation>
+        <translation>The secret code for level %1 is:</translation>
     </message>
     <message>
         <source>Du hast alle Level gelöst!</source>
-        <translation type="unfinished"></translation>
+        <translation>You have solved every level!</translation>
     </message>
     <message>
         <source>OK beginnt wieder bei Level 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>OK starts again at level 1.</translation>
     </message>
 </context>
 <context>
     <name>kribbo::EditorTasten</name>
     <message>
         <source>Zeichen einer Kachel (# $ x X @ + ...): Kachel wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>A tile&apos;s character (# $ x X @ + ...): choose that tile</translation>
     </message>
     <message>
         <source>Maustaste halten und ziehen: mehrere Felder malen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hold the mouse button and drag: paint several fields</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Zeichnung ausprobieren (Spielfenster, &quot;Ende&quot; kehrt zurück)</source>
-        <translation type="unfinished"></translation>
+        <translation>Try the drawing (game window, &quot;Quit&quot; comes back)</translation>
     </message>
     <message>
         <source>F5 ausprobieren</source>
-        <translation type="unfinished"></translation>
+        <translation>F5 try</translation>
     </message>
     <message>
         <source>F6</source>
-        <translation type="unfinished"></translation>
+        <translation>F6</translation>
     </message>
     <message>
         <source>prüfen, ob der Level lösbar ist</source>
-        <translation type="unfinished"></translation>
+        <translation>check whether the level can be solved</translation>
     </message>
     <message>
         <source>F6 prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>F6 check</translation>
     </message>
     <message>
         <source>Strg+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Malschritt zurücknehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo a painting step</translation>
     </message>
     <message>
         <source>Strg+Z/Strg+Y zurück/vor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z/Ctrl+Y undo/redo</translation>
     </message>
     <message>
         <source>Strg+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Y</translation>
     </message>
     <message>
         <source>Malschritt wiederholen</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo a painting step</translation>
     </message>
     <message>
         <source>Strg+Umschalt+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Z</translation>
     </message>
     <message>
         <source>Strg+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Zeichnung als Level-Text kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the drawing as level text</translation>
     </message>
     <message>
         <source>Strg+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Level-Text oder Kisten-Level einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste level text or a box-pushing level</translation>
     </message>
     <message>
         <source>Strg+V einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V paste</translation>
     </message>
 </context>
 <context>
     <name>kribbo::Einstellungen</name>
     <message>
         <source>Nicht gespeichert: %1 lässt sich nicht schreiben. Die Farbzeichen gelten bis zum Ende dieses Spiels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not saved: %1 cannot be written. The colour marks stay until this game ends.</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Sound aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound off</translation>
     </message>
     <message>
         <source>Sound an</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound on</translation>
     </message>
     <message>
         <source>Farbzeichen auf Kugeln, Löchern und Öl</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour marks on balls, holes and oil</translation>
     </message>
     <message>
         <source>Ein Zeichen je Farbe, gleich auf Kugel, Loch und Öl: Rot ein Kreis, Blau ein Kreuz, Gelb ein Dreieck.
 Bleibt für den nächsten Start gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>One mark per colour, the same on ball, hole and oil: red a circle, blue a cross, yellow a triangle.
+Kept for the next start.</translation>
     </message>
     <message>
         <source>Alle Level offen</source>
-        <translation type="unfinished"></translation>
+        <translation>All levels open</translation>
     </message>
     <message>
         <source>Die Levelübersicht (L) öffnet jedes Level, nicht nur die gelösten und das nächste.</source>
-        <translation type="unfinished"></translation>
+        <translation>The level overview (L) opens every level, not only the solved ones and the next.</translation>
     </message>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Sprache der Fenster; gilt ab dem nächsten Start und bleibt gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Language of the windows; takes effect at the next start and is kept.</translation>
     </message>
     <message>
         <source>Gilt ab dem nächsten Start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takes effect at the next start.</translation>
     </message>
     <message>
         <source>Nicht gespeichert: %1 lässt sich nicht schreiben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not saved: %1 cannot be written.</translation>
     </message>
 </context>
 <context>
@@ -596,416 +597,423 @@ Bleibt für den nächsten Start gespeichert.</source>
         <source>Farbzeichen an:
 Rot Kreis, Blau Kreuz,
 Gelb Dreieck</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour marks on:
+red circle, blue cross,
+yellow triangle</translation>
     </message>
     <message>
         <source>Farbzeichen aus; an mit
 kribbo --einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour marks off; on with
+kribbo --einstellungen</translation>
     </message>
     <message>
         <source>Kribbo – Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Kribbo – Help</translation>
     </message>
     <message>
         <source>Tasten</source>
-        <translation type="unfinished"></translation>
+        <translation>Keys</translation>
     </message>
     <message>
         <source>Sprache: Einstellungen oder kribbo --sprache en</source>
-        <translation type="unfinished"></translation>
+        <translation>Language: settings or kribbo --sprache de</translation>
     </message>
     <message>
         <source>Kacheln</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiles</translation>
     </message>
     <message>
         <source>Eine beliebige Taste oder ein Klick schließt die Hilfe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Any key or a click closes the help.</translation>
     </message>
 </context>
 <context>
     <name>kribbo::Kribbo1</name>
     <message>
         <source>Neu</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>Geheimcode eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter secret code</translation>
     </message>
     <message>
         <source>Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>SUPER!</source>
-        <translation type="unfinished"></translation>
+        <translation>SUPER!</translation>
     </message>
     <message>
         <source>Du hast Level</source>
-        <translation type="unfinished"></translation>
+        <translation>You solved level</translation>
     </message>
     <message>
         <source>gelöst.</source>
-        <translation type="unfinished"></translation>
+        <translation>Well done.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Gib den Geheimcode ein, um bei einem bestimmten Level zu starten:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the secret code to start at a certain level:</translation>
     </message>
     <message>
         <source>Von hier aus lässt sich das nicht schieben.</source>
-        <translation type="unfinished"></translation>
+        <translation>This cannot be pushed from here.</translation>
     </message>
     <message>
         <source>Keine Vorführung: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No demonstration: %1</translation>
     </message>
     <message>
         <source>Keine Vorführung: Das System gibt keinen weiteren Ablauf für die Suche frei.</source>
-        <translation type="unfinished"></translation>
+        <translation>No demonstration: the system grants no further thread for the search.</translation>
     </message>
     <message>
         <source>Lösung wird gesucht …</source>
-        <translation type="unfinished"></translation>
+        <translation>Looking for a solution …</translation>
     </message>
     <message>
         <source>Keine Vorführung: Für diesen Level wurde keine Lösung gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No demonstration: no solution was found for this level.</translation>
     </message>
     <message>
         <source>Vorführung: Schritt %1 von %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Demonstration: step %1 of %2</translation>
     </message>
     <message>
         <source> (Ende)</source>
-        <translation type="unfinished"></translation>
+        <translation> (end)</translation>
     </message>
     <message>
         <source> (Pause)</source>
-        <translation type="unfinished"></translation>
+        <translation> (paused)</translation>
     </message>
     <message>
         <source> – Tempo %1 von %2</source>
-        <translation type="unfinished"></translation>
+        <translation> – speed %1 of %2</translation>
     </message>
     <message>
         <source>
 Leertaste Pause · ←/→ Schritt · Pos1/Ende · +/− Tempo · Eingabe übernehmen · Esc beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Space pause · ←/→ step · Home/End · +/− speed · Enter take over · Esc stop</translation>
     </message>
 </context>
 <context>
     <name>kribbo::Kribbo2</name>
     <message>
         <source>Kribbo Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kribbo Editor</translation>
     </message>
     <message>
         <source>Vor dem Schließen des Editors sichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>Save before closing the editor?</translation>
     </message>
     <message>
         <source>Vor dem Laden von Level %1 sichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>Save before loading level %1?</translation>
     </message>
     <message>
         <source>Der Level ist eingefügt (Strg+Z nimmt es zurück). Dabei:</source>
-        <translation type="unfinished"></translation>
+        <translation>The level is pasted (Ctrl+Z takes it back). Note:</translation>
     </message>
     <message>
         <source>Level prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Check level</translation>
     </message>
     <message>
         <source>
 Taste: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Key: </translation>
     </message>
     <message>
         <source>Nummer + Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Number + Enter</translation>
     </message>
     <message>
         <source>Levelnummer eintippen, Enter sichert, Escape bricht ab</source>
-        <translation type="unfinished"></translation>
+        <translation>Type a level number; Enter saves, Escape cancels</translation>
     </message>
     <message>
         <source>Sichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Level löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete level</translation>
     </message>
     <message>
         <source>Zurück</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Kribbo – Zeichnung ausprobieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Kribbo – trying the drawing</translation>
     </message>
     <message>
         <source>Unter dem Namen %1 ist schon ein anderer Level gesichert.
 Soll Level %1 durch die Zeichnung ersetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Another level is already saved under the name %1.
+Should the drawing replace level %1?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Level %1 löschen?
 Die Datei Kribbo/%2 wird entfernt; die Zeichnung bleibt im Editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete level %1?
+The file Kribbo/%2 is removed; the drawing stays in the editor.</translation>
     </message>
     <message>
         <source>Die neue Zeichnung ist noch nicht gesichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>The new drawing is not saved yet.</translation>
     </message>
     <message>
         <source>Die Änderungen an Level %1 sind noch nicht gesichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>The changes to level %1 are not saved yet.</translation>
     </message>
     <message>
         <source>Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>kribbo::LevelListe</name>
     <message>
         <source>Level %1 ist noch gesperrt: löse erst Level %2 oder tippe seinen Geheimcode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Level %1 is still locked: solve level %2 first or type its secret code.</translation>
     </message>
     <message>
         <source>Levelübersicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Level overview</translation>
     </message>
     <message>
         <source>%1  (%2 von %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (%2 of %3)</translation>
     </message>
     <message>
         <source>In diesem Levelsatz gibt es keine Level.</source>
-        <translation type="unfinished"></translation>
+        <translation>This level set has no levels.</translation>
     </message>
     <message>
         <source>gesperrt</source>
-        <translation type="unfinished"></translation>
+        <translation>locked</translation>
     </message>
     <message>
         <source>Zug</source>
-        <translation type="unfinished"></translation>
+        <translation>move</translation>
     </message>
     <message>
         <source>Züge</source>
-        <translation type="unfinished"></translation>
+        <translation>moves</translation>
     </message>
     <message>
         <source>Schub</source>
-        <translation type="unfinished"></translation>
+        <translation>push</translation>
     </message>
     <message>
         <source>Schübe</source>
-        <translation type="unfinished"></translation>
+        <translation>pushes</translation>
     </message>
     <message>
         <source>gelöst</source>
-        <translation type="unfinished"></translation>
+        <translation>solved</translation>
     </message>
     <message>
         <source>Geheimcode getippt</source>
-        <translation type="unfinished"></translation>
+        <translation>secret code typed</translation>
     </message>
     <message>
         <source>noch nicht gelöst</source>
-        <translation type="unfinished"></translation>
+        <translation>not solved yet</translation>
     </message>
     <message>
         <source>Pfeiltasten, Bild auf/ab, Pos1/Ende: wählen · Eingabe: spielen · Tab: anderer Levelsatz · Esc: zurück zum Spiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrow keys, Page Up/Down, Home/End: choose · Enter: play · Tab: other level set · Esc: back to the game</translation>
     </message>
 </context>
 <context>
     <name>kribbo::Tasten</name>
     <message>
         <source>Spiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Game</translation>
     </message>
     <message>
         <source>Erfolgsmeldung</source>
-        <translation type="unfinished"></translation>
+        <translation>Success panel</translation>
     </message>
     <message>
         <source>Tastenfeld</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad</translation>
     </message>
     <message>
         <source>Fenster</source>
-        <translation type="unfinished"></translation>
+        <translation>Window</translation>
     </message>
     <message>
         <source>Pfeiltasten</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrow keys</translation>
     </message>
     <message>
         <source>Figur drehen und bewegen</source>
-        <translation type="unfinished"></translation>
+        <translation>turn and move the figure</translation>
     </message>
     <message>
         <source>Strg+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Neu: Level von vorn</source>
-        <translation type="unfinished"></translation>
+        <translation>New: level from the start</translation>
     </message>
     <message>
         <source>Strg+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+G</translation>
     </message>
     <message>
         <source>Geheimcode eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>enter a secret code</translation>
     </message>
     <message>
         <source>Strg+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>quit</translation>
     </message>
     <message>
         <source>Rücktaste, Strg+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace, Ctrl+Z</translation>
     </message>
     <message>
         <source>Zug zurücknehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>take a move back</translation>
     </message>
     <message>
         <source>Strg+Y, Strg+Umschalt+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Y, Ctrl+Shift+Z</translation>
     </message>
     <message>
         <source>Zug wiederholen</source>
-        <translation type="unfinished"></translation>
+        <translation>redo a move</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Hinweis: nächster Schritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Hint: next step</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Levelübersicht: Level und Levelsätze wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Level overview: choose levels and level sets</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Lösung vorführen</source>
-        <translation type="unfinished"></translation>
+        <translation>demonstrate the solution</translation>
     </message>
     <message>
         <source>Eingabe, Leertaste, Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter, Space, Esc</translation>
     </message>
     <message>
         <source>OK: weiter zum nächsten Level</source>
-        <translation type="unfinished"></translation>
+        <translation>OK: on to the next level</translation>
     </message>
     <message>
         <source>0 bis 9</source>
-        <translation type="unfinished"></translation>
+        <translation>0 to 9</translation>
     </message>
     <message>
         <source>Ziffer tippen</source>
-        <translation type="unfinished"></translation>
+        <translation>type a digit</translation>
     </message>
     <message>
         <source>Rücktaste</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>letzte Ziffer löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>delete the last digit</translation>
     </message>
     <message>
         <source>Eingabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>OK: Geheimcode prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>OK: check the secret code</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Tastenfeld schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>close the keypad</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>diese Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>this help</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>Vollbild an und aus</source>
-        <translation type="unfinished"></translation>
+        <translation>full screen on and off</translation>
     </message>
     <message>
         <source>Vollbild verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>leave full screen</translation>
     </message>
     <message>
         <source>Strg+Plus, Strg+Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Plus, Ctrl+Minus</translation>
     </message>
     <message>
         <source>Fenster größer, kleiner</source>
-        <translation type="unfinished"></translation>
+        <translation>window larger, smaller</translation>
     </message>
     <message>
         <source>Strg+0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+0</translation>
     </message>
     <message>
         <source>Größe passend zum Bildschirm</source>
-        <translation type="unfinished"></translation>
+        <translation>size to fit the screen</translation>
     </message>
 </context>
 </TS>
