@@ -140,6 +140,17 @@ Einstellungen::Einstellungen(QWidget* parent) : QWidget(parent, Qt::Window) {
   lblSpracheMeldung->setGeometry(170, 94, 138, 44);
   lblSpracheMeldung->setWordWrap(true);
   lblSpracheMeldung->hide();
+  // For a screen reader: the boxes speak their own text; these have none, or more to say.
+  setAccessibleName(windowTitle());
+  setAccessibleDescription(tr("Sound, Farbzeichen, Levelübersicht und Sprache des Spiels."));
+  gruppe->button(0)->setAccessibleDescription(tr("Das Spiel bleibt stumm."));
+  gruppe->button(1)->setAccessibleDescription(tr("Das Spiel spielt seine Klänge."));
+  chkFarbzeichen->setAccessibleDescription(chkFarbzeichen->toolTip());
+  imgFarbzeichen->setAccessibleName(tr("Muster der Farbzeichen"));
+  imgFarbzeichen->setAccessibleDescription(tr("Rote Kugel mit Kreis, blaue Kugel mit Kreuz, gelbe Kugel mit Dreieck."));
+  chkAlleOffen->setAccessibleDescription(chkAlleOffen->toolTip());
+  cboSprache->setAccessibleName(tr("Sprache"));
+  cboSprache->setAccessibleDescription(cboSprache->toolTip());
   connect(cboSprache, &QComboBox::activated, this, [this](int i) {
     const Sprache s = i == 1 ? Sprache::Englisch : Sprache::Deutsch;
     QString meldung;

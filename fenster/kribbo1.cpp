@@ -46,6 +46,7 @@ Kribbo1::Kribbo1(std::filesystem::path basis, KlangSpieler* klang, QWidget* pare
   connect(notizUhr_, &QTimer::timeout, this, [this] { berater_.NotizAbgelaufen(); });
 
   hilfe = new Hilfe(this);  // made last: it lies above everything
+  ZugangBeschreiben();
 
   // No button ever takes the keyboard from the board.
   for (QWidget* w : findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
@@ -157,6 +158,7 @@ void Kribbo1::Abgleichen() {
   Label5->setText(AnzeigeText(s.erfolg.Label5));
   lblPass->setText(QString::fromStdString(s.tastenfeld.lblPass));
   Frame1->setVisible(s.erfolg.Frame1);
+  PanelAnsagen();
   frmPasswort->setVisible(s.tastenfeld.frmPasswort);
   // Only what changed is painted again: an idle game paints nothing.
   for (int c = 1; c <= Zellen; ++c)
@@ -364,6 +366,7 @@ void Kribbo1::Zeigen(const zeit::Zeigen& z) {
       Label3->setText(AnzeigeText(f.Label3));
       Label5->setText(AnzeigeText(f.Label5));
       Frame1->setVisible(f.Frame1);
+      PanelAnsagen();
       for (QLabel* l : Label1) l->repaint();
       break;
     }
@@ -395,6 +398,7 @@ void Kribbo1::RatZeigen(int blick) {
     lblNotiz->show();
     lblNotiz->raise();
     hilfe->raise();
+    Ansagen(lblNotiz);
     if (n.millisekunden > 0) notizUhr_->start(n.millisekunden);
     else notizUhr_->stop();
   }

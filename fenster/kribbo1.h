@@ -171,6 +171,13 @@ class Kribbo1 : public QWidget {
   void Nachholen();  // the input that waited, one at a time, in order
   static double Tageszeit();
   void Aufbauen();                                 // the controls at their logical places
+  // For a screen reader (kribbo1_zugang.cpp): every control's name and
+  // description in the player's language; Ansagen has a shown line read out,
+  // PanelAnsagen the success panel once each time it opens.
+  void ZugangBeschreiben();
+  void Ansagen(QWidget* w);
+  void PanelAnsagen();
+  bool panelAngesagt_ = false;
   void Ausfuehren(TastenBefehl b, int key);              // what a key of the table does
   QRect FigurRechteck() const;
   static QRect FigurRechteck(const Figur& f);

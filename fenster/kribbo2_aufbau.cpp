@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "board/kacheln.h"
 #include "board/leveltext.h"
+#include "board/sprache.h"
 #include "fenster/kribbo2.h"
 #include "fenster/tasten.h"
 #include "media/bilder.h"
@@ -142,6 +144,25 @@ void Kribbo2::Aufbauen() {
   imgEnde->setToolTip(tr("Zurück"));
   imgEnde->installEventFilter(this);
 
+  // For a screen reader: names and descriptions in the player's language.
+  setAccessibleName(tr("Kribbo Editor"));
+  setAccessibleDescription(tr("Level-Editor: eine Kachel in der Palette wählen, dann auf das Brett malen."));
+  LblLeiste->setAccessibleName(tr("Palette"));
+  LblLeiste->setAccessibleDescription(TastenTipp());
+  for (int code = 0; code < KachelAnzahl; ++code) {
+    QLabel* bild = imgBild[static_cast<std::size_t>(code)];
+    if (!bild) continue;
+    bild->setAccessibleName(Qt8(Sprachtext("Kachel", KachelArtVon(code)->name.data())));
+    bild->setAccessibleDescription(bild->toolTip());
+  }
+  Text1->setAccessibleName(tr("Levelnummer"));
+  Text1->setAccessibleDescription(Text1->toolTip());
+  cmdSichern->setAccessibleDescription(tr("Sichert die Zeichnung als Level; fragt nach der Nummer, wenn sie noch keine hat."));
+  cmdLöschen->setAccessibleDescription(tr("Löscht den gewählten Level aus dem Ordner Kribbo."));
+  File1->setAccessibleName(tr("Gesicherte Level"));
+  File1->setAccessibleDescription(tr("Ein Klick lädt den Level in den Editor."));
+  imgEnde->setAccessibleName(tr("Zurück"));
+  imgEnde->setAccessibleDescription(tr("Schließt den Editor."));
 }
 
 }  // namespace kribbo

@@ -590,6 +590,26 @@ Kept for the next start.</translation>
         <source>Nicht gespeichert: %1 lässt sich nicht schreiben.</source>
         <translation>Not saved: %1 cannot be written.</translation>
     </message>
+    <message>
+        <source>Sound, Farbzeichen, Levelübersicht und Sprache des Spiels.</source>
+        <translation>Sound, colour marks, level overview and language of the game.</translation>
+    </message>
+    <message>
+        <source>Das Spiel bleibt stumm.</source>
+        <translation>The game stays silent.</translation>
+    </message>
+    <message>
+        <source>Das Spiel spielt seine Klänge.</source>
+        <translation>The game plays its sounds.</translation>
+    </message>
+    <message>
+        <source>Muster der Farbzeichen</source>
+        <translation>Sample of the colour marks</translation>
+    </message>
+    <message>
+        <source>Rote Kugel mit Kreis, blaue Kugel mit Kreuz, gelbe Kugel mit Dreieck.</source>
+        <translation>Red ball with a circle, blue ball with a cross, yellow ball with a triangle.</translation>
+    </message>
 </context>
 <context>
     <name>kribbo::Hilfe</name>
@@ -704,6 +724,118 @@ Leertaste Pause · ←/→ Schritt · Pos1/Ende · +/− Tempo · Eingabe übern
         <translation>
 Space pause · ←/→ step · Home/End · +/− speed · Enter take over · Esc stop</translation>
     </message>
+    <message>
+        <source>Kribbo</source>
+        <translation>Kribbo</translation>
+    </message>
+    <message>
+        <source>Spielbrett mit 20 mal 11 Feldern. Pfeiltasten bewegen die Figur, H gibt einen Hinweis, F1 zeigt die Hilfe.</source>
+        <translation>Game board of 20 by 11 fields. The arrow keys move the figure, H gives a hint, F1 shows the help.</translation>
+    </message>
+    <message>
+        <source>Den Level von vorn beginnen (Strg+N).</source>
+        <translation>Start the level over (Ctrl+N).</translation>
+    </message>
+    <message>
+        <source>Öffnet das Tastenfeld für den Geheimcode eines Levels (Strg+G).</source>
+        <translation>Opens the keypad for a level&apos;s secret code (Ctrl+G).</translation>
+    </message>
+    <message>
+        <source>Beendet das Spiel (Strg+Q).</source>
+        <translation>Quits the game (Ctrl+Q).</translation>
+    </message>
+    <message>
+        <source>Der Level, der gerade gespielt wird.</source>
+        <translation>The level being played.</translation>
+    </message>
+    <message>
+        <source>Züge und Schübe in diesem Level.</source>
+        <translation>Moves and pushes in this level.</translation>
+    </message>
+    <message>
+        <source>Level gelöst</source>
+        <translation>Level solved</translation>
+    </message>
+    <message>
+        <source>Erfolgsmeldung mit dem Geheimcode des nächsten Levels.</source>
+        <translation>Success panel with the next level&apos;s secret code.</translation>
+    </message>
+    <message>
+        <source>Wofür der Geheimcode darunter gilt.</source>
+        <translation>What the secret code below is for.</translation>
+    </message>
+    <message>
+        <source>Der Geheimcode des nächsten Levels.</source>
+        <translation>The next level&apos;s secret code.</translation>
+    </message>
+    <message>
+        <source>Züge und Schübe dieser Lösung.</source>
+        <translation>Moves and pushes of this solution.</translation>
+    </message>
+    <message>
+        <source>Weiter zum nächsten Level (Eingabe).</source>
+        <translation>On to the next level (Enter).</translation>
+    </message>
+    <message>
+        <source>Tastenfeld</source>
+        <translation>Keypad</translation>
+    </message>
+    <message>
+        <source>Geheimcode mit den Ziffern 0 bis 9 tippen, Eingabe prüft, Esc schließt.</source>
+        <translation>Type a secret code with the digits 0 to 9; Enter checks it, Esc closes.</translation>
+    </message>
+    <message>
+        <source>Anleitung zum Tastenfeld.</source>
+        <translation>How to use the keypad.</translation>
+    </message>
+    <message>
+        <source>Getippter Geheimcode</source>
+        <translation>Typed secret code</translation>
+    </message>
+    <message>
+        <source>Die bisher getippten Ziffern.</source>
+        <translation>The digits typed so far.</translation>
+    </message>
+    <message>
+        <source>Geheimcode prüfen</source>
+        <translation>Check secret code</translation>
+    </message>
+    <message>
+        <source>Startet den Level, zu dem der getippte Geheimcode gehört (Eingabe).</source>
+        <translation>Starts the level the typed secret code belongs to (Enter).</translation>
+    </message>
+    <message>
+        <source>Hinweis oder Sackgasse: was das Spiel zur Lage sagt.</source>
+        <translation>Hint or dead end: what the game says about the position.</translation>
+    </message>
+    <message>
+        <source>Meldung zum Fortschritt.</source>
+        <translation>A message about the progress.</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Tasten und Kacheln. Eine beliebige Taste schließt die Hilfe.</source>
+        <translation>Keys and tiles. Any key closes the help.</translation>
+    </message>
+    <message>
+        <source>Levelübersicht</source>
+        <translation>Level overview</translation>
+    </message>
+    <message>
+        <source>Level und Levelsätze wählen; Eingabe spielt, Esc kehrt zurück.</source>
+        <translation>Choose levels and level sets; Enter plays, Esc goes back.</translation>
+    </message>
+    <message>
+        <source>Ziffer %1</source>
+        <translation>Digit %1</translation>
+    </message>
+    <message>
+        <source>Tippt die Ziffer %1 in den Geheimcode.</source>
+        <translation>Types the digit %1 into the secret code.</translation>
+    </message>
 </context>
 <context>
     <name>kribbo::Kribbo2</name>
@@ -792,6 +924,38 @@ The file Kribbo/%2 is removed; the drawing stays in the editor.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Level-Editor: eine Kachel in der Palette wählen, dann auf das Brett malen.</source>
+        <translation>Level editor: choose a tile in the palette, then paint on the board.</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Levelnummer</source>
+        <translation>Level number</translation>
+    </message>
+    <message>
+        <source>Sichert die Zeichnung als Level; fragt nach der Nummer, wenn sie noch keine hat.</source>
+        <translation>Saves the drawing as a level; asks for a number if it has none yet.</translation>
+    </message>
+    <message>
+        <source>Löscht den gewählten Level aus dem Ordner Kribbo.</source>
+        <translation>Deletes the chosen level from the folder Kribbo.</translation>
+    </message>
+    <message>
+        <source>Gesicherte Level</source>
+        <translation>Saved levels</translation>
+    </message>
+    <message>
+        <source>Ein Klick lädt den Level in den Editor.</source>
+        <translation>A click loads the level into the editor.</translation>
+    </message>
+    <message>
+        <source>Schließt den Editor.</source>
+        <translation>Closes the editor.</translation>
     </message>
 </context>
 <context>
