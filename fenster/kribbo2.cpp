@@ -255,14 +255,14 @@ void Kribbo2::Einfuegen() {
   modell_.StrichEnde();
   const std::string text = QGuiApplication::clipboard()->text().toStdString();
   if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
-    Melde(EditorFehler{"Einfügen: Die Zwischenablage enthält keinen Text.\nDie Zeichnung bleibt, wie sie war."});
+    Melde(EditorFehler{tr("Einfügen: Die Zwischenablage enthält keinen Text.\nDie Zeichnung bleibt, wie sie war.").toStdString()});
     return;
   }
   std::vector<std::string> hinweise;
   DateiFehler fehler;
   const auto codes = LevelAusZwischenablage(text, &hinweise, &fehler);
   if (!codes) {
-    Melde(EditorFehler{"Einfügen: " + fehler.grund + "\nDie Zeichnung bleibt, wie sie war."});
+    Melde(EditorFehler{tr("Einfügen: %1\nDie Zeichnung bleibt, wie sie war.").arg(Qt8(fehler.grund)).toStdString()});
     return;
   }
   modell_.Einsetzen(*codes);

@@ -1,11 +1,11 @@
 #include "fortschritt/fuehrung.h"
 
-#include "board/sprache.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <utility>
+
+#include "board/sprache.h"
 
 namespace kribbo {
 

@@ -49,6 +49,89 @@
     </message>
 </context>
 <context>
+    <name>Fehler</name>
+    <message>
+        <source>Datei oder Ordner nicht gefunden</source>
+        <translation>No such file or folder</translation>
+    </message>
+    <message>
+        <source>Zugriff verweigert</source>
+        <translation>Access denied</translation>
+    </message>
+    <message>
+        <source>Vorgang nicht erlaubt</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem ist schreibgeschützt</source>
+        <translation>The file system is read-only</translation>
+    </message>
+    <message>
+        <source>Kein Platz mehr auf dem Datenträger</source>
+        <translation>No space left on the device</translation>
+    </message>
+    <message>
+        <source>Speicherkontingent überschritten</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß</source>
+        <translation>The file is too large</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner, keine Datei</source>
+        <translation>That is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfads ist kein Ordner</source>
+        <translation>A part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist zu lang</source>
+        <translation>The file name is too long</translation>
+    </message>
+    <message>
+        <source>Die Datei wird gerade benutzt</source>
+        <translation>The file is in use</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausgabefehler beim Zugriff auf den Datenträger</source>
+        <translation>Input/output error on the device</translation>
+    </message>
+    <message>
+        <source>Zu viele symbolische Verknüpfungen</source>
+        <translation>Too many symbolic links</translation>
+    </message>
+    <message>
+        <source>Zu viele offene Dateien</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Das Gerät gibt es nicht</source>
+        <translation>No such device</translation>
+    </message>
+    <message>
+        <source>Die Datei gibt es schon</source>
+        <translation>The file exists already</translation>
+    </message>
+    <message>
+        <source>Über Dateisystemgrenzen hinweg nicht möglich</source>
+        <translation>Not possible across file systems</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Ungültiges Argument</source>
+        <translation>Invalid argument</translation>
+    </message>
+    <message>
+        <source>Der Ordner ist nicht leer</source>
+        <translation>The folder is not empty</translation>
+    </message>
+</context>
+<context>
     <name>Kachel</name>
     <message>
         <source>Boden</source>
@@ -387,6 +470,119 @@
     <message>
         <source>nach links</source>
         <translation>left</translation>
+    </message>
+</context>
+<context>
+    <name>Pruefung</name>
+    <message>
+        <source>Kein Startfeld (Code 10 oder 26): das Spiel zeigt das Ersatzbrett.</source>
+        <translation>No start (code 10 or 26): the game shows the fallback board.</translation>
+    </message>
+    <message>
+        <source>Startfeld in Zelle (1,1): das Spiel zeigt das Ersatzbrett.</source>
+        <translation>Start in cell (1,1): the game shows the fallback board.</translation>
+    </message>
+    <message>
+        <source>Zelle (1,1) ist im Spiel leer (Code %1): das Spiel zeigt das Ersatzbrett.</source>
+        <translation>Cell (1,1) is empty in the game (code %1): the game shows the fallback board.</translation>
+    </message>
+    <message>
+        <source>Kein Ziel (Code 7): der Level kann nicht gelöst werden.</source>
+        <translation>No goal (code 7): the level cannot be solved.</translation>
+    </message>
+    <message>
+        <source>Randzelle ist</source>
+        <translation>edge cell is</translation>
+    </message>
+    <message>
+        <source>Randzellen sind</source>
+        <translation>edge cells are</translation>
+    </message>
+    <message>
+        <source> keine Mauer: </source>
+        <translation> not a wall: </translation>
+    </message>
+    <message>
+        <source>Zelle mit Code</source>
+        <translation>cell with a code</translation>
+    </message>
+    <message>
+        <source>Zellen mit Codes</source>
+        <translation>cells with codes</translation>
+    </message>
+    <message>
+        <source> außerhalb %1: </source>
+        <translation> outside %1: </translation>
+    </message>
+    <message>
+        <source>%1 Fahnen: nur zwei bilden ein Paar, jede weitere bleibt stehen und der Level ist nie gelöst.</source>
+        <translation>%1 flags: only two make a pair, every other one stays and the level is never solved.</translation>
+    </message>
+    <message>
+        <source>%1 Startfelder: das letzte (rechts, dann unten) gilt.</source>
+        <translation>%1 starts: the last one (right, then down) counts.</translation>
+    </message>
+    <message>
+        <source>Nur eine Fahne: sie dreht sich, bis der Level endet.</source>
+        <translation>Only one flag: it turns until the level ends.</translation>
+    </message>
+    <message>
+        <source>Unlösbar: %1</source>
+        <translation>Unsolvable: %1</translation>
+    </message>
+    <message>
+        <source>Stellung</source>
+        <translation>position</translation>
+    </message>
+    <message>
+        <source>Stellungen</source>
+        <translation>positions</translation>
+    </message>
+    <message>
+        <source>Speichergrenze des Lösers erreicht, bevor eine Lösung gefunden war (%1).</source>
+        <translation>The solver&apos;s memory limit was reached before a solution was found (%1).</translation>
+    </message>
+    <message>
+        <source>Keine Lösung innerhalb der Grenzen des Lösers gefunden (%1).</source>
+        <translation>No solution found within the solver&apos;s limits (%1).</translation>
+    </message>
+    <message>
+        <source>Unlösbar: keine Folge von Zügen erreicht das Ziel (%1 durchsucht).</source>
+        <translation>Unsolvable: no sequence of moves reaches the goal (%1 searched).</translation>
+    </message>
+    <message>
+        <source>%1 ist spielbar.
+Kürzeste Lösung: %2</source>
+        <translation>%1 is playable.
+Shortest solution: %2</translation>
+    </message>
+    <message>
+        <source>Zug</source>
+        <translation>move</translation>
+    </message>
+    <message>
+        <source>Züge</source>
+        <translation>moves</translation>
+    </message>
+    <message>
+        <source>%1: Innerhalb der Grenzen des Lösers wurde keine Lösung gefunden; ob es eine gibt, bleibt offen.</source>
+        <translation>%1: no solution was found within the solver&apos;s limits; whether there is one stays open.</translation>
+    </message>
+    <message>
+        <source>%1 hat keine Fehler.</source>
+        <translation>%1 has no faults.</translation>
+    </message>
+    <message>
+        <source>%1 ist so nicht spielbar:</source>
+        <translation>%1 cannot be played like this:</translation>
+    </message>
+    <message>
+        <source>
+
+Hinweise:</source>
+        <translation>
+
+Notes:</translation>
     </message>
 </context>
 <context>
@@ -956,6 +1152,18 @@ The file Kribbo/%2 is removed; the drawing stays in the editor.</translation>
     <message>
         <source>Schließt den Editor.</source>
         <translation>Closes the editor.</translation>
+    </message>
+    <message>
+        <source>Einfügen: Die Zwischenablage enthält keinen Text.
+Die Zeichnung bleibt, wie sie war.</source>
+        <translation>Paste: the clipboard holds no text.
+The drawing stays as it was.</translation>
+    </message>
+    <message>
+        <source>Einfügen: %1
+Die Zeichnung bleibt, wie sie war.</source>
+        <translation>Paste: %1
+The drawing stays as it was.</translation>
     </message>
 </context>
 <context>
