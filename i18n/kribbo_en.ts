@@ -49,6 +49,101 @@
     </message>
 </context>
 <context>
+    <name>Editor</name>
+    <message>
+        <source>Der Ordner &quot;%1&quot; fehlt.</source>
+        <translation>The folder &quot;%1&quot; is missing.</translation>
+    </message>
+    <message>
+        <source>Der Level kann nicht ausprobiert werden: Der Ordner %1 lässt sich nicht anlegen.
+Grund: %2</source>
+        <translation>The level cannot be tried: the folder %1 cannot be made.
+Reason: %2</translation>
+    </message>
+    <message>
+        <source>Der Level kann nicht ausprobiert werden.
+Datei: %1
+Grund: %2</source>
+        <translation>The level cannot be tried.
+File: %1
+Reason: %2</translation>
+    </message>
+    <message>
+        <source>Der Level kann nicht ausprobiert werden: Im Ordner für temporäre Dateien (%1) lässt sich kein Ordner anlegen.
+Grund: %2</source>
+        <translation>The level cannot be tried: no folder can be made in the folder for temporary files (%1).
+Reason: %2</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>%1 wurde nicht geladen: %2</source>
+        <translation>%1 was not loaded: %2</translation>
+    </message>
+    <message>
+        <source>%1 wurde nicht geladen.
+Datei: %2
+Grund: %3</source>
+        <translation>%1 was not loaded.
+File: %2
+Reason: %3</translation>
+    </message>
+    <message>
+        <source>%1 wurde nicht gesichert: Ein Levelname besteht nur aus Ziffern.</source>
+        <translation>%1 was not saved: a level&apos;s name is made of digits only.</translation>
+    </message>
+    <message>
+        <source>%1 wurde nicht gesichert: %2</source>
+        <translation>%1 was not saved: %2</translation>
+    </message>
+    <message>
+        <source>%1 wurde nicht gesichert.
+Datei: %2
+Grund: %3</source>
+        <translation>%1 was not saved.
+File: %2
+Reason: %3</translation>
+    </message>
+    <message>
+        <source>%1 wurde gesichert (%2), aber die Zusatzdatei %3 wurde nicht geschrieben.</source>
+        <translation>%1 was saved (%2), but the side file %3 was not written.</translation>
+    </message>
+    <message>
+        <source>
+Grund: </source>
+        <translation>
+Reason: </translation>
+    </message>
+    <message>
+        <source>Die Levelnummer %1 ist größer als 2147483647.</source>
+        <translation>The level number %1 is larger than 2147483647.</translation>
+    </message>
+    <message>
+        <source>Level %1 wurde nicht gelöscht.
+Datei: %2
+Grund: %3</source>
+        <translation>Level %1 was not deleted.
+File: %2
+Reason: %3</translation>
+    </message>
+    <message>
+        <source>Die Levelliste kann nicht gelesen werden: %1
+Ohne ihn kann kein Level gesichert oder geladen werden.</source>
+        <translation>The level list cannot be read: %1
+Without that folder no level can be saved or loaded.</translation>
+    </message>
+    <message>
+        <source>Die Levelliste kann nicht gelesen werden.
+Ordner: %1
+Grund: %2</source>
+        <translation>The level list cannot be read.
+Folder: %1
+Reason: %2</translation>
+    </message>
+</context>
+<context>
     <name>Fehler</name>
     <message>
         <source>Datei oder Ordner nicht gefunden</source>
