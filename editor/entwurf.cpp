@@ -39,7 +39,7 @@ bool OrdnerDa(const fs::path& p) {
 }
 
 std::string OrdnerFehlt(const fs::path& ordner) {
-  return Einsetzen(Sprachtext("Editor", "Der Ordner \"%1\" fehlt."), {Zeige(ordner)});
+  return kribbo::Einsetzen(Sprachtext("Editor", "Der Ordner \"%1\" fehlt."), {Zeige(ordner)});
 }
 
 bool EndetAufLev(const std::string& name) {
@@ -303,11 +303,11 @@ EditorErgebnis EditorModell::ProbeLevelsatzAnlegen(const fs::path& ordner) const
   std::error_code ec;
   fs::create_directories(level, ec);
   if (ec) {
-    return EditorFehler{Einsetzen(Sprachtext("Editor", "Der Level kann nicht ausprobiert werden: Der Ordner %1 lässt sich nicht anlegen.\nGrund: %2"), {Zeige(level), SystemGrund(ec.value())})};
+    return EditorFehler{kribbo::Einsetzen(Sprachtext("Editor", "Der Level kann nicht ausprobiert werden: Der Ordner %1 lässt sich nicht anlegen.\nGrund: %2"), {Zeige(level), SystemGrund(ec.value())})};
   }
   DateiFehler df;
   if (!LevelSchreiben(level / "1.lev", Entwurf, &df)) {
-    return EditorFehler{Einsetzen(Sprachtext("Editor", "Der Level kann nicht ausprobiert werden.\nDatei: %1\nGrund: %2"), {Zeige(level / "1.lev"), df.grund})};
+    return EditorFehler{kribbo::Einsetzen(Sprachtext("Editor", "Der Level kann nicht ausprobiert werden.\nDatei: %1\nGrund: %2"), {Zeige(level / "1.lev"), df.grund})};
   }
   return {};
 }
@@ -324,7 +324,7 @@ EditorErgebnis EditorModell::ProbeLevelsatzAnlegen(fs::path* ordner) const {
   std::string muster = ZwischenMuster(ProbeOrt());
   if (::mkdtemp(muster.data()) == nullptr) {
     const int err = errno;
-    return EditorFehler{Einsetzen(
+    return EditorFehler{kribbo::Einsetzen(
         Sprachtext("Editor", "Der Level kann nicht ausprobiert werden: Im Ordner für temporäre Dateien (%1) lässt sich kein "
                              "Ordner anlegen.\nGrund: %2"),
         {Zeige(fs::path(muster).parent_path()), SystemGrund(err)})};
@@ -348,14 +348,14 @@ EditorErgebnis EditorModell::File1_Click(const std::string& datei) {
 EditorErgebnis EditorModell::Laden() {
   if (File1Wahl.empty()) return {};
   const fs::path pfad = LevelOrdner() / File1Wahl;
-  const std::string wer = Einsetzen(Sprachtext("Editor", "Level %1"), {LevelNameVon(File1Wahl)});
+  const std::string wer = kribbo::Einsetzen(Sprachtext("Editor", "Level %1"), {LevelNameVon(File1Wahl)});
   if (!OrdnerDa(LevelOrdner())) {
-    return EditorFehler{Einsetzen(Sprachtext("Editor", "%1 wurde nicht geladen: %2"), {wer, OrdnerFehlt(LevelOrdner())})};
+    return EditorFehler{kribbo::Einsetzen(Sprachtext("Editor", "%1 wurde nicht geladen: %2"), {wer, OrdnerFehlt(LevelOrdner())})};
   }
   DateiFehler df;
   const auto codes = LevelLesen(pfad, &df);
   if (!codes) {
-    return EditorFehler{Einsetzen(Sprachtext("Editor", "%1 wurde nicht geladen.\nDatei: %2\nGrund: %3"), {wer, Zeige(pfad), df.grund})};
+    return EditorFehler{kribbo::Einsetzen(Sprachtext("Editor", "%1 wurde nicht geladen.\nDatei: %2\nGrund: %3"), {wer, Zeige(pfad), df.grund})};
   }
   for (EntwurfX = 1; EntwurfX <= Spalten; ++EntwurfX) {
     for (EntwurfY = 1; EntwurfY <= Zeilen; ++EntwurfY) {
@@ -395,17 +395,17 @@ EditorErgebnis EditorModell::Sichern() {
     return {};
   }
   const std::string name = Text1;
-  const std::string wer = Einsetzen(Sprachtext("Editor", "Level %1"), {name});
+  const std::string wer = kribbo::Einsetzen(Sprachtext("Editor", "Level %1"), {name});
   if (!NurZiffern(name)) {
-    return EditorFehler{Einsetzen(Sprachtext("Editor", "%1 wurde nicht gesichert: Ein Levelname besteht nur aus Ziffern."), {wer})};
+    return EditorFehler{kribbo::Einsetzen(Sprachtext("Editor", "%1 wurde nicht gesichert: Ein Levelname besteht nur aus Ziffern."), {wer})};
   }
   const fs::path level = LevelOrdner() / (name + ".lev");
   if (!OrdnerDa(LevelOrdner())) {
-    return EditorFehler{Einsetzen(Sprachtext("Editor", "%1 wurde nicht gesichert: %2"), {wer, OrdnerFehlt(LevelOrdner())})};
+    return EditorFehler{kribbo::Einsetzen(Sprachtext("Editor", "%1 wurde nicht gesichert: %2"), {wer, OrdnerFehlt(LevelOrdner())})};
   }
   DateiFehler df;
   if (!LevelSchreiben(level, Entwurf, &df)) {
-    return EditorFehler{Einsetzen(Sprachtext("Editor", "%1 wurde nicht gesichert.\nDatei: %2\nGrund: %3"), {wer, Zeige(level), df.grund})};
+    return EditorFehler{kribbo::Einsetzen(Sprachtext("Editor", "%1 wurde nicht gesichert.\nDatei: %2\nGrund: %3"), {wer, Zeige(level), df.grund})};
   }
   Gesichert(name + ".lev");
   EditorErgebnis listenFehler = File1Auffrischen();
@@ -415,12 +415,12 @@ EditorErgebnis EditorModell::Sichern() {
 
   // From here on the level is saved; only the side file can still fail.
   const std::string gesichert =
-      Einsetzen(Sprachtext("Editor", "%1 wurde gesichert (%2), aber die Zusatzdatei %3 wurde nicht geschrieben."),
+      kribbo::Einsetzen(Sprachtext("Editor", "%1 wurde gesichert (%2), aber die Zusatzdatei %3 wurde nicht geschrieben."),
                 {wer, Zeige(level), Zeige(NebenDatei())});
   const std::string grund = Sprachtext("Editor", "\nGrund: ");
   const auto zahl = NameAlsZahl(name);
   if (!zahl) {
-    return EditorFehler{gesichert + grund + Einsetzen(Sprachtext("Editor", "Die Levelnummer %1 ist größer als 2147483647."), {name})};
+    return EditorFehler{gesichert + grund + kribbo::Einsetzen(Sprachtext("Editor", "Die Levelnummer %1 ist größer als 2147483647."), {name})};
   }
   if (!OrdnerDa(NebenDatei().parent_path())) {
     return EditorFehler{gesichert + grund + OrdnerFehlt(NebenDatei().parent_path())};
@@ -449,7 +449,7 @@ EditorErgebnis EditorModell::cmdLöschen_Click() {
   // unlink, not remove: a folder that happens to be called "x.lev" stays.
   if (::unlink(pfad.c_str()) != 0) {
     const int err = errno;
-    fehler = EditorFehler{Einsetzen(Sprachtext("Editor", "Level %1 wurde nicht gelöscht.\nDatei: %2\nGrund: %3"), {LevelNameVon(File1Wahl), Zeige(pfad), SystemGrund(err)})};
+    fehler = EditorFehler{kribbo::Einsetzen(Sprachtext("Editor", "Level %1 wurde nicht gelöscht.\nDatei: %2\nGrund: %3"), {LevelNameVon(File1Wahl), Zeige(pfad), SystemGrund(err)})};
   } else if (File1Wahl == levelDatei_) {
     gesichert_.reset();
     levelDatei_.clear();
@@ -463,7 +463,7 @@ EditorErgebnis EditorModell::File1Auffrischen() {
   const fs::path ordner = LevelOrdner();
   EditorErgebnis fehler;
   if (!OrdnerDa(ordner)) {
-    fehler = EditorFehler{Einsetzen(
+    fehler = EditorFehler{kribbo::Einsetzen(
         Sprachtext("Editor", "Die Levelliste kann nicht gelesen werden: %1\nOhne ihn kann kein Level gesichert oder geladen werden."),
         {OrdnerFehlt(ordner)})};
   } else {
@@ -475,7 +475,7 @@ EditorErgebnis EditorModell::File1Auffrischen() {
       File1.push_back(name);
     }
     if (ec) {
-      fehler = EditorFehler{Einsetzen(Sprachtext("Editor", "Die Levelliste kann nicht gelesen werden.\nOrdner: %1\nGrund: %2"), {Zeige(ordner), SystemGrund(ec.value())})};
+      fehler = EditorFehler{kribbo::Einsetzen(Sprachtext("Editor", "Die Levelliste kann nicht gelesen werden.\nOrdner: %1\nGrund: %2"), {Zeige(ordner), SystemGrund(ec.value())})};
     }
     std::sort(File1.begin(), File1.end(), DateiVorDatei);
   }

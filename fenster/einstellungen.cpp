@@ -151,6 +151,7 @@ Einstellungen::Einstellungen(QWidget* parent) : QWidget(parent, Qt::Window) {
   chkAlleOffen->setAccessibleDescription(chkAlleOffen->toolTip());
   cboSprache->setAccessibleName(tr("Sprache"));
   cboSprache->setAccessibleDescription(cboSprache->toolTip());
+  lblSprache->setAccessibleDescription(cboSprache->toolTip());
   connect(cboSprache, &QComboBox::activated, this, [this](int i) {
     const Sprache s = i == 1 ? Sprache::Englisch : Sprache::Deutsch;
     QString meldung;

@@ -152,7 +152,10 @@ void Kribbo1::Nachholen() {
 
 void Kribbo1::Abgleichen() {
   const Spielstand& s = spiel_->stand();
-  LblPuzzle->setText(AnzeigeText(s.LblPuzzle));
+  if (const QString level = AnzeigeText(s.LblPuzzle); level != LblPuzzle->text()) {
+    LblPuzzle->setText(level);
+    Ansagen(LblPuzzle, QAccessible::NameChanged);
+  }
   Label1[2]->setText(QString::fromStdString(s.erfolg.Label1_2));
   Label3->setText(AnzeigeText(s.erfolg.Label3));
   Label5->setText(AnzeigeText(s.erfolg.Label5));
@@ -398,7 +401,7 @@ void Kribbo1::RatZeigen(int blick) {
     lblNotiz->show();
     lblNotiz->raise();
     hilfe->raise();
-    Ansagen(lblNotiz);
+    Ansagen(lblNotiz, QAccessible::Alert);
     if (n.millisekunden > 0) notizUhr_->start(n.millisekunden);
     else notizUhr_->stop();
   }

@@ -50,9 +50,18 @@ void Kribbo1::ZugangBeschreiben() {
   }
 }
 
-void Kribbo1::Ansagen(QWidget* w) {
-  QAccessibleEvent meldung(w, QAccessible::Alert);
-  QAccessible::updateAccessibility(&meldung);
+namespace {
+AnsageHoerer gHoerer = nullptr;
+}
+
+void AnsagenMithoeren(AnsageHoerer hoerer) { gHoerer = hoerer; }
+
+void Ansagen(QWidget* w, QAccessible::Event art) {
+  if (art != QAccessible::NameChanged) {
+    QAccessibleEvent ereignis(w, art);
+    QAccessible::updateAccessibility(&ereignis);
+  }
+  if (gHoerer) gHoerer(w, art);
 }
 
 void Kribbo1::PanelAnsagen() {
@@ -70,7 +79,7 @@ void Kribbo1::PanelAnsagen() {
   if (panelAngesagt_ && Frame1->accessibleName() == name) return;
   Frame1->setAccessibleName(name);
   panelAngesagt_ = true;
-  Ansagen(Frame1);
+  Ansagen(Frame1, QAccessible::Alert);
 }
 
 }  // namespace kribbo

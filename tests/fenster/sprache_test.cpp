@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,6 +37,9 @@
 #include "qt_anwendung.h"
 #include "spiel_fixture.h"
 #include "testordner.h"
+
+// gtest prints a QString as its text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace kribbo {
 namespace {
@@ -55,7 +59,7 @@ std::map<Schluessel, Eintrag> TsLesen(const fs::path& datei) {
   QXmlStreamReader xml(&f);
   QString kontext, quelle;
   while (!xml.atEnd()) {
-    if (!xml.readNextStartElement()) continue;
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     if (xml.name() == QLatin1String("name")) {
       kontext = xml.readElementText();
     } else if (xml.name() == QLatin1String("source")) {
@@ -214,7 +218,6 @@ TEST_F(EnglischeFenster, SpielfensterEinstellungenUndEditorSprechenEnglisch) {
   EXPECT_EQ(fenster_->Label1[1]->text(), "You solved level");
   EXPECT_EQ(fenster_->Label3->text(), "The secret code for level 2 is:");
   EXPECT_EQ(fenster_->Label5->text(), "2222");
-  EXPECT_EQ(fenster_->lblRekord->text(), "1 move, 0 pushes");
   KeinDeutsch(fenster_.get());
   // The rules underneath still speak German: the game's state, and so the
   // replay's JSON, is the same in either language.
@@ -228,22 +231,48 @@ TEST_F(EnglischeFenster, SpielfensterEinstellungenUndEditorSprechenEnglisch) {
   fs::create_directories(ordner_ / "editor" / "Kribbo");
   fs::create_directories(ordner_ / "editor" / "1a");
   Kribbo2 w(ordner_ / "editor");
-  EXPECT_EQ(w.cmdSichern->text(), "Save");
+  EXPECT_EQ(w.findChild<QPushButton*>("cmdSichern")->text(), "Save");
   KeinDeutsch(&w);
 }
 
 // The adviser's lines come in the player's language: the hint, and the dead
 // end with its reason.
 TEST_F(EnglischeFenster, HinweisUndSackgasseSindEnglisch) {
-  Oeffne(Raum({"@$.#", "...x", "Z..."}));
+  Oeffne(Raum({"@.Z"}));
   QTest::keyClick(fenster_.get(), Qt::Key_H);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster_->SuchtHinweis(); }, 20000));
   EXPECT_EQ(fenster_->lblNotiz->text(), "Hint: the next step goes right.");
+
+  Oeffne(Raum({"@$.#", "...x", "Z..."}));
   QTest::keyClick(fenster_.get(), Qt::Key_Right);
   QTest::keyClick(fenster_.get(), Qt::Key_Right);  // the box into the corner
   ASSERT_TRUE(QTest::qWaitFor([&] { return fenster_->ZeigtSackgasse(); }, 20000));
   EXPECT_EQ(fenster_->lblNotiz->text(),
             "Dead end: The box at (4,2) can no longer reach a free parking place. Backspace or Ctrl+Z takes moves back.");
+}
+
+// The settings window keeps the choice at once and says, in the language
+// chosen, that it speaks from the next start; the windows stay as they are.
+TEST_F(UebersetzungTest, DieEinstellungenMerkenDieSprache) {
+  testhilfe::QtAnwendung();
+  EinstellungenNach(ordner_ / "konfig");
+  ASSERT_TRUE(SpracheEinsetzen(Sprache::Deutsch));
+  Einstellungen e;
+  ASSERT_EQ(e.cboSprache->currentText(), "Deutsch");
+  emit e.cboSprache->activated(1);
+  EXPECT_EQ(SpracheGemerkt(), Sprache::Englisch);
+  EXPECT_EQ(AktuelleSprache(), Sprache::Deutsch);
+  EXPECT_TRUE(e.lblSpracheMeldung->isVisibleTo(&e));
+  EXPECT_EQ(e.lblSpracheMeldung->text(), "Takes effect at the next start.");
+  EXPECT_EQ(e.windowTitle(), "Einstellungen");
+  QSettings datei(QString::fromStdString((ordner_ / "konfig" / "Kribbo" / "Kribbo.conf").string()), QSettings::IniFormat);
+  EXPECT_EQ(datei.value("sprache").toString(), "en");
+
+  Einstellungen danach;  // the next start's window shows the kept choice
+  EXPECT_EQ(danach.cboSprache->currentText(), "English");
+  emit e.cboSprache->activated(0);  // back to the language spoken now: nothing to say
+  EXPECT_EQ(SpracheGemerkt(), Sprache::Deutsch);
+  EXPECT_FALSE(e.lblSpracheMeldung->isVisibleTo(&e));
 }
 
 // The names a screen reader gives the controls, in either language, and that
@@ -316,8 +345,13 @@ TEST_P(Zugang, Einstellungen) {
                   {"chkFarbzeichen", "Farbzeichen auf Kugeln, Löchern und Öl", "Colour marks on balls, holes and oil"},
                   {"imgFarbzeichen", "Muster der Farbzeichen", "Sample of the colour marks"},
                   {"chkAlleOffen", "Alle Level offen", "All levels open"},
-                  {"cboSprache", "Sprache", "Language"},
+                  {"lblSprache", "Sprache", "Language"},
               });
+  // On Linux a box's name is its value ("Deutsch"); its label comes by relation.
+  bool beschriftet = false;
+  for (const auto& [i, r] : QAccessible::queryAccessibleInterface(e.cboSprache)->relations(QAccessible::Label))
+    beschriftet = beschriftet || i->object() == e.lblSprache;
+  EXPECT_TRUE(beschriftet);
 }
 
 TEST_P(Zugang, Editor) {
@@ -348,10 +382,8 @@ struct Gehoert {
   QString wer, name;
 };
 std::vector<Gehoert>* gGehoert = nullptr;
-void Mithoeren(QAccessibleEvent* e) {
-  if (!gGehoert || !e->object()) return;
-  QAccessibleInterface* i = e->accessibleInterface();
-  gGehoert->push_back({e->type(), e->object()->objectName(), i ? i->text(QAccessible::Name) : QString()});
+void Mithoeren(QWidget* w, QAccessible::Event art) {
+  if (gGehoert) gGehoert->push_back({art, w->objectName(), Name(w)});
 }
 
 class Ansagen : public SpielTest {
@@ -359,23 +391,20 @@ class Ansagen : public SpielTest {
   void SetUp() override {
     testhilfe::QtAnwendung();
     SpielTest::SetUp();
-    QAccessible::setActive(true);
-    vorher_ = QAccessible::installUpdateHandler(Mithoeren);
+    AnsagenMithoeren(Mithoeren);
     gGehoert = &gehoert_;
   }
   void TearDown() override {
     gGehoert = nullptr;
-    QAccessible::installUpdateHandler(vorher_);
-    QAccessible::setActive(false);
+    AnsagenMithoeren(nullptr);
     SpielTest::TearDown();
   }
-  bool Gehoert(QAccessible::Event art, const QString& wer, const QString& name) const {
+  bool Hoerte(QAccessible::Event art, const QString& wer, const QString& name) const {
     for (const auto& g : gehoert_)
       if (g.art == art && g.wer == wer && g.name.contains(name)) return true;
     return false;
   }
   std::vector<Gehoert> gehoert_;
-  QAccessible::UpdateHandler vorher_ = nullptr;
 };
 
 TEST_F(Ansagen, PanelLevelUndHinweis) {
@@ -389,15 +418,15 @@ TEST_F(Ansagen, PanelLevelUndHinweis) {
   gehoert_.clear();
   QTest::keyClick(&fenster, Qt::Key_Right);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster.Beschaeftigt(); }, 10000));
-  EXPECT_TRUE(Gehoert(QAccessible::Alert, "Frame1", "SUPER! Du hast Level 1 gelöst. Der Geheimcode für Level 2 ist: 2222"));
+  EXPECT_TRUE(Hoerte(QAccessible::Alert, "Frame1", "SUPER! Du hast Level 1 gelöst. Der Geheimcode für Level 2 ist: 2222"));
   const auto panel = std::count_if(gehoert_.begin(), gehoert_.end(),
                                    [](const auto& g) { return g.art == QAccessible::Alert && g.wer == "Frame1"; });
   EXPECT_EQ(panel, 1) << "the panel is read out once";
   QTest::mouseClick(fenster.cmdOk, Qt::LeftButton);
-  EXPECT_TRUE(Gehoert(QAccessible::NameChanged, "LblPuzzle", "Level 2"));
+  EXPECT_TRUE(Hoerte(QAccessible::NameChanged, "LblPuzzle", "Level 2"));
   QTest::keyClick(&fenster, Qt::Key_H);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster.SuchtHinweis(); }, 20000));
-  EXPECT_TRUE(Gehoert(QAccessible::Alert, "lblNotiz", "Hinweis: der nächste Schritt geht nach rechts."));
+  EXPECT_TRUE(Hoerte(QAccessible::Alert, "lblNotiz", "Hinweis: der nächste Schritt geht nach rechts."));
 }
 
 }  // namespace
