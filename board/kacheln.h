@@ -211,7 +211,9 @@ inline constexpr const KachelArt* KachelArtVon(int code) {
 }
 
 // A code a level file and the editor may hold.
-inline constexpr bool IstDateiCode(int c) { return KachelArtVon(c) != nullptr && !NurImSpiel(c); }
+// (By range, not by KachelArtVon's pointer: with the undefined-behaviour
+// checks on, a pointer comparison is no constant expression.)
+inline constexpr bool IstDateiCode(int c) { return c >= 0 && c < KachelAnzahl && !NurImSpiel(c); }
 
 // The codes of IstDateiCode for a message: "0..21, 25, 26".
 inline std::string DateiCodesText() {

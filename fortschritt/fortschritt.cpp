@@ -199,7 +199,8 @@ FortschrittGelesen FortschrittAusText(std::string_view text) {
         return fremd(nummer, "unbekanntes Wort „" + std::string(w[i]) + "“");
       }
     }
-    f.LevelAendern(*nr) = std::move(l);
+    // A line with nothing on it stands for an untouched level, as if it were missing.
+    if (!l.Leer()) f.LevelAendern(*nr) = std::move(l);
   }
   if (!kopf) return fremd(0, "keine Fortschrittsdatei von Kribbo");
   return g;

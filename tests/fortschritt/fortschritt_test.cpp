@@ -37,16 +37,29 @@ TEST(FortschrittText, RoundTripKeepsEveryLevelAndItsBests) {
   EXPECT_EQ(text.find("level 2 "), std::string::npos);
 }
 
-// A set's name with control characters in it (a damaged file) reads as it
-// would be written: the text written back reads the same.
-TEST(FortschrittText, ControlCharactersInTheSetNameReadAsSpaces) {
-  const std::string text("kribbo-fortschritt 1\nsatz Mic\0rel\x11stand\nlevel 1 geloest 2025-03-01\n", 67);
-  const FortschrittGelesen g = FortschrittAusText(text);
-  ASSERT_EQ(g.lage, FortschrittLage::Gelesen) << g.grund;
-  EXPECT_EQ(g.fortschritt.satz, "Mic rel stand");
-  const FortschrittGelesen wieder = FortschrittAusText(FortschrittText(g.fortschritt));
-  ASSERT_EQ(wieder.lage, FortschrittLage::Gelesen) << wieder.grund;
-  EXPECT_EQ(wieder.fortschritt, g.fortschritt);
+// Damaged but readable files read as they would be written, so the text
+// written back reads the same: control characters in the set's name stand as
+// spaces, a level line with nothing on it as an untouched level.
+TEST(FortschrittText, OddLinesReadAsTheyWouldBeWritten) {
+  struct Fall {
+    std::string text;
+    std::string satz;
+  };
+  const Fall faelle[] = {
+      {std::string("kribbo-fortschritt 1\nsatz Mic\0rel\x11stand\nlevel 2 geloest 2025-03-01\n", 67), "Mic rel stand"},
+      {"kribbo-fortschritt 1\nsatz Microban\nzuletzt 4\nlevel 1", "Microban"},
+      {"kribbo-fortschritt 1\nsatz M\nlevel 3\nlevel 2 code\n", "M"},
+  };
+  for (const Fall& fall : faelle) {
+    const FortschrittGelesen g = FortschrittAusText(fall.text);
+    ASSERT_EQ(g.lage, FortschrittLage::Gelesen) << g.grund;
+    EXPECT_EQ(g.fortschritt.satz, fall.satz);
+    EXPECT_TRUE(g.fortschritt.Level(1).Leer());
+    EXPECT_TRUE(g.fortschritt.Level(3).Leer());
+    const FortschrittGelesen wieder = FortschrittAusText(FortschrittText(g.fortschritt));
+    ASSERT_EQ(wieder.lage, FortschrittLage::Gelesen) << wieder.grund;
+    EXPECT_EQ(wieder.fortschritt, g.fortschritt) << fall.text;
+  }
 }
 
 TEST(FortschrittText, WhatASolutionBeats) {
