@@ -251,6 +251,34 @@ TEST_F(EnglischeFenster, HinweisUndSackgasseSindEnglisch) {
             "Dead end: The box at (4,2) can no longer reach a free parking place. Backspace or Ctrl+Z takes moves back.");
 }
 
+// The values go where the text's %1, %2 ... stand, in any order, once each
+// pass: a value holding "%1" stays as it is, a number without a value too.
+TEST(Einsetzen, WerteAnIhrePlaetze) {
+  struct Fall {
+    const char* text;
+    std::vector<std::string> werte;
+    const char* aus;
+  };
+  const Fall faelle[] = {
+      {"Level %1", {"7"}, "Level 7"},
+      {"%2 vor %1", {"a", "b"}, "b vor a"},
+      {"%1 und %1", {"x"}, "x und x"},
+      {"100% %1", {"voll"}, "100% voll"},
+      {"%1%", {"50"}, "50%"},
+      {"%3 fehlt", {"a"}, "%3 fehlt"},
+      {"%0 bleibt", {"a"}, "%0 bleibt"},
+      {"%1", {"%2"}, "%2"},
+  };
+  for (const Fall& f : faelle) {
+    std::string aus;
+    switch (f.werte.size()) {
+      case 1: aus = Einsetzen(f.text, {f.werte[0]}); break;
+      case 2: aus = Einsetzen(f.text, {f.werte[0], f.werte[1]}); break;
+    }
+    EXPECT_EQ(aus, f.aus) << f.text;
+  }
+}
+
 // The settings window keeps the choice at once and says, in the language
 // chosen, that it speaks from the next start; the windows stay as they are.
 TEST_F(UebersetzungTest, DieEinstellungenMerkenDieSprache) {
