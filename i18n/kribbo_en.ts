@@ -374,7 +374,7 @@ Reason: %2</translation>
     </message>
     <message>
         <source>Knopf: solange etwas darauf steht, sind die Falltüren offen</source>
-        <translation>Button: while something stands on it, the trapdoors are open</translation>
+        <translation>Button: trapdoors open while it is pressed</translation>
     </message>
     <message>
         <source>Falltür</source>
@@ -1396,7 +1396,7 @@ The drawing stays as it was.</translation>
     </message>
     <message>
         <source>Levelübersicht: Level und Levelsätze wählen</source>
-        <translation>Level overview: choose levels and level sets</translation>
+        <translation>Level overview: levels and sets</translation>
     </message>
     <message>
         <source>V</source>
