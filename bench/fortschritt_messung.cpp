@@ -106,6 +106,33 @@ int main(int argc, char** argv) {
   std::printf("  nur Text hin und zurück, ohne Datei: %.2f ms; 16 Bytes sicher schreiben (fsync und rename): %.2f ms\n",
               nurText, boden);
 
+  // What the game window waits for after a solved level (here: a typed
+  // code, which saves the same way): the write itself, or only the handing
+  // over to the writer's thread, which then writes with fsync and rename.
+  {
+    const SatzOrt satzOrt{"Satz", ordner / "Satz"};
+    FortschrittFuehrung direkt(ablage, satzOrt), hintergrund(ablage, satzOrt);
+    hintergrund.ImHintergrund();
+    int nr = 1;
+    std::vector<double> warten, ganz;
+    const double mitWarten = Median(runden, [&] { direkt.CodeGetippt(nr++); });
+    for (int i = 0; i < runden; ++i) {
+      const auto a = std::chrono::steady_clock::now();
+      hintergrund.CodeGetippt(nr++);
+      const auto b = std::chrono::steady_clock::now();
+      hintergrund.Abwarten();
+      const auto c = std::chrono::steady_clock::now();
+      warten.push_back(std::chrono::duration<double, std::milli>(b - a).count());
+      ganz.push_back(std::chrono::duration<double, std::milli>(c - a).count());
+    }
+    std::sort(warten.begin(), warten.end());
+    std::sort(ganz.begin(), ganz.end());
+    std::printf("Nach einem gelösten Level wartet das Fenster (Ziel: höchstens 5 ms):\n"
+                "  im eigenen Ablauf geschrieben        %7.2f ms\n"
+                "  an den Schreib-Ablauf übergeben      %7.2f ms  (bis auf der Platte: %.2f ms)\n",
+                mitWarten, warten[warten.size() / 2], ganz[ganz.size() / 2]);
+  }
+
   // The level list on that set: the model read from the folder, the window
   // opened and painted once (the pictures in view are drawn then).
   const std::vector<SatzOrt> saetze{{"Satz", ordner / "Satz"}};

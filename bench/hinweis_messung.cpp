@@ -1,9 +1,9 @@
 // How long the hint (H in the game) takes to answer. Walks every position
 // of every recorded solution of the shipped levels and of every Microban
 // level the fast search solves (its own answer, found first within
-// --max-seconds), asks for the next step there exactly as the game does
-// (SchnellLoesen with the hint's limits) and prints the distribution of the
-// time to answer: median, 90 %, 99 %, the largest, and the slowest positions.
+// --max-seconds), asks for the hint's first step there exactly as the game
+// does (HinweisLoesung with the hint's limits, then HinweisPlanen) and
+// prints the distribution of the time to answer: median, 90 %, 99 %, the largest, and the slowest positions.
 //
 //   hinweis_messung [--max-seconds S] [--jede N] [--ohne-microban] [--levels ORDNER] [--microban DATEI.txt]
 //
@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "berater/stufen.h"
 #include "formate/levelsatz.h"
 #include "formate/sokoban.h"
 #include "loeser/loeser.h"
@@ -104,7 +105,8 @@ int main(int argc, char** argv) {
       if (i % static_cast<size_t>(jede) == 0) {
         const kribbo::Spielzustand stellung = m.Zustand();
         const auto start = std::chrono::steady_clock::now();
-        const kribbo::LoeserErgebnis e = kribbo::SchnellLoesen(stellung, kribbo::HinweisGrenzen());
+        const kribbo::LoeserErgebnis e = kribbo::HinweisLoesung(stellung, kribbo::HinweisGrenzen());
+        if (e.geloest && !kribbo::HinweisPlanen(stellung, e.tasten)) ++falsch;
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         messungen.push_back({s, w.name + ", Taste " + std::to_string(i + 1)});
         if (!e.geloest) ++ohneAntwort;

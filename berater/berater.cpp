@@ -12,7 +12,6 @@ namespace kribbo {
 
 namespace {
 
-constexpr int kHinweisMs = 2500;
 constexpr int kKeinHinweisMs = 5000;
 
 // The position as the adviser compares it: the turning flag's frame is the
@@ -69,9 +68,9 @@ bool SpielBerater::Stellung(const Spielstand& s) {
     hinweisSuche_.Abbrechen();
   }
   sackgasse_.reset();
-  if (notiz_ != Notiz{} || hinweisZelle_ != 0) {
+  if (notiz_ != Notiz{} || stufe_ != 0) {
     notiz_ = {};
-    hinweisZelle_ = 0;
+    stufe_ = 0;
     Melden();
   }
   if (s.erfolg.Frame1 || s.LevelNr <= 0 || !HatZiel(s)) {
@@ -99,6 +98,11 @@ void SpielBerater::Hinweis(const Spielstand& s) {
     notiz_ = {SackgassenText(*sackgasse_), 0};
     return Melden();
   }
+  if (stufe_ > 0) {  // the same position: the hint's next step, at once
+    stufe_ = std::min(stufe_ + 1, 3);
+    return StufeZeigen();
+  }
+  if (sucht_) return;  // the answer is on its way
   if (!HatZiel(s)) {
     notiz_ = {Sprachtext("Berater", "Kein Hinweis: Auf diesem Brett gibt es kein Ziel."), kKeinHinweisMs};
     return Melden();
@@ -111,17 +115,25 @@ void SpielBerater::Hinweis(const Spielstand& s) {
     g.sekunden = gr.hinweisSekunden;
     g.bytes = std::min(g.bytes, gr.bytes);
     g.abbruch = &abbruch;
-    const LoeserErgebnis e = SchnellLoesen(stellung, g);
-    zusteller_([this, nr, e] { HinweisErhalten(nr, e); });
+    const LoeserErgebnis e = HinweisLoesung(stellung, g);
+    std::optional<HinweisPlan> plan;
+    if (e.geloest) plan = HinweisPlanen(stellung, e.tasten);
+    zusteller_([this, nr, e, plan] { HinweisErhalten(nr, e, plan); });
   });
   if (!gestartet) {
     notiz_ = {Sprachtext("Berater", "Kein Hinweis: Das System gibt keinen weiteren Ablauf für die Suche frei."), kKeinHinweisMs};
     return Melden();
   }
   sucht_ = true;
-  hinweisZelle_ = 0;
   notiz_ = {SucheText(), 0};
   Melden();
+}
+
+// The notice and the marks of the hint's step; at the last step the figure
+// turns toward the next key.
+void SpielBerater::StufeZeigen() {
+  notiz_ = {HinweisText(plan_, stufe_), 0};
+  Melden(stufe_ >= 3 ? kPfeile[plan_.pfeil].taste : 0);
 }
 
 void SpielBerater::HinweisAbbrechen() {
@@ -135,9 +147,12 @@ void SpielBerater::HinweisAbbrechen() {
 
 void SpielBerater::NotizAbgelaufen() {
   if (sackgasse_ || sucht_) return;  // these stay while the position does
-  if (notiz_ == Notiz{} && hinweisZelle_ == 0) return;
+  if (notiz_ == Notiz{}) return;
+  if (stufe_ > 0) {  // a notice of the window's own over a hint: the hint's words come back
+    notiz_ = {HinweisText(plan_, stufe_), 0};
+    return Melden();
+  }
   notiz_ = {};
-  hinweisZelle_ = 0;
   Melden();
 }
 
@@ -147,16 +162,13 @@ void SpielBerater::Mitteilen(const std::string& text) {
   Melden();
 }
 
-void SpielBerater::HinweisErhalten(std::uint64_t nr, const LoeserErgebnis& e) {
+void SpielBerater::HinweisErhalten(std::uint64_t nr, const LoeserErgebnis& e, const std::optional<HinweisPlan>& plan) {
   if (nr != hinweisNr_ || !sucht_) return;  // the player has gone on meanwhile
   sucht_ = false;
-  const Pfeil* p = e.geloest && !e.tasten.empty() ? PfeilFuer(e.tasten.front()) : nullptr;
-  if (p && stellung_) {
-    const int x = stellung_->SpielerX + p->dx, y = stellung_->SpielerY + p->dy;
-    hinweisZelle_ = AufBrett(x, y) ? ZellIndex(x, y) : 0;
-    notiz_ = {Einsetzen(Sprachtext("Berater", "Hinweis: der nächste Schritt geht %1."), {Sprachtext("Pfeil", p->richtung)}),
-              kHinweisMs};
-    return Melden(p->taste);
+  if (plan) {
+    plan_ = *plan;
+    stufe_ = 1;
+    return StufeZeigen();
   }
   if (sackgasse_) {
     notiz_ = {SackgassenText(*sackgasse_), 0};
@@ -178,7 +190,7 @@ void SpielBerater::SackgasseErhalten(std::uint64_t nr, const std::string& grund)
     ++hinweisNr_;
     hinweisSuche_.Abbrechen();
   }
-  hinweisZelle_ = 0;
+  stufe_ = 0;
   notiz_ = {SackgassenText(grund), 0};
   Melden();
 }

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "berater/hintergrund.h"
+#include "berater/stufen.h"
 #include "board/leveldatei.h"
 #include "game/stand.h"
 #include "werkzeuge/pruefung.h"
@@ -59,7 +60,11 @@ class SpielBerater {
 
   // H. While the success panel or the keypad is shown nothing happens. On a
   // position already proven dead, or a board without a goal, the answer comes
-  // at once; otherwise a search starts and the notice says so.
+  // at once; otherwise a search starts and the notice says so. Its answer is
+  // the hint's first step (the object the solution moves next); H again on
+  // the same position gives the second (where the coming run of pushes
+  // leaves it) and the third (the next step, the figure turned toward it),
+  // with no new search. A new position starts again at the first.
   void Hinweis(const Spielstand& s);
   // Any other key: a hint search still running is given up.
   void HinweisAbbrechen();
@@ -70,7 +75,13 @@ class SpielBerater {
   void Mitteilen(const std::string& text);
 
   const Notiz& notiz() const { return notiz_; }
-  int HinweisZelle() const { return hinweisZelle_; }
+  // The hint's step shown (0: none, 1 to 3) and its marks, as cells (0: none):
+  // the object from step 1 on, where it goes from step 2 on, the cell the
+  // next step leads onto at step 3.
+  int HinweisStufe() const { return stufe_; }
+  int HinweisObjekt() const { return stufe_ >= 1 ? plan_.objekt : 0; }
+  int HinweisZiel() const { return stufe_ >= 2 ? plan_.ziel : 0; }
+  int HinweisZelle() const { return stufe_ >= 3 ? plan_.schritt : 0; }
   bool SuchtHinweis() const { return sucht_; }
   bool Sackgasse() const { return sackgasse_.has_value(); }
 
@@ -79,7 +90,8 @@ class SpielBerater {
   static std::string SackgassenText(const std::string& grund);
 
  private:
-  void HinweisErhalten(std::uint64_t nr, const LoeserErgebnis& e);
+  void HinweisErhalten(std::uint64_t nr, const LoeserErgebnis& e, const std::optional<HinweisPlan>& plan);
+  void StufeZeigen();
   void SackgasseErhalten(std::uint64_t nr, const std::string& grund);
   void Melden(int blick = 0);
 
@@ -92,7 +104,8 @@ class SpielBerater {
   bool sucht_ = false;
   std::optional<std::string> sackgasse_;  // the proof for the position, once found
   Notiz notiz_;
-  int hinweisZelle_ = 0;
+  HinweisPlan plan_;  // for the position last seen, while stufe_ > 0
+  int stufe_ = 0;
   Hintergrund hinweisSuche_, sackgassenPruefung_;  // last: their jobs use the members above
 };
 

@@ -118,7 +118,10 @@ void Kribbo1::Durchfuehren(const std::function<void()>& f) {
   aufnahme_.uhr = Tageszeit();
   f();
   FortschrittNachEreignis();
-  if (berater_.Stellung(spiel_->stand())) MarkeWeg();
+  if (berater_.Stellung(spiel_->stand())) {
+    MarkeWeg();
+    ToteAbgleichen();
+  }
   abspieler_->Abspielen(aufnahme_.Nehmen());
 }
 
@@ -180,7 +183,10 @@ void Kribbo1::Abgleichen() {
   }
   gezeigt_ = s;
   FortschrittAbgleichen();
-  if (berater_.Stellung(s)) MarkeWeg();  // the push marks belong to the old position
+  if (berater_.Stellung(s)) {  // the push marks belong to the old position
+    MarkeWeg();
+    ToteAbgleichen();
+  }
 }
 
 void Kribbo1::Neumalen(const QRect& logisch) {
@@ -223,17 +229,14 @@ void Kribbo1::paintEvent(QPaintEvent* e) {
     const Bild b = s.img[static_cast<size_t>(c)];
     if (b != Bild::Keins) p.drawPixmap(r.topLeft(), bilder.Pixmap(b));
   }
+  ToteMalen(p);  // over the cells, under the figure
   if (s.linie.sichtbar) {
     p.setPen(QPen(QColor(255, 0, 0), 1, Qt::DotLine));
     p.drawLine(QPointF(s.linie.X1(), s.linie.Y1()), QPointF(s.linie.X2(), s.linie.Y2()));
   }
   if (s.imgAni.sichtbar) p.drawPixmap(ZellRechteck(s.imgAni.zelle).topLeft(), bilder.Pixmap(s.imgAni.bild));
   if (s.figur.BoingZelle > 0) p.drawPixmap(FigurRechteck(s.figur).topLeft(), bilder.Pixmap(s.figur.Boing));
-  if (hinweisGemalt_ > 0) {  // the cell the hint's step leads onto
-    p.setPen(QPen(QColor(255, 230, 0), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(ZellRechteck(hinweisGemalt_)).adjusted(1, 1, -1, -1));
-  }
+  HinweisMalen(p);
   MarkenMalen(p);
 }
 
@@ -257,17 +260,19 @@ void Kribbo1::keyPressEvent(QKeyEvent* e) {
   }
   e->accept();
   const int k = e->key();
-  if (k != Qt::Key_H) berater_.HinweisAbbrechen();  // a key meanwhile: the player goes on alone
+  if (k != Qt::Key_H && k != Qt::Key_T) berater_.HinweisAbbrechen();  // a key meanwhile: the player goes on alone
   if (GangUnterbrechen()) return;  // a key during a click's walk only stops it
   if (hilfe->isVisible()) {
-    // Any key closes the help and does nothing else; a modifier alone does not count.
-    if (k != Qt::Key_Shift && k != Qt::Key_Control && k != Qt::Key_Alt && k != Qt::Key_Meta && k != Qt::Key_AltGr)
+    // Page Down, Page Up and F1 turn its page; any other key closes the help
+    // and does nothing else; a modifier alone does not count.
+    if (k != Qt::Key_Shift && k != Qt::Key_Control && k != Qt::Key_Alt && k != Qt::Key_Meta && k != Qt::Key_AltGr &&
+        !hilfe->Taste(k))
       hilfe->hide();
     return;
   }
   if (ListeNimmt(e)) return;
   if (k == Qt::Key_Escape && !SchubZiele().empty()) return MarkeWeg();
-  if (VorfuehrungTaste(k)) return;
+  if (VorfuehrungTaste(k, static_cast<int>(e->modifiers()))) return;
   const Spielstand& s = spiel_->stand();
   const TastenLage lage{s.erfolg.Frame1, s.tastenfeld.frmPasswort, vollbild_};
   if (const auto befehl = TasteDeuten(k, static_cast<int>(e->modifiers()), lage)) Ausfuehren(*befehl, k);
@@ -292,16 +297,14 @@ void Kribbo1::Ausfuehren(TastenBefehl b, int key) {
     case TastenBefehl::Hinweis:
       if (!endet_) berater_.Hinweis(spiel_->stand());
       return;
+    case TastenBefehl::ToteFelder: return ToteUmschalten();
     case TastenBefehl::Liste: return ListeOeffnen();
     case TastenBefehl::Weiter: return spiel(&Spiel::cmdOK_Click);
     case TastenBefehl::Ziffer: return Handler([this, key] { spiel_->cmdPass_Click(key - Qt::Key_0); });
     case TastenBefehl::ZifferWeg: return spiel(&Spiel::ZifferZuruecknehmen);
     case TastenBefehl::CodeOk: return CodeBestaetigen();
     case TastenBefehl::TastenfeldZu: return spiel(&Spiel::TastenfeldSchliessen);
-    case TastenBefehl::Hilfe:
-      hilfe->show();
-      hilfe->raise();
-      return;
+    case TastenBefehl::Hilfe: return hilfe->Zeigen();
     case TastenBefehl::Vollbild:
     case TastenBefehl::VollbildAus: return VollbildUmschalten();
     case TastenBefehl::Groesse:
@@ -310,6 +313,7 @@ void Kribbo1::Ausfuehren(TastenBefehl b, int key) {
       return;
     case TastenBefehl::Passend: return Zoomen(0);
     case TastenBefehl::Vorfuehren: return VorfuehrungStarten();
+    case TastenBefehl::LoesungenSpeichern: return LoesungenSpeichern();
   }
 }
 
@@ -405,11 +409,7 @@ void Kribbo1::RatZeigen(int blick) {
     if (n.millisekunden > 0) notizUhr_->start(n.millisekunden);
     else notizUhr_->stop();
   }
-  if (berater_.HinweisZelle() != hinweisGemalt_) {
-    if (hinweisGemalt_ > 0) Neumalen(ZellRechteck(hinweisGemalt_).adjusted(-2, -2, 2, 2));
-    hinweisGemalt_ = berater_.HinweisZelle();
-    if (hinweisGemalt_ > 0) Neumalen(ZellRechteck(hinweisGemalt_).adjusted(-2, -2, 2, 2));
-  }
+  HinweisAbgleichen();
 }
 
 }  // namespace kribbo

@@ -146,6 +146,15 @@ class Kribbo1 : public QWidget {
   bool SuchtHinweis() const { return berater_.SuchtHinweis(); }
   bool ZeigtSackgasse() const { return berater_.Sackgasse(); }
   int HinweisZelle() const { return berater_.HinweisZelle(); }
+  // The hint's marks as drawn: the object, where it goes, the next step's cell (0: none).
+  struct HinweisMarken {
+    int objekt = 0, ziel = 0, schritt = 0;
+    bool operator==(const HinweisMarken&) const = default;
+  };
+  const HinweisMarken& HinweisGemalt() const { return hinweisGemalt_; }
+  // T: the dead cells are shaded (off at start), and which they are.
+  bool ZeigtTote() const { return toteAn_; }
+  const ToteFelder& Tote() const { return tote_; }
   // The mouse (kribbo1_maus.cpp): a walk still has keys to go; the cells the
   // marked object can be pushed to (none when nothing is marked).
   bool Geht() const { return !gang_.empty(); }
@@ -155,6 +164,14 @@ class Kribbo1 : public QWidget {
   bool Vorfuehrt() const;
   bool SuchtVorfuehrung() const { return vorfSucht_; }
   const Spielstand& Gezeigt() const;
+  // Ctrl+E: the player's best solutions of the set into a file the player
+  // names (kribbo1_fortschritt.cpp). The dialogs can be replaced (tests):
+  // dateiWaehlen gets the suggested path and gives the chosen one, or
+  // nothing when the player cancels; ersetzenFragen is asked before an
+  // existing file is replaced.
+  void LoesungenSpeichern();
+  std::function<std::optional<std::filesystem::path>(const std::filesystem::path&)> dateiWaehlen;
+  std::function<bool(const std::filesystem::path&)> ersetzenFragen;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -196,6 +213,13 @@ class Kribbo1 : public QWidget {
 
   // The adviser has a new answer: the notice and the hint's cell follow it.
   void RatZeigen(int blick);
+  // The hint's marks and the dead cells (kribbo1_hinweis.cpp).
+  static const QRect& BrettRechteck();
+  void HinweisAbgleichen();
+  void HinweisMalen(QPainter& p) const;
+  void ToteUmschalten();
+  void ToteAbgleichen();  // after every new position, while they are shown
+  void ToteMalen(QPainter& p) const;
 
   // Progress (kribbo1_fortschritt.cpp).
   void FortschrittAufbauen();     // the labels and the list, in the constructor
@@ -220,12 +244,12 @@ class Kribbo1 : public QWidget {
   // The playback (kribbo1_vorfuehrung.cpp).
   void VorfuehrungStarten();
   void VorfuehrungAbbrechen();
-  void VorfuehrungGefunden(std::uint64_t nr, const LoeserErgebnis& e);
+  void VorfuehrungGefunden(std::uint64_t nr, const LoeserErgebnis& e, bool eigene);
   void VorfuehrungTakt();
   void VorfuehrungNeu();
   void VorfuehrungZeile(const std::string& text);
   void VorfuehrungBeenden(bool uebernehmen);
-  bool VorfuehrungTaste(int key);  // true when the playback took the key
+  bool VorfuehrungTaste(int key, int gehalten);  // true when the playback took the key
 
   ZeitleisteAufnahme aufnahme_;  // the effects, as the game and the playback hand them over
   std::unique_ptr<Spiel> spiel_;
@@ -239,7 +263,9 @@ class Kribbo1 : public QWidget {
   bool endet_ = false;
   QRect figurGemalt_;
   QTimer* notizUhr_ = nullptr;
-  int hinweisGemalt_ = 0;  // the cell framed as the hint's step on screen
+  HinweisMarken hinweisGemalt_;  // the hint's marks on screen
+  bool toteAn_ = false;
+  ToteFelder tote_;
   Spielstand gezeigt_;     // the state as the screen shows it
   Massstab* massstab_ = nullptr;
   int fensterFaktor_ = 1;  // the factor to go back to when full screen ends
@@ -254,6 +280,7 @@ class Kribbo1 : public QWidget {
   std::unique_ptr<Vorfuehrung> vorf_;
   QTimer* vorfUhr_ = nullptr;
   bool vorfSucht_ = false;
+  bool vorfEigene_ = false;  // the playback shows the player's best solution, not the solver's
   std::uint64_t vorfNr_ = 0;
   Hintergrund vorfSuche_;  // after what its answers reach
   SpielBerater berater_;  // last: its answers reach the members above

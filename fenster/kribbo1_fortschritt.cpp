@@ -3,11 +3,16 @@
 // level list (L) and the window title. docs/fortschritt.md says what is
 // called when.
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QSettings>
 #include <algorithm>
 #include <cstdio>
+#include <system_error>
+
+#include "board/satzdatei.h"
 
 #include "fenster/einstellungen.h"
 #include "fenster/hilfe.h"
@@ -15,8 +20,11 @@
 #include "fenster/kribbo1_fortschritt.h"
 #include "fenster/levelliste.h"
 #include "media/massstab.h"
+#include "planer/loesungsdatei.h"
 
 namespace kribbo {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -35,7 +43,14 @@ void Farben(QWidget* w, const QColor& text, const QColor& grund) {
   w->setAutoFillBackground(grund.isValid());
 }
 
-constexpr int kWeiterMs = 5000, kFalscherCodeMs = 4000;
+constexpr int kWeiterMs = 5000, kFalscherCodeMs = 4000, kSpeichernMs = 6000, kSchreibenNachsehenMs = 1000;
+
+// A set's name for a comment line: no line break or other control character.
+std::string EinZeilig(std::string text) {
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+  return text;
+}
 
 }  // namespace
 
@@ -73,6 +88,12 @@ void Kribbo1::FortschrittAufbauen() {
 
   liste = new LevelListe(this, *fortschritt_);
   liste->levelOeffnen = [this](int satz, int nr) { LevelOeffnen(satz, nr); };
+  liste->levelVorfuehren = [this](int satz, int nr) {
+    LevelOeffnen(satz, nr);
+    // After the level's start, should its timeline still play.
+    if (Beschaeftigt()) warte_.push_back([this] { VorfuehrungStarten(); });
+    else VorfuehrungStarten();
+  };
   liste->geschlossen = [this] { setFocus(); };
 }
 
@@ -110,6 +131,7 @@ void Kribbo1::FortschrittEinrichten(Ablage ablage, SatzOrt satz, std::vector<Sat
   f.saetze = std::move(saetze);
   f.ablage = ablage;
   f.fuehrung = std::make_unique<FortschrittFuehrung>(std::move(ablage), satz);
+  f.fuehrung->ImHintergrund();  // a solved level never waits for the disk
   f.titel = SatzTitel(satz.ordner);
   if (!aktiviert_) {
     if (auto zeile = f.fuehrung->Fortsetzen(*spiel_)) {
@@ -132,6 +154,11 @@ void Kribbo1::FortschrittNachEreignis() {
   if (auto g = f->NachEreignis(*spiel_)) {
     lblRekord->setText(QString::fromStdString(Texte::Erfolg(*g)));
     MeldungenAnzeigen(this, *f);
+    // The writer's thread has written by then, as a rule: a failure is said
+    // without waiting for the next solved level.
+    QTimer::singleShot(kSchreibenNachsehenMs, this, [this] {
+      if (FortschrittFuehrung* jetzt = fuehrung()) MeldungenAnzeigen(this, *jetzt);
+    });
   }
 }
 
@@ -212,6 +239,7 @@ void Kribbo1::LevelOeffnen(int satz, int nr) {
     spiel_ = std::make_unique<Spiel>(aufnahme_, ort.ordner);
     f.satz = satz;
     f.fuehrung = std::make_unique<FortschrittFuehrung>(*f.ablage, ort);
+    f.fuehrung->ImHintergrund();
     f.titel = SatzTitel(ort.ordner);
     MeldungenAnzeigen(this, *f.fuehrung);
   }
@@ -220,6 +248,51 @@ void Kribbo1::LevelOeffnen(int satz, int nr) {
   figurGemalt_ = FigurRechteck();
   update();
   setFocus();
+}
+
+void Kribbo1::LoesungenSpeichern() {
+  if (endet_) return;
+  FortschrittFuehrung* f = fuehrung();
+  if (!f) return MeldungZeigen("Ohne gespeicherten Fortschritt gibt es keine Lösungen zu speichern.", kSpeichernMs);
+  const std::map<int, std::string> loesungen = BesteLoesungen(f->fortschritt());
+  if (loesungen.empty())
+    return MeldungZeigen("In diesem Levelsatz ist noch kein Level gelöst – es gibt keine Lösung zu speichern.",
+                         kSpeichernMs);
+  GangUnterbrechen();
+  berater_.HinweisAbbrechen();
+  const std::string satz = f->satz().name;
+  const fs::path vorschlag =
+      fs::path(QDir::homePath().toStdString()) / ("Kribbo-Loesungen-" + SatzDateiname(satz) + ".txt");
+  std::optional<fs::path> pfad;
+  if (dateiWaehlen) {
+    pfad = dateiWaehlen(vorschlag);
+  } else {
+    // The question before replacing a file is ours, so there is only one.
+    const QString name = QFileDialog::getSaveFileName(
+        this, QString::fromUtf8("Beste Lösungen speichern"), QString::fromStdString(vorschlag.string()),
+        QString::fromUtf8("Lösungen (*.txt);;Alle Dateien (*)"), nullptr, QFileDialog::DontConfirmOverwrite);
+    if (!name.isEmpty()) pfad = fs::path(name.toStdString());
+  }
+  if (!pfad || pfad->empty()) return;
+  std::error_code ec;
+  if (fs::symlink_status(*pfad, ec).type() != fs::file_type::not_found) {
+    const bool ersetzen =
+        ersetzenFragen ? ersetzenFragen(*pfad)
+                       : QMessageBox::question(this, "Kribbo",
+                                               QString::fromStdString("Die Datei „" + pfad->string() +
+                                                                      "“ gibt es schon. Soll sie ersetzt werden?"),
+                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    if (!ersetzen) return MeldungZeigen("Nichts gespeichert: die Datei bleibt, wie sie ist.", kSpeichernMs);
+  }
+  const std::string text = "# Kribbo: deine besten Lösungen (die wenigsten Züge) im Levelsatz „" + EinZeilig(satz) +
+                           "“\n# je Zeile: Level, Leerzeichen, Tasten (kribbo --verify-solutions prüft sie)\n" +
+                           LoesungenAlsText(loesungen);
+  DateiFehler fehler;
+  if (!SicherSchreiben(*pfad, std::vector<std::uint8_t>(text.begin(), text.end()), &fehler))
+    return MeldungZeigen("Die Lösungen lassen sich nicht speichern: " + fehler.Text(), kSpeichernMs);
+  const size_t n = loesungen.size();
+  MeldungZeigen(std::to_string(n) + (n == 1 ? " Lösung" : " Lösungen") + " gespeichert in " + pfad->string(),
+                kSpeichernMs);
 }
 
 }  // namespace kribbo

@@ -1,5 +1,5 @@
-// The game window shows a solution (key V): the player's best one once the
-// progress is at hand, else the solver's, played from the level's start with
+// The game window shows a solution (key V): the player's best one (fewest
+// moves) from the progress when there is one, else the solver's, played from the level's start with
 // the window's own pictures and sounds. Space pauses, the arrows step, Home
 // and End jump, + and - change the speed, Enter takes over the position shown
 // (with the steps so far as its history), Escape ends it and the game is as
@@ -10,6 +10,7 @@
 #include "fenster/abspieler.h"
 #include "fenster/hilfe.h"
 #include "fenster/kribbo1.h"
+#include "fortschritt/fuehrung.h"
 #include "game/quelle.h"
 #include "planer/vorfuehrung.h"
 
@@ -32,16 +33,26 @@ void Kribbo1::VorfuehrungStarten() {
   OrdnerQuelle quelle(basis_);
   DateiFehler fehler;
   const auto codes = quelle.Level(s.LevelNr, &fehler);
-  if (!codes) return berater_.Mitteilen(tr("Keine Vorführung: %1").arg(QString::fromStdString(fehler.Text())).toStdString());
+  if (!codes) return berater_.Mitteilen("Keine Vorführung: " + fehler.Text());
+  // The player's best by moves, when the progress has one; a best that no
+  // longer solves the level (the level was changed) gives way to the solver.
+  std::optional<std::string> beste;
+  if (FortschrittFuehrung* f = fuehrung()) {
+    const Bestwert& b = f->fortschritt().Level(s.LevelNr).zuege;
+    if (b.Da()) beste = b.tasten;
+  }
   const std::uint64_t nr = ++vorfNr_;
-  const bool gestartet = vorfSuche_.Starten([this, nr, codes = *codes](const std::atomic<bool>& abbruch) {
-    LoeserGrenzen g;
-    g.sekunden = kSuchSekunden;
-    g.abbruch = &abbruch;
-    const LoeserErgebnis e = LoesungZumZeigen(codes, std::nullopt, g);
-    QMetaObject::invokeMethod(this, [this, nr, e] { VorfuehrungGefunden(nr, e); }, Qt::QueuedConnection);
-  });
-  if (!gestartet) return berater_.Mitteilen(tr("Keine Vorführung: Das System gibt keinen weiteren Ablauf für die Suche frei.").toStdString());
+  const bool gestartet =
+      vorfSuche_.Starten([this, nr, codes = *codes, beste = std::move(beste)](const std::atomic<bool>& abbruch) {
+        LoeserGrenzen g;
+        g.sekunden = kSuchSekunden;
+        g.abbruch = &abbruch;
+        const LoeserErgebnis e = LoesungZumZeigen(codes, beste, g);
+        const bool eigene = beste && e.geloest && e.tasten == *beste;
+        QMetaObject::invokeMethod(this, [this, nr, e, eigene] { VorfuehrungGefunden(nr, e, eigene); },
+                                  Qt::QueuedConnection);
+      });
+  if (!gestartet) return berater_.Mitteilen("Keine Vorführung: Das System gibt keinen weiteren Ablauf für die Suche frei.");
   vorfSucht_ = true;
   VorfuehrungZeile(tr("Lösung wird gesucht …").toStdString());
 }
@@ -54,7 +65,7 @@ void Kribbo1::VorfuehrungAbbrechen() {
   RatZeigen(0);
 }
 
-void Kribbo1::VorfuehrungGefunden(std::uint64_t nr, const LoeserErgebnis& e) {
+void Kribbo1::VorfuehrungGefunden(std::uint64_t nr, const LoeserErgebnis& e, bool eigene) {
   if (nr != vorfNr_ || !vorfSucht_ || endet_) return;
   vorfSucht_ = false;
   if (!e.geloest || e.tasten.empty()) {
@@ -62,6 +73,7 @@ void Kribbo1::VorfuehrungGefunden(std::uint64_t nr, const LoeserErgebnis& e) {
     return berater_.Mitteilen(tr("Keine Vorführung: Für diesen Level wurde keine Lösung gefunden.").toStdString());
   }
   if (spiel_->stand().erfolg.Frame1 || spiel_->stand().tastenfeld.frmPasswort || MausGesperrt()) return RatZeigen(0);
+  vorfEigene_ = eigene;
   vorf_ = std::make_unique<Vorfuehrung>(aufnahme_, std::make_unique<OrdnerQuelle>(basis_), spiel_->stand().LevelNr, e.tasten);
   if (!vorfUhr_) {
     vorfUhr_ = new QTimer(this);
@@ -86,11 +98,12 @@ void Kribbo1::VorfuehrungNeu() {
   update();
   figurGemalt_ = FigurRechteck();
   const Vorfuehrung& v = *vorf_;
-  QString zeile = tr("Vorführung: Schritt %1 von %2").arg(v.Stelle()).arg(v.Laenge());
-  zeile += v.AmEnde() ? tr(" (Ende)") : v.Laeuft() ? QString() : tr(" (Pause)");
-  zeile += tr(" – Tempo %1 von %2").arg(v.Tempo() + 1).arg(Vorfuehrung::kTempi);
-  zeile += tr("\nLeertaste Pause · ←/→ Schritt · Pos1/Ende · +/− Tempo · Eingabe übernehmen · Esc beenden");
-  VorfuehrungZeile(zeile.toStdString());
+  std::string zeile = std::string(vorfEigene_ ? "Deine beste Lösung" : "Lösung des Rechners") + ": Schritt " +
+                      std::to_string(v.Stelle()) + " von " + std::to_string(v.Laenge());
+  zeile += v.AmEnde() ? " (Ende)" : v.Laeuft() ? "" : " (Pause)";
+  zeile += " – Tempo " + std::to_string(v.Tempo() + 1) + " von " + std::to_string(Vorfuehrung::kTempi);
+  zeile += "\nLeertaste Pause · ←/→ Schritt · Pos1/Ende · +/− Tempo · Eingabe übernehmen · Esc beenden · F1 Hilfe";
+  VorfuehrungZeile(zeile);
   if (v.Laeuft()) vorfUhr_->start(v.SchrittMillisekunden());
   else vorfUhr_->stop();
 }
@@ -116,7 +129,7 @@ void Kribbo1::VorfuehrungBeenden(bool uebernehmen) {
   RatZeigen(0);
 }
 
-bool Kribbo1::VorfuehrungTaste(int k) {
+bool Kribbo1::VorfuehrungTaste(int k, int gehalten) {
   if (vorfSucht_) {
     if (k == Qt::Key_V) return true;
     VorfuehrungAbbrechen();  // any other key: the player goes on alone
@@ -124,28 +137,32 @@ bool Kribbo1::VorfuehrungTaste(int k) {
   }
   if (!vorf_) return false;
   Vorfuehrung& v = *vorf_;
-  switch (k) {
-    case Qt::Key_Space: v.Laufen(!v.Laeuft()); break;
-    case Qt::Key_Right:
+  const auto befehl = VorfuehrTasteDeuten(k, gehalten);
+  if (!befehl) {
+    // The window's own keys (F1, F11, the size) still work; nothing else
+    // reaches the game meanwhile.
+    const auto fenster = TasteDeuten(k, gehalten, TastenLage{false, false, vollbild_});
+    if (!fenster) return true;
+    for (const TastenZeile& z : kTasten)
+      if (z.befehl == *fenster) return z.bereich != Bereich::Fenster;
+    return true;
+  }
+  switch (*befehl) {
+    case VorfuehrBefehl::Pause: v.Laufen(!v.Laeuft()); break;
+    case VorfuehrBefehl::Vor:
       v.Laufen(false);
       v.Vor();
       break;
-    case Qt::Key_Left:
+    case VorfuehrBefehl::Zurueck:
       v.Laufen(false);
       v.Zurueck();
       break;
-    case Qt::Key_Home: v.Springen(0); break;
-    case Qt::Key_End: v.Springen(v.Laenge()); break;
-    case Qt::Key_Plus:
-    case Qt::Key_Equal: v.TempoSetzen(v.Tempo() + 1); break;
-    case Qt::Key_Minus: v.TempoSetzen(v.Tempo() - 1); break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: VorfuehrungBeenden(true); return true;
-    case Qt::Key_Escape:
-    case Qt::Key_V: VorfuehrungBeenden(false); return true;
-    case Qt::Key_F1:
-    case Qt::Key_F11: return false;  // the window's own keys still work
-    default: return true;            // nothing else reaches the game meanwhile
+    case VorfuehrBefehl::Anfang: v.Springen(0); break;
+    case VorfuehrBefehl::Ende: v.Springen(v.Laenge()); break;
+    case VorfuehrBefehl::Schneller: v.TempoSetzen(v.Tempo() + 1); break;
+    case VorfuehrBefehl::Langsamer: v.TempoSetzen(v.Tempo() - 1); break;
+    case VorfuehrBefehl::Uebernehmen: VorfuehrungBeenden(true); return true;
+    case VorfuehrBefehl::Beenden: VorfuehrungBeenden(false); return true;
   }
   if (vorf_) VorfuehrungNeu();
   return true;

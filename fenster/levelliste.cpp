@@ -132,7 +132,7 @@ void LevelListe::Blaettern(int zeilen) {
   update();
 }
 
-void LevelListe::OeffnenWahl() {
+void LevelListe::OeffnenWahl(bool vorfuehren) {
   if (eintraege_.empty()) return;
   const ListenLevel& l = eintraege_[static_cast<size_t>(auswahl_)];
   if (!l.offen) {
@@ -144,7 +144,8 @@ void LevelListe::OeffnenWahl() {
   }
   const int satz = satz_, nr = l.nr;
   hide();
-  if (levelOeffnen) levelOeffnen(satz, nr);
+  const auto& wohin = vorfuehren && levelVorfuehren ? levelVorfuehren : levelOeffnen;
+  if (wohin) wohin(satz, nr);
 }
 
 bool LevelListe::Taste(QKeyEvent* e) {
@@ -168,6 +169,7 @@ bool LevelListe::Taste(QKeyEvent* e) {
     case Qt::Key_End: Waehlen(n - 1); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter: OeffnenWahl(); return true;
+    case Qt::Key_V: OeffnenWahl(true); return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: {
       const int anzahl = static_cast<int>(saetze_.size());
@@ -369,8 +371,8 @@ void LevelListe::paintEvent(QPaintEvent*) {
   p.setFont(klein);
   p.setPen(notiz_.isEmpty() ? kRand : kGelb);
   const QString fuss = notiz_.isEmpty()
-                           ? QCoreApplication::translate("kribbo::LevelListe", "Pfeiltasten, Bild auf/ab, Pos1/Ende: wählen · Eingabe: spielen · "
-                                                                   "Tab: anderer Levelsatz · Esc: zurück zum Spiel")
+                           ? QString::fromUtf8("Pfeiltasten, Bild auf/ab, Pos1/Ende: wählen · Eingabe: spielen · "
+                                               "V: Lösung vorführen · Tab: anderer Levelsatz · Esc: zurück")
                            : notiz_;
   p.drawText(QRect(10, kFuss + 4, 619, 24), Qt::AlignCenter, fuss);
 }

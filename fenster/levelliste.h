@@ -6,7 +6,8 @@
 // levelOeffnen. The pictures are drawn when first seen and kept.
 //
 // Keys: arrows, Page Up/Down, Home/End move the selection; Enter opens the
-// level; Tab and Shift+Tab show the next and the previous set; Escape closes.
+// level; V opens it and shows its solution (the window's playback); Tab and
+// Shift+Tab show the next and the previous set; Escape closes.
 // Mouse: a click selects, a second click or a double click opens, the wheel
 // scrolls, the arrows beside the set's name change the set.
 #pragma once
@@ -36,6 +37,8 @@ class LevelListe : public QWidget {
 
   // The player opened level nr of set satz (the list has closed already).
   std::function<void(int satz, int nr)> levelOeffnen;
+  // The same, and the level's solution is to be shown at once (V).
+  std::function<void(int satz, int nr)> levelVorfuehren;
   std::function<void()> geschlossen;
 
   // The list's keys; false for a key it leaves alone. The game window
@@ -70,7 +73,7 @@ class LevelListe : public QWidget {
 
   void SatzZeigen(int satz, int ab);
   void Waehlen(int index);
-  void OeffnenWahl();
+  void OeffnenWahl(bool vorfuehren = false);
   void Blaettern(int zeilen);
   const QPixmap& Vorschau(int nr, int k);
 

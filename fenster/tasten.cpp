@@ -26,4 +26,11 @@ std::optional<TastenBefehl> TasteDeuten(int key, int gehalten, const TastenLage&
   return std::nullopt;
 }
 
+std::optional<VorfuehrBefehl> VorfuehrTasteDeuten(int key, int gehalten) {
+  for (const VorfuehrZeile& z : kVorfuehrTasten)
+    for (const Kombi& k : z.kombis)
+      if (k.taste != 0 && k.Passt(key, gehalten)) return z.befehl;
+  return std::nullopt;
+}
+
 }  // namespace kribbo

@@ -42,7 +42,8 @@ constexpr Kombi MitStrg(int k) { return {k, kStrg, kStrg, 0}; }
 
 // What a key of the game window does.
 enum class TastenBefehl {
-  Bewegen, Neu, Geheimcode, Ende, Zurueck, Vor, Hinweis, Liste, Vorfuehren,  // Spiel
+  Bewegen, Neu, Geheimcode, Ende, Zurueck, Vor, Hinweis, ToteFelder, Liste, Vorfuehren,  // Spiel
+  LoesungenSpeichern,
   Weiter,                                                 // Erfolgsmeldung
   Ziffer, ZifferWeg, CodeOk, TastenfeldZu,                // Tastenfeld
   Hilfe, Vollbild, VollbildAus, Groesse, Passend          // Fenster
@@ -66,8 +67,8 @@ inline constexpr auto kTasten = [] {
   using namespace kombi;
   using B = Bereich;
   using F = TastenBefehl;
-  return std::array<TastenZeile, 19>{{
-      {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "Pfeiltasten"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Figur drehen und bewegen"), F::Bewegen,
+  return std::array<TastenZeile, 21>{{
+      {B::Spiel, "Pfeiltasten", "Figur drehen und bewegen", F::Bewegen,
        {Immer(Qt::Key_Left), Immer(Qt::Key_Up), Immer(Qt::Key_Right), Immer(Qt::Key_Down)}},
       {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "Strg+N"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Neu: Level von vorn"), F::Neu, {Strg(Qt::Key_N)}},
       {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "Strg+G"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Geheimcode eingeben"), F::Geheimcode, {Strg(Qt::Key_G)}},
@@ -76,10 +77,12 @@ inline constexpr auto kTasten = [] {
        {Genau(Qt::Key_Backspace, 0), Genau(Qt::Key_Z, kStrg)}},
       {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "Strg+Y, Strg+Umschalt+Z"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Zug wiederholen"), F::Vor,
        {Genau(Qt::Key_Y, kStrg), Genau(Qt::Key_Z, kStrg | kUmsch)}},
-      {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "H"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Hinweis: nächster Schritt"), F::Hinweis, {Ohne(Qt::Key_H)}},
-      {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "L"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Levelübersicht: Level und Levelsätze wählen"), F::Liste, {Ohne(Qt::Key_L)}},
-      {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "V"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Lösung vorführen"), F::Vorfuehren, {Ohne(Qt::Key_V)}},
-      {B::Erfolgsmeldung, QT_TRANSLATE_NOOP("kribbo::Tasten", "Eingabe, Leertaste, Esc"), QT_TRANSLATE_NOOP("kribbo::Tasten", "OK: weiter zum nächsten Level"), F::Weiter,
+      {B::Spiel, "H", "Hinweis: was, wohin, Schritt", F::Hinweis, {Ohne(Qt::Key_H)}},
+      {B::Spiel, "T", "tote Felder zeigen, verbergen", F::ToteFelder, {Ohne(Qt::Key_T)}},
+      {B::Spiel, "L", "Levelübersicht: Level und Levelsätze wählen", F::Liste, {Ohne(Qt::Key_L)}},
+      {B::Spiel, "V", "Lösung vorführen: deine beste, sonst die des Rechners", F::Vorfuehren, {Ohne(Qt::Key_V)}},
+      {B::Spiel, "Strg+E", "deine besten Lösungen in eine Datei schreiben", F::LoesungenSpeichern, {Strg(Qt::Key_E)}},
+      {B::Erfolgsmeldung, "Eingabe, Leertaste, Esc", "OK: weiter zum nächsten Level", F::Weiter,
        {Ohne(Qt::Key_Return), Ohne(Qt::Key_Enter), Ohne(Qt::Key_Space), Ohne(Qt::Key_Escape)}},
       {B::Tastenfeld, QT_TRANSLATE_NOOP("kribbo::Tasten", "0 bis 9"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Ziffer tippen"), F::Ziffer, {Ohne(Qt::Key_0, Qt::Key_9)}},
       {B::Tastenfeld, QT_TRANSLATE_NOOP("kribbo::Tasten", "Rücktaste"), QT_TRANSLATE_NOOP("kribbo::Tasten", "letzte Ziffer löschen"), F::ZifferWeg, {Ohne(Qt::Key_Backspace)}},
@@ -104,6 +107,37 @@ struct TastenLage {
 // The row a key press means, looked up in the order the player expects: an
 // open success panel, then an open keypad, then the window, then the game.
 std::optional<TastenBefehl> TasteDeuten(int key, int gehalten, const TastenLage& lage);
+
+// The keys while a solution is shown (V): a table of their own, looked up
+// before the game's; the window's keys (F1, F11, the size) still work then,
+// everything else waits until the playback ends.
+enum class VorfuehrBefehl { Pause, Vor, Zurueck, Anfang, Ende, Schneller, Langsamer, Uebernehmen, Beenden };
+
+struct VorfuehrZeile {
+  const char* taste;  // as the help spells it
+  const char* wirkung;
+  VorfuehrBefehl befehl;
+  std::array<Kombi, 3> kombis;
+};
+
+inline constexpr auto kVorfuehrTasten = [] {
+  using namespace kombi;
+  using V = VorfuehrBefehl;
+  return std::array<VorfuehrZeile, 9>{{
+      {"Leertaste", "Pause, weiter", V::Pause, {Ohne(Qt::Key_Space)}},
+      {"Pfeil rechts", "ein Schritt vor (hält an)", V::Vor, {Ohne(Qt::Key_Right)}},
+      {"Pfeil links", "ein Schritt zurück (hält an)", V::Zurueck, {Ohne(Qt::Key_Left)}},
+      {"Pos1", "zum Anfang", V::Anfang, {Ohne(Qt::Key_Home)}},
+      {"Ende", "zum Ende", V::Ende, {Ohne(Qt::Key_End)}},
+      {"Plus", "schneller (fünf Stufen)", V::Schneller, {Ohne(Qt::Key_Plus), Ohne(Qt::Key_Equal)}},
+      {"Minus", "langsamer", V::Langsamer, {Ohne(Qt::Key_Minus)}},
+      {"Eingabe", "übernehmen: von hier an selbst spielen", V::Uebernehmen, {Ohne(Qt::Key_Return), Ohne(Qt::Key_Enter)}},
+      {"Esc, V", "Vorführung beenden", V::Beenden, {Ohne(Qt::Key_Escape), Ohne(Qt::Key_V)}},
+  }};
+}();
+
+// The row a key press means while a solution is shown.
+std::optional<VorfuehrBefehl> VorfuehrTasteDeuten(int key, int gehalten);
 
 // The editor's keys: the window makes a shortcut of each, its bar's tool tip
 // lists them with the line about dragging.

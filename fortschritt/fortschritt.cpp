@@ -60,6 +60,13 @@ std::vector<std::string_view> Woerter(std::string_view zeile) {
 
 }  // namespace
 
+std::map<int, std::string> BesteLoesungen(const Fortschritt& f) {
+  std::map<int, std::string> loesungen;
+  for (int nr = 1; nr <= f.HoechstesLevel(); ++nr)
+    if (const Bestwert& b = f.Level(nr).zuege; b.Da()) loesungen.emplace_hint(loesungen.end(), nr, b.tasten);
+  return loesungen;
+}
+
 const LevelFortschritt& Fortschritt::Level(int nr) const {
   if (nr < 1 || nr > static_cast<int>(level_.size())) return kUnberuehrt;
   return level_[static_cast<size_t>(nr - 1)];

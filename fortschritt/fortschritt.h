@@ -17,6 +17,7 @@
 // "schuebe N TASTEN" (TASTEN: the arrow letters U R D L of the solution, as
 // --replay reads them). Nothing here opens a file; ablage.h does.
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,10 @@ class Fortschritt {
  private:
   std::vector<LevelFortschritt> level_;  // level_[nr - 1]
 };
+
+// The best solution by moves of every level that has one, by level number:
+// what the game writes to a solution file for the player.
+std::map<int, std::string> BesteLoesungen(const Fortschritt& f);
 
 // The file's text.
 std::string FortschrittText(const Fortschritt& f);

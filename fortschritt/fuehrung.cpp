@@ -26,7 +26,17 @@ FortschrittFuehrung::FortschrittFuehrung(Ablage ablage, SatzOrt satz, std::funct
   if (!g.meldung.empty()) meldungen_.push_back(std::move(g.meldung));
 }
 
-std::vector<std::string> FortschrittFuehrung::MeldungenAbholen() { return std::exchange(meldungen_, {}); }
+FortschrittFuehrung::~FortschrittFuehrung() = default;
+
+void FortschrittFuehrung::Abwarten() {
+  if (hintergrund_) hintergrund_->Abwarten();
+}
+
+std::vector<std::string> FortschrittFuehrung::MeldungenAbholen() {
+  if (hintergrund_)
+    for (std::string& m : hintergrund_->FehlerAbholen()) meldungen_.push_back(std::move(m));
+  return std::exchange(meldungen_, {});
+}
 
 std::optional<std::string> FortschrittFuehrung::Fortsetzen(Spiel& spiel) {
   Ablage::StandGeladen g = ablage_.StandLaden(satz_.name);
@@ -66,6 +76,16 @@ void FortschrittFuehrung::CodeGetippt(int level) {
 
 bool FortschrittFuehrung::FortschrittSichern() {
   if (!fortschrittSichern_) return false;
+  if (hintergrund_) {
+    // A copy goes to the thread; the text is made there too.
+    hintergrund_->Auftrag(
+        "fortschritt",
+        [ablage = ablage_, name = satz_.name, f = fortschritt_](DateiFehler* fehler) {
+          return ablage.FortschrittSichern(name, f, fehler);
+        },
+        "Der Fortschritt lässt sich nicht speichern: ");
+    return true;
+  }
   DateiFehler f;
   if (ablage_.FortschrittSichern(satz_.name, fortschritt_, &f)) return true;
   meldungen_.push_back(Einsetzen(Sprachtext("Texte", "Der Fortschritt lässt sich nicht speichern: %1"), {f.Text()}));
@@ -75,6 +95,13 @@ bool FortschrittFuehrung::FortschrittSichern() {
 bool FortschrittFuehrung::Sichern(const Spiel& spiel) {
   fortschritt_.zuletzt = spiel.stand().LevelNr;
   bool gut = FortschrittSichern() || !fortschrittSichern_;
+  if (hintergrund_) {
+    hintergrund_->Abwarten();  // on the disk before the game goes
+    for (std::string& m : hintergrund_->FehlerAbholen()) {
+      meldungen_.push_back(std::move(m));
+      gut = false;
+    }
+  }
   if (standSichern_) {
     DateiFehler f;
     GespeichertesSpiel g{satz_.name, spiel.stand(), spiel.ZurueckListe(), spiel.VorListe()};

@@ -5,6 +5,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "fortschritt/ablage.h"
 #include "fortschritt/fortschritt.h"
 #include "fortschritt/saetze.h"
+#include "fortschritt/schreiber.h"
 #include "game/spiel.h"
 
 namespace kribbo {
@@ -31,6 +33,16 @@ class FortschrittFuehrung {
   // Reads the set's progress at once; a damaged file is moved aside and
   // said in the messages.
   FortschrittFuehrung(Ablage ablage, SatzOrt satz, std::function<std::string()> heute = HeuteText);
+  // Writes what still waits (see ImHintergrund) before it goes.
+  ~FortschrittFuehrung();
+
+  // The progress after a solved level or a typed code is written on a
+  // thread of its own from now on (the game window: it never waits for the
+  // disk); a failure comes out of the next MeldungenAbholen(). Sichern still
+  // returns only when everything is on the disk.
+  void ImHintergrund() { hintergrund_ = std::make_unique<Schreiber>(); }
+  // Until what was handed to the thread is written (for tests and Sichern).
+  void Abwarten();
 
   const SatzOrt& satz() const { return satz_; }
   const Fortschritt& fortschritt() const { return fortschritt_; }
@@ -66,6 +78,7 @@ class FortschrittFuehrung {
   bool fortschrittSichern_ = true, standSichern_ = true;
   bool panelGesehen_ = false;
   std::vector<std::string> meldungen_;
+  std::unique_ptr<Schreiber> hintergrund_;  // last: its thread reads the members above
 };
 
 // The lines the window shows, in the player's language (German without a

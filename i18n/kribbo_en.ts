@@ -36,10 +36,6 @@
         <translation>Dead end: %1 Backspace or Ctrl+Z takes moves back.</translation>
     </message>
     <message>
-        <source>Hinweis: der nächste Schritt geht %1.</source>
-        <translation>Hint: the next step goes %1.</translation>
-    </message>
-    <message>
         <source>Die Prüfung lässt sich nicht starten: Das System gibt keinen weiteren Ablauf frei.</source>
         <translation>The check cannot start: the system grants no further thread.</translation>
     </message>
@@ -374,7 +370,7 @@ Reason: %2</translation>
     </message>
     <message>
         <source>Knopf: solange etwas darauf steht, sind die Falltüren offen</source>
-        <translation>Button: trapdoors open while it is pressed</translation>
+        <translation>Button: while something stands on it, the trapdoors are open</translation>
     </message>
     <message>
         <source>Falltür</source>
@@ -923,20 +919,8 @@ kribbo --einstellungen</translation>
         <translation>Kribbo – Help</translation>
     </message>
     <message>
-        <source>Tasten</source>
-        <translation>Keys</translation>
-    </message>
-    <message>
-        <source>Sprache: Einstellungen oder kribbo --sprache en</source>
-        <translation>Language: settings or kribbo --sprache de</translation>
-    </message>
-    <message>
-        <source>Kacheln</source>
-        <translation>Tiles</translation>
-    </message>
-    <message>
-        <source>Eine beliebige Taste oder ein Klick schließt die Hilfe.</source>
-        <translation>Any key or a click closes the help.</translation>
+        <source>Vorführung einer Lösung (nach V)</source>
+        <translation>Watching a solution (after V)</translation>
     </message>
 </context>
 <context>
@@ -978,42 +962,12 @@ kribbo --einstellungen</translation>
         <translation>This cannot be pushed from here.</translation>
     </message>
     <message>
-        <source>Keine Vorführung: %1</source>
-        <translation>No demonstration: %1</translation>
-    </message>
-    <message>
-        <source>Keine Vorführung: Das System gibt keinen weiteren Ablauf für die Suche frei.</source>
-        <translation>No demonstration: the system grants no further thread for the search.</translation>
-    </message>
-    <message>
         <source>Lösung wird gesucht …</source>
         <translation>Looking for a solution …</translation>
     </message>
     <message>
         <source>Keine Vorführung: Für diesen Level wurde keine Lösung gefunden.</source>
         <translation>No demonstration: no solution was found for this level.</translation>
-    </message>
-    <message>
-        <source>Vorführung: Schritt %1 von %2</source>
-        <translation>Demonstration: step %1 of %2</translation>
-    </message>
-    <message>
-        <source> (Ende)</source>
-        <translation> (end)</translation>
-    </message>
-    <message>
-        <source> (Pause)</source>
-        <translation> (paused)</translation>
-    </message>
-    <message>
-        <source> – Tempo %1 von %2</source>
-        <translation> – speed %1 of %2</translation>
-    </message>
-    <message>
-        <source>
-Leertaste Pause · ←/→ Schritt · Pos1/Ende · +/− Tempo · Eingabe übernehmen · Esc beenden</source>
-        <translation>
-Space pause · ←/→ step · Home/End · +/− speed · Enter take over · Esc stop</translation>
     </message>
     <message>
         <source>Kribbo</source>
@@ -1311,10 +1265,6 @@ The drawing stays as it was.</translation>
         <source>noch nicht gelöst</source>
         <translation>not solved yet</translation>
     </message>
-    <message>
-        <source>Pfeiltasten, Bild auf/ab, Pos1/Ende: wählen · Eingabe: spielen · Tab: anderer Levelsatz · Esc: zurück zum Spiel</source>
-        <translation>Arrow keys, Page Up/Down, Home/End: choose · Enter: play · Tab: other level set · Esc: back to the game</translation>
-    </message>
 </context>
 <context>
     <name>kribbo::Tasten</name>
@@ -1333,14 +1283,6 @@ The drawing stays as it was.</translation>
     <message>
         <source>Fenster</source>
         <translation>Window</translation>
-    </message>
-    <message>
-        <source>Pfeiltasten</source>
-        <translation>Arrow keys</translation>
-    </message>
-    <message>
-        <source>Figur drehen und bewegen</source>
-        <translation>turn and move the figure</translation>
     </message>
     <message>
         <source>Strg+N</source>
@@ -1381,38 +1323,6 @@ The drawing stays as it was.</translation>
     <message>
         <source>Zug wiederholen</source>
         <translation>redo a move</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
-    </message>
-    <message>
-        <source>Hinweis: nächster Schritt</source>
-        <translation>Hint: next step</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>Levelübersicht: Level und Levelsätze wählen</source>
-        <translation>Level overview: levels and sets</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>Lösung vorführen</source>
-        <translation>demonstrate the solution</translation>
-    </message>
-    <message>
-        <source>Eingabe, Leertaste, Esc</source>
-        <translation>Enter, Space, Esc</translation>
-    </message>
-    <message>
-        <source>OK: weiter zum nächsten Level</source>
-        <translation>OK: on to the next level</translation>
     </message>
     <message>
         <source>0 bis 9</source>

@@ -69,21 +69,54 @@ class Berater : public SpielTest {
   std::unique_ptr<SpielBerater> berater_;
 };
 
-TEST_F(Berater, AHintTurnsTheFigureTowardTheNextStepAndMarksItsCell) {
-  Starte(Raum({"@.Z"}));
+// H three times on one position: the box the solution pushes next, where
+// its run of pushes leaves it, the next step (only then does the figure turn
+// toward it). Only the first asks the solver; a move starts again at step 1.
+TEST_F(Berater, AHintComesInThreeStepsAndAMoveStartsItAgain) {
+  Starte(Raum({"@$.x", "....Z"}));
   berater_->Stellung(S());
   berater_->Hinweis(S());
   EXPECT_TRUE(berater_->SuchtHinweis());
   EXPECT_EQ(berater_->notiz().text, SpielBerater::SucheText());
   while (berater_->SuchtHinweis()) ASSERT_TRUE(post_.Abholen());
-  ASSERT_FALSE(blicke_.empty());
-  EXPECT_EQ(blicke_.back(), Taste::Rechts);
-  EXPECT_EQ(berater_->HinweisZelle(), ZellIndex(3, 2));
-  EXPECT_NE(berater_->notiz().text.find("nach rechts"), std::string::npos) << berater_->notiz().text;
-  EXPECT_GT(berater_->notiz().millisekunden, 0);
+  struct Stufe {
+    int objekt, ziel, zelle;
+    const char* wort;
+    int blick;
+  };
+  const Stufe stufen[] = {
+      {ZellIndex(3, 2), 0, 0, "Kiste", 0},
+      {ZellIndex(3, 2), ZellIndex(5, 2), 0, "markierten Feld", 0},
+      {ZellIndex(3, 2), ZellIndex(5, 2), ZellIndex(3, 2), "nach rechts", Taste::Rechts},
+      {ZellIndex(3, 2), ZellIndex(5, 2), ZellIndex(3, 2), "nach rechts", Taste::Rechts},  // and there it stays
+  };
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE("step " + std::to_string(i + 1));
+    if (i > 0) {
+      berater_->Hinweis(S());
+      EXPECT_FALSE(berater_->SuchtHinweis()) << "no new search on the same position";
+    }
+    EXPECT_EQ(berater_->HinweisStufe(), std::min(i + 1, 3));
+    EXPECT_EQ(berater_->HinweisObjekt(), stufen[i].objekt);
+    EXPECT_EQ(berater_->HinweisZiel(), stufen[i].ziel);
+    EXPECT_EQ(berater_->HinweisZelle(), stufen[i].zelle);
+    EXPECT_NE(berater_->notiz().text.find(stufen[i].wort), std::string::npos) << berater_->notiz().text;
+    EXPECT_EQ(berater_->notiz().millisekunden, 0) << "the hint stays until the next move";
+    ASSERT_FALSE(blicke_.empty());
+    EXPECT_EQ(blicke_.back(), stufen[i].blick);
+  }
   berater_->NotizAbgelaufen();
+  EXPECT_EQ(berater_->HinweisStufe(), 3);
+  Tasten("R");
+  EXPECT_TRUE(berater_->Stellung(S()));
+  EXPECT_EQ(berater_->HinweisStufe(), 0);
+  EXPECT_EQ(berater_->HinweisObjekt(), 0);
   EXPECT_EQ(berater_->notiz(), Notiz{});
-  EXPECT_EQ(berater_->HinweisZelle(), 0);
+  berater_->Hinweis(S());
+  EXPECT_TRUE(berater_->SuchtHinweis());
+  while (berater_->SuchtHinweis()) ASSERT_TRUE(post_.Abholen());
+  EXPECT_EQ(berater_->HinweisStufe(), 1);
+  EXPECT_EQ(berater_->HinweisObjekt(), ZellIndex(4, 2));
 }
 
 // The answer waits in the queue while the player moves on (by mouse, say):
@@ -153,13 +186,13 @@ TEST_F(Berater, TheTurningFlagIsNoNewPosition) {
   berater_->Stellung(S());
   berater_->Hinweis(S());
   while (berater_->SuchtHinweis()) ASSERT_TRUE(post_.Abholen());
-  const int zelle = berater_->HinweisZelle();
+  const int zelle = berater_->HinweisObjekt();
   ASSERT_NE(zelle, 0);
   for (int tick = 0; tick < 10; ++tick) {
     spiel_->Timer1_Timer();
     EXPECT_FALSE(berater_->Stellung(S())) << tick;
   }
-  EXPECT_EQ(berater_->HinweisZelle(), zelle);
+  EXPECT_EQ(berater_->HinweisObjekt(), zelle);
   EXPECT_FALSE(berater_->notiz().text.empty());
 }
 

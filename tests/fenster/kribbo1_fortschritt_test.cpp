@@ -3,6 +3,7 @@
 // level list (L), says when a code was wrong, and writes nothing without a
 // progress folder.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "fenster/levelliste.h"
 #include "fortschritt/ablage.h"
 #include "fortschritt/fuehrung.h"
+#include "planer/loesungsdatei.h"
 #include "qt_anwendung.h"
 #include "spiel_fixture.h"
 
@@ -53,7 +55,11 @@ class Fortschreiben : public SpielTest {
     QTest::keyClick(f_.get(), Qt::Key(key), mod);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f_->Beschaeftigt(); }, 10000));
   }
-  Fortschritt Gespeichert() const { return Ablage(daten_).FortschrittLaden(kHauptsatzName).fortschritt; }
+  // What is on the disk once the window's writer has finished.
+  Fortschritt Gespeichert(const std::string& satz = kHauptsatzName) {
+    if (f_ && f_->fuehrung()) f_->fuehrung()->Abwarten();
+    return Ablage(daten_).FortschrittLaden(satz).fortschritt;
+  }
   std::string Meldung() const { return f_->lblMeldung->isVisible() ? f_->lblMeldung->text().toStdString() : ""; }
 
   fs::path daten_;
@@ -161,7 +167,7 @@ TEST_F(Fortschreiben, AnotherSetChosenInTheListIsPlayedAndTheFirstKeepsItsGame) 
   ASSERT_TRUE(stand.spiel);
   EXPECT_EQ(stand.spiel->stand.zaehler.zuege, 1);
   Taste(Qt::Key_Right);
-  EXPECT_TRUE(Ablage(daten_).FortschrittLaden("Zweiter").fortschritt.Level(1).geloest);
+  EXPECT_TRUE(Gespeichert("Zweiter").Level(1).geloest);
 }
 
 TEST_F(Fortschreiben, AWrongCodeSaysSoARightOneIsNoted) {
@@ -213,6 +219,165 @@ TEST_F(Fortschreiben, WithoutProgressNothingIsWritten) {
   EXPECT_EQ(f_->windowTitle(), "Kribbo");
   Schliesse();
   EXPECT_FALSE(fs::exists(daten_));
+}
+
+// V shows the player's best solution (fewest moves) when the progress has
+// one that still solves the level, else the solver's; the line says whose.
+TEST_F(Fortschreiben, PlaybackShowsThePlayersBestElseTheSolvers) {
+  struct Fall {
+    const char* was;
+    std::string beste;  // level 1's best by moves in the progress; empty: none
+    std::string zeile;  // how the playback's line begins
+    size_t laenge;
+  };
+  const Fall faelle[] = {
+      {"the player's best, a detour", "DUR", "Deine beste Lösung: Schritt 0 von 3", 3},
+      {"no best yet", "", "Lösung des Rechners: Schritt 0 von 1", 1},
+      {"a best that no longer solves the level", "LLL", "Lösung des Rechners: Schritt 0 von 1", 1},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.was);
+    fs::remove_all(daten_);
+    Fortschritt fortschritt;
+    fortschritt.satz = kHauptsatzName;
+    if (!fall.beste.empty()) fortschritt.Eintragen({1, 3, 0, fall.beste}, "2025-04-01");
+    ASSERT_TRUE(Ablage(daten_).FortschrittSichern(kHauptsatzName, fortschritt, nullptr));
+    Oeffne();
+    ASSERT_EQ(S().stand().LevelNr, 1);
+    QTest::keyClick(f_.get(), Qt::Key_V);
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!f_->Vorfuehrt() && uhr.elapsed() < 15000) QTest::qWait(10);
+    ASSERT_TRUE(f_->Vorfuehrt());
+    QTest::keyClick(f_.get(), Qt::Key_Home);  // back to its start, whatever played meanwhile
+    const std::string zeile = f_->lblNotiz->text().toStdString();
+    EXPECT_EQ(zeile.rfind(fall.zeile, 0), 0u) << zeile;
+    // Taken over at its end: the level solved with the keys shown.
+    QTest::keyClick(f_.get(), Qt::Key_End);
+    QTest::keyClick(f_.get(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f_->Beschaeftigt(); }, 10000));
+    EXPECT_EQ(S().stand().zaehler.zuege, static_cast<int>(fall.laenge));
+    Schliesse();
+  }
+}
+
+// V in the level list opens the level chosen and shows its solution; Escape
+// leaves the level at its start.
+TEST_F(Fortschreiben, VInTheListOpensTheLevelAndShowsItsSolution) {
+  Oeffne();
+  Taste(Qt::Key_Right);   // level 1 solved with one move
+  Taste(Qt::Key_Return);  // on to level 2
+  Taste(Qt::Key_Right);
+  Taste(Qt::Key_L);
+  ASSERT_TRUE(f_->liste->isVisible());
+  Taste(Qt::Key_Home);
+  Taste(Qt::Key_V);
+  EXPECT_FALSE(f_->liste->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f_->Vorfuehrt(); }, 15000));
+  EXPECT_EQ(S().stand().LevelNr, 1);
+  QTest::keyClick(f_.get(), Qt::Key_Home);
+  EXPECT_EQ(f_->lblNotiz->text().toStdString().rfind("Deine beste Lösung: Schritt 0 von 1", 0), 0u)
+      << f_->lblNotiz->text().toStdString();
+  QTest::keyClick(f_.get(), Qt::Key_Escape);
+  EXPECT_FALSE(f_->Vorfuehrt());
+  EXPECT_EQ(S().stand().LevelNr, 1);
+  EXPECT_FALSE(S().Zurueck()) << "the level from its start";
+}
+
+// Ctrl+E: the best solutions of the set into a file the player names; it
+// reads back and every line solves its level. An existing file is replaced
+// only when the player says so; a cancelled dialog writes nothing.
+class LoesungenSpeichern : public Fortschreiben {
+ protected:
+  void SetUp() override {
+    Fortschreiben::SetUp();
+    Fortschritt fortschritt;
+    fortschritt.satz = kHauptsatzName;
+    fortschritt.Eintragen({1, 3, 0, "DUR"}, "2025-04-01");
+    fortschritt.Eintragen({1, 1, 0, "R"}, "2025-04-02");  // the best by moves
+    fortschritt.Eintragen({2, 2, 0, "RR"}, "2025-04-02");
+    fortschritt.CodeGetippt(3);  // a code, no solution: no line
+    ASSERT_TRUE(Ablage(daten_).FortschrittSichern(kHauptsatzName, fortschritt, nullptr));
+    Oeffne();
+    ziel_ = ordner_ / "Export" / "beste.txt";
+    fs::create_directories(ziel_.parent_path());
+    f_->dateiWaehlen = [this](const fs::path& vorschlag) -> std::optional<fs::path> {
+      vorschlaege_.push_back(vorschlag);
+      return waehlen_;
+    };
+    f_->ersetzenFragen = [this](const fs::path&) {
+      ++gefragt_;
+      return ersetzen_;
+    };
+    waehlen_ = ziel_;
+  }
+  void Speichern() { Taste(Qt::Key_E, Qt::ControlModifier); }
+  fs::path ziel_;
+  std::optional<fs::path> waehlen_;
+  std::vector<fs::path> vorschlaege_;
+  bool ersetzen_ = false;
+  int gefragt_ = 0;
+};
+
+TEST_F(LoesungenSpeichern, TheFileReadsBackAndEverySolutionSolvesItsLevel) {
+  Speichern();
+  ASSERT_EQ(vorschlaege_.size(), 1u);
+  EXPECT_EQ(vorschlaege_[0].filename(), "Kribbo-Loesungen-Kribbo.txt");
+  EXPECT_EQ(gefragt_, 0);
+  DateiFehler fehler;
+  const auto gelesen = LoesungsdateiLesen(ziel_, &fehler);
+  ASSERT_TRUE(gelesen) << fehler.Text();
+  EXPECT_TRUE(gelesen->fehler.empty());
+  ASSERT_EQ(gelesen->zeilen.size(), 2u);
+  EXPECT_EQ(gelesen->zeilen[0].level, 1);
+  EXPECT_EQ(gelesen->zeilen[0].tasten, "R");
+  EXPECT_EQ(gelesen->zeilen[1].level, 2);
+  EXPECT_EQ(gelesen->zeilen[1].tasten, "RR");
+  const Pruefbericht bericht = SatzNachpruefen(ordner_, *gelesen, ziel_.string());
+  EXPECT_TRUE(bericht.allesGeloest);
+  EXPECT_EQ(Meldung(), "2 Lösungen gespeichert in " + ziel_.string());
+  EXPECT_FALSE(S().Zurueck()) << "the game is untouched";
+}
+
+TEST_F(LoesungenSpeichern, AnExistingFileIsReplacedOnlyWhenThePlayerSaysSo) {
+  testhilfe::DateiSchreiben(ziel_, "meine Notizen\n");
+  Speichern();
+  EXPECT_EQ(gefragt_, 1);
+  EXPECT_EQ(testhilfe::DateiText(ziel_), "meine Notizen\n");
+  EXPECT_EQ(Meldung(), "Nichts gespeichert: die Datei bleibt, wie sie ist.");
+
+  ersetzen_ = true;
+  Speichern();
+  EXPECT_EQ(gefragt_, 2);
+  const auto gelesen = LoesungsdateiLesen(ziel_, nullptr);
+  ASSERT_TRUE(gelesen);
+  EXPECT_EQ(gelesen->zeilen.size(), 2u);
+
+  waehlen_.reset();  // the dialog cancelled
+  fs::remove(ziel_);
+  Speichern();
+  EXPECT_FALSE(fs::exists(ziel_));
+  EXPECT_EQ(gefragt_, 2);
+}
+
+TEST_F(LoesungenSpeichern, NothingToWriteOrNoWayToWriteIsSaid) {
+  // A folder that is not there: the reason, and nothing made.
+  waehlen_ = ordner_ / "fehlt" / "beste.txt";
+  Speichern();
+  EXPECT_EQ(Meldung().rfind("Die Lösungen lassen sich nicht speichern: ", 0), 0u) << Meldung();
+  EXPECT_FALSE(fs::exists(ordner_ / "fehlt"));
+  Schliesse();
+
+  fs::remove_all(daten_);  // no level solved yet: no dialog
+  Oeffne();
+  f_->dateiWaehlen = [this](const fs::path& v) -> std::optional<fs::path> {
+    vorschlaege_.push_back(v);
+    return ziel_;
+  };
+  vorschlaege_.clear();
+  Speichern();
+  EXPECT_TRUE(vorschlaege_.empty());
+  EXPECT_EQ(Meldung(), "In diesem Levelsatz ist noch kein Level gelöst – es gibt keine Lösung zu speichern.");
 }
 
 }  // namespace

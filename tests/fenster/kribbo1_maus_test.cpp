@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "fenster/hilfe.h"
 #include "fenster/kribbo1.h"
 #include "media/massstab.h"
 #include "qt_anwendung.h"
@@ -218,6 +219,25 @@ TEST_F(Vorfuehren, EnterTakesOverWithTheStepsAsHistory) {
   QTest::keyClick(f_.get(), Qt::Key_Backspace);
   QTest::keyClick(f_.get(), Qt::Key_Backspace);
   EXPECT_EQ(Wo(), std::make_pair(2, 2)) << "back to the level's start, not to the game's old position";
+}
+
+// The window's own keys still work while a solution is shown: the help
+// opens over it and closes, the playback goes on where it was; the game's
+// keys do nothing meanwhile.
+TEST_F(Vorfuehren, TheWindowsKeysStillWorkMeanwhile) {
+  Starte();
+  QTest::keyClick(f_.get(), Qt::Key_Right);
+  const auto gezeigt = Gezeigt();
+  QTest::keyClick(f_.get(), Qt::Key_F1);
+  EXPECT_TRUE(f_->hilfe->isVisible());
+  QTest::keyClick(f_.get(), Qt::Key_Escape);  // closes the help only
+  EXPECT_FALSE(f_->hilfe->isVisible());
+  EXPECT_TRUE(f_->Vorfuehrt());
+  QTest::keyClick(f_.get(), Qt::Key_Up);  // nothing of the game's
+  QTest::keyClick(f_.get(), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_TRUE(f_->Vorfuehrt());
+  EXPECT_EQ(Gezeigt(), gezeigt);
+  EXPECT_EQ(Wo(), std::make_pair(2, 3));
 }
 
 }  // namespace

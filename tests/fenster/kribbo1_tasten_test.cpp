@@ -3,6 +3,7 @@
 // enlarged), keys for every control, the F1 help and the settings window
 // that leaves the keys to the game.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -205,6 +206,36 @@ TEST_F(Bedienung, HelpShowsOverTheGameAndAnyKeyOrClickClosesIt) {
   EXPECT_EQ(Wo(), std::make_pair(2, 3));
 }
 
+// The help's two pages: Page Down and Up, F1 (on the last page it closes),
+// a click on a tab; any other click still closes it.
+TEST_F(Bedienung, TheHelpTurnsItsPagesByKeysAndTabs) {
+  f_->FaktorSetzen(2);
+  Taste(Qt::Key_F1);
+  ASSERT_TRUE(f_->hilfe->isVisible());
+  EXPECT_EQ(f_->hilfe->Seite(), 0);
+  Taste(Qt::Key_PageDown);
+  EXPECT_EQ(f_->hilfe->Seite(), 1);
+  Taste(Qt::Key_PageDown);  // the last page stays
+  EXPECT_EQ(f_->hilfe->Seite(), 1);
+  Taste(Qt::Key_PageUp);
+  EXPECT_EQ(f_->hilfe->Seite(), 0);
+  Taste(Qt::Key_F1);
+  EXPECT_EQ(f_->hilfe->Seite(), 1);
+  Taste(Qt::Key_F1);
+  EXPECT_FALSE(f_->hilfe->isVisible());
+
+  Taste(Qt::Key_F1);
+  EXPECT_EQ(f_->hilfe->Seite(), 0) << "it opens on the keys again";
+  KlickLogisch(Hilfe::Reiter(1).center());
+  EXPECT_TRUE(f_->hilfe->isVisible());
+  EXPECT_EQ(f_->hilfe->Seite(), 1);
+  KlickLogisch(Hilfe::Reiter(0).center());
+  EXPECT_EQ(f_->hilfe->Seite(), 0);
+  KlickLogisch({300, 300});
+  EXPECT_FALSE(f_->hilfe->isVisible());
+  EXPECT_EQ(Wo(), std::make_pair(2, 2)) << "no key of the help reached the game";
+}
+
 TEST_F(Bedienung, TheTurningFlagStandsStillWhileTheHelpIsShown) {
   Level(1, Raum({"@f.f"}));
   S().StartAufstellung();
@@ -267,6 +298,58 @@ TEST_F(Bedienung, F11FillsTheScreenWithTheLayoutCentredAndBringsTheWindowBack) {
 TEST(Drehung, ASpinFrameLastsLongEnoughToBeSeenOtherPausesStayAsAsked) {
   const std::pair<double, double> faelle[] = {{0.001, 0.04}, {0.01, 0.01}, {0.2, 0.2}};
   for (auto [verlangt, dauer] : faelle) EXPECT_DOUBLE_EQ(Kribbo1::PauseDauer(verlangt), dauer) << verlangt;
+}
+
+// The key page: every row of both key tables on it, in two columns inside
+// the page, no line over another, every text within its rows; and room for
+// four more rows of two lines each in the game's area at a readable height.
+TEST(HilfeSeite, EveryKeyRowFitsWithRoomForMore) {
+  testhilfe::QtAnwendung();
+  auto bloecke = HilfeTastenBloecke();
+  size_t zeilen = 0;
+  for (const auto& b : bloecke)
+    for (const HilfeEintrag& e : b) zeilen += e.kopf ? 0 : 1;
+  EXPECT_EQ(zeilen, kTasten.size() + kVorfuehrTasten.size());
+
+  struct Fall {
+    const char* was;
+    int mehr;        // extra rows of two lines in the game's area
+    int mindestens;  // the row height at least
+  };
+  for (const Fall& fall : {Fall{"today's tables", 0, 16}, Fall{"four rows more", 4, 14}}) {
+    SCOPED_TRACE(fall.was);
+    auto b = bloecke;
+    for (int i = 0; i < fall.mehr; ++i)
+      b[0].push_back({false, "Strg+Umschalt+X", "ein neuer Befehl mit einer langen Erklärung"});
+    std::vector<std::vector<int>> hoehen;
+    for (const auto& block : b) {
+      hoehen.emplace_back();
+      for (const HilfeEintrag& e : block) hoehen.back().push_back(HilfeZeilenVon(e));
+    }
+    const TastenAnordnung a = TastenAnordnen(hoehen);
+    ASSERT_TRUE(a.passt);
+    EXPECT_GE(a.zeile, fall.mindestens);
+    const QFontMetrics fett(HilfeSchrift(true)), duenn(HilfeSchrift(false));
+    std::vector<QRect> belegt;
+    size_t i = 0;
+    for (size_t j = 0; j < b.size(); ++j)
+      for (size_t k = 0; k < b[j].size(); ++k, ++i) {
+        ASSERT_LT(i, a.orte.size());
+        const HilfeEintrag& e = b[j][k];
+        const QRect r(a.orte[i], QSize(Hilfe::kSpalteBreite, a.zeile * hoehen[j][k]));
+        EXPECT_GE(r.top(), Hilfe::kOben) << e.taste;
+        EXPECT_LE(r.bottom(), Hilfe::kUnten) << e.taste;
+        EXPECT_LE(r.right(), Hilfe::kGroesse.width() - 4) << e.taste;
+        for (const QRect& anderer : belegt) EXPECT_FALSE(r.intersects(anderer)) << e.taste;
+        belegt.push_back(r);
+        if (e.kopf) continue;
+        const auto hoch = [&](const QFontMetrics& m, int breite, const std::string& text) {
+          return m.boundingRect(QRect(0, 0, breite, 1000), Qt::TextWordWrap, QString::fromStdString(text)).height();
+        };
+        EXPECT_LE(hoch(fett, Hilfe::kTastenBreite - 6, e.taste), r.height()) << e.taste;
+        EXPECT_LE(hoch(duenn, Hilfe::kWirkungBreite, e.wirkung), r.height()) << e.wirkung;
+      }
+  }
 }
 
 }  // namespace

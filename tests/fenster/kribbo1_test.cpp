@@ -161,20 +161,51 @@ TEST_F(Fenster, UndoAndRedoKeysRepaintAtOnce) {
   EXPECT_EQ(fenster_->spiel().stand().SpielerX, 3);
 }
 
-// H: the figure turns toward the next step of a solution and that cell is
-// marked; following it, H gives the step after.
-TEST_F(Fenster, HintTurnsTheFigureAndMarksTheNextCell) {
-  Oeffne(Raum({"@.Z"}));
-  for (int schritt = 0; schritt < 2; ++schritt) {
+// H three times: the box framed, then where its run of pushes leaves it,
+// then the next step's cell with the figure turned toward it. The marks
+// are drawn over the board and gone with the next move.
+TEST_F(Fenster, HintInThreeStepsMarksTheBoardAndAMoveClearsIt) {
+  using M = Kribbo1::HinweisMarken;
+  Oeffne(Raum({"@$.x", "....Z"}));
+  const QImage kiste = Zelle(3, 2);
+  const M stufen[] = {{ZellIndex(3, 2), 0, 0},
+                      {ZellIndex(3, 2), ZellIndex(5, 2), 0},
+                      {ZellIndex(3, 2), ZellIndex(5, 2), ZellIndex(3, 2)}};
+  for (const M& m : stufen) {
     QTest::keyClick(fenster_.get(), Qt::Key_H);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster_->SuchtHinweis(); }, 20000));
-    EXPECT_EQ(fenster_->spiel().stand().figur.Boing, imgBoing(2));
-    EXPECT_EQ(fenster_->HinweisZelle(), ZellIndex(3 + schritt, 2));
-    EXPECT_TRUE(fenster_->lblNotiz->text().contains("rechts")) << fenster_->lblNotiz->text().toStdString();
-    QTest::keyClick(fenster_.get(), Qt::Key_Right);
-    EXPECT_EQ(fenster_->HinweisZelle(), 0) << "the mark goes with the step";
+    EXPECT_EQ(fenster_->HinweisGemalt(), m);
+    EXPECT_NE(Zelle(3, 2), kiste) << "the box is framed";
   }
-  EXPECT_TRUE(fenster_->spiel().Geloest());
+  EXPECT_EQ(fenster_->spiel().stand().figur.Boing, imgBoing(2));
+  EXPECT_TRUE(fenster_->lblNotiz->text().contains("rechts")) << fenster_->lblNotiz->text().toStdString();
+  QTest::keyClick(fenster_.get(), Qt::Key_Right);
+  EXPECT_EQ(fenster_->HinweisGemalt(), M{}) << "the marks go with the move";
+  EXPECT_EQ(Zelle(4, 2), Pixel(Bild::imgKiste));
+  EXPECT_FALSE(fenster_->lblNotiz->isVisible());
+}
+
+// T shades the cells a red ball can no longer bring to its hole; again T
+// hides them. Shown, they follow the position: with the ball sunk there is
+// nothing left to shade.
+TEST_F(Fenster, TShadesTheDeadCellsFollowsThePositionAndHidesThem) {
+  Oeffne(Raum({"@r.R"}));
+  const QImage ecke = Zelle(2, 11), mitte = Zelle(6, 6);
+  EXPECT_FALSE(fenster_->ZeigtTote());
+  QTest::keyClick(fenster_.get(), Qt::Key_T);
+  ASSERT_TRUE(fenster_->ZeigtTote());
+  EXPECT_TRUE(fenster_->Tote().kugel[1][ZellIndex(2, 11)]);
+  EXPECT_NE(Zelle(2, 11), ecke) << "the corner is shaded";
+  EXPECT_EQ(Zelle(6, 6), mitte) << "a ball can still be pushed from the middle to the hole";
+  QTest::keyClick(fenster_.get(), Qt::Key_T);
+  EXPECT_FALSE(fenster_->ZeigtTote());
+  EXPECT_EQ(Zelle(2, 11), ecke);
+  QTest::keyClick(fenster_.get(), Qt::Key_T);
+  QTest::keyClick(fenster_.get(), Qt::Key_Right);
+  QTest::keyClick(fenster_.get(), Qt::Key_Right);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster_->Beschaeftigt(); }, 20000));
+  EXPECT_TRUE(fenster_->Tote().Leer());
+  EXPECT_EQ(Zelle(2, 11), ecke);
 }
 
 // A box pushed into a corner off every target: a notice says so and goes

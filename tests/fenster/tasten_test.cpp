@@ -36,6 +36,7 @@ TEST(Tasten, AKeyMeansTheCommandOfTheAreaThatIsOpen) {
       {"Ctrl+Right moves", Qt::Key_Right, strg, frei, B::Bewegen},
       {"Shift+H asks for a hint", Qt::Key_H, umsch, frei, B::Hinweis},
       {"Ctrl+H is no hint", Qt::Key_H, strg, frei, std::nullopt},
+      {"T shows or hides the dead cells", Qt::Key_T, 0, frei, B::ToteFelder},
       {"Ctrl+Alt+N is no Neu", Qt::Key_N, strg | alt, frei, std::nullopt},
       {"Ctrl+Shift+N is Neu", Qt::Key_N, strg | umsch, frei, B::Neu},
       {"Ctrl+G on the open keypad", Qt::Key_G, strg, feld, B::Geheimcode},
@@ -44,6 +45,37 @@ TEST(Tasten, AKeyMeansTheCommandOfTheAreaThatIsOpen) {
   };
   for (const Fall& f : faelle) {
     const auto b = TasteDeuten(f.key, f.mods, f.lage);
+    EXPECT_EQ(b.has_value(), f.befehl.has_value()) << f.name;
+    if (b && f.befehl) {
+      EXPECT_EQ(static_cast<int>(*b), static_cast<int>(*f.befehl)) << f.name;
+    }
+  }
+}
+
+// While a solution is shown its own table comes first; a key it does not
+// name (the window's Ctrl+Plus, an arrow up) is left to the window.
+TEST(Tasten, ThePlaybackKeysMeanTheirRows) {
+  constexpr int strg = Qt::ControlModifier, umsch = Qt::ShiftModifier;
+  using V = VorfuehrBefehl;
+  struct Fall {
+    const char* name;
+    int key, mods;
+    std::optional<VorfuehrBefehl> befehl;
+  };
+  const Fall faelle[] = {
+      {"Space", Qt::Key_Space, 0, V::Pause},
+      {"Plus typed with Shift", Qt::Key_Plus, umsch, V::Schneller},
+      {"the key that holds Plus", Qt::Key_Equal, 0, V::Schneller},
+      {"Minus", Qt::Key_Minus, 0, V::Langsamer},
+      {"Ctrl+Plus is the window's size", Qt::Key_Plus, strg, std::nullopt},
+      {"End", Qt::Key_End, 0, V::Ende},
+      {"the number pad's Enter", Qt::Key_Enter, Qt::KeypadModifier, V::Uebernehmen},
+      {"V ends it", Qt::Key_V, 0, V::Beenden},
+      {"an arrow up is nothing", Qt::Key_Up, 0, std::nullopt},
+      {"F1 is the window's", Qt::Key_F1, 0, std::nullopt},
+  };
+  for (const Fall& f : faelle) {
+    const auto b = VorfuehrTasteDeuten(f.key, f.mods);
     EXPECT_EQ(b.has_value(), f.befehl.has_value()) << f.name;
     if (b && f.befehl) {
       EXPECT_EQ(static_cast<int>(*b), static_cast<int>(*f.befehl)) << f.name;
