@@ -371,8 +371,8 @@ void LevelListe::paintEvent(QPaintEvent*) {
   p.setFont(klein);
   p.setPen(notiz_.isEmpty() ? kRand : kGelb);
   const QString fuss = notiz_.isEmpty()
-                           ? QString::fromUtf8("Pfeiltasten, Bild auf/ab, Pos1/Ende: wählen · Eingabe: spielen · "
-                                               "V: Lösung vorführen · Tab: anderer Levelsatz · Esc: zurück")
+                           ? QCoreApplication::translate("kribbo::LevelListe", "Pfeiltasten, Bild auf/ab, Pos1/Ende: wählen · Eingabe: spielen · "
+                                                                   "V: Lösung vorführen · Tab: anderer Levelsatz · Esc: zurück")
                            : notiz_;
   p.drawText(QRect(10, kFuss + 4, 619, 24), Qt::AlignCenter, fuss);
 }

@@ -1081,6 +1081,44 @@ kribbo --einstellungen</translation>
         <source>Tippt die Ziffer %1 in den Geheimcode.</source>
         <translation>Types the digit %1 into the secret code.</translation>
     </message>
+    <message>
+        <source>Keine Vorführung: %1</source>
+        <translation>No demonstration: %1</translation>
+    </message>
+    <message>
+        <source>Keine Vorführung: Das System gibt keinen weiteren Ablauf für die Suche frei.</source>
+        <translation>No demonstration: the system grants no further thread for the search.</translation>
+    </message>
+    <message>
+        <source>Deine beste Lösung</source>
+        <translation>Your best solution</translation>
+    </message>
+    <message>
+        <source>Lösung des Rechners</source>
+        <translation>The computer&apos;s solution</translation>
+    </message>
+    <message>
+        <source>: Schritt %1 von %2</source>
+        <translation>: step %1 of %2</translation>
+    </message>
+    <message>
+        <source> (Ende)</source>
+        <translation> (end)</translation>
+    </message>
+    <message>
+        <source> (Pause)</source>
+        <translation> (paused)</translation>
+    </message>
+    <message>
+        <source> – Tempo %1 von %2</source>
+        <translation> – speed %1 of %2</translation>
+    </message>
+    <message>
+        <source>
+Leertaste Pause · ←/→ Schritt · Pos1/Ende · +/− Tempo · Eingabe übernehmen · Esc beenden · F1 Hilfe</source>
+        <translation>
+Space pause · ←/→ step · Home/End · +/− speed · Enter take over · Esc stop · F1 help</translation>
+    </message>
 </context>
 <context>
     <name>kribbo::Kribbo2</name>
@@ -1264,6 +1302,10 @@ The drawing stays as it was.</translation>
     <message>
         <source>noch nicht gelöst</source>
         <translation>not solved yet</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten, Bild auf/ab, Pos1/Ende: wählen · Eingabe: spielen · V: Lösung vorführen · Tab: anderer Levelsatz · Esc: zurück</source>
+        <translation>Arrows, Page Up/Down, Home/End: choose · Enter: play · V: watch solution · Tab: other set · Esc: back</translation>
     </message>
 </context>
 <context>

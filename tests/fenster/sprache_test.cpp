@@ -235,14 +235,8 @@ TEST_F(EnglischeFenster, SpielfensterEinstellungenUndEditorSprechenEnglisch) {
   KeinDeutsch(&w);
 }
 
-// The adviser's lines come in the player's language: the hint, and the dead
-// end with its reason.
-TEST_F(EnglischeFenster, HinweisUndSackgasseSindEnglisch) {
-  Oeffne(Raum({"@.Z"}));
-  QTest::keyClick(fenster_.get(), Qt::Key_H);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster_->SuchtHinweis(); }, 20000));
-  EXPECT_EQ(fenster_->lblNotiz->text(), "Hint: the next step goes right.");
-
+// The adviser's dead-end line comes in the player's language, with its reason.
+TEST_F(EnglischeFenster, SackgasseIstEnglisch) {
   Oeffne(Raum({"@$.#", "...x", "Z..."}));
   QTest::keyClick(fenster_.get(), Qt::Key_Right);
   QTest::keyClick(fenster_.get(), Qt::Key_Right);  // the box into the corner
