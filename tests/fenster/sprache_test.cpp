@@ -448,7 +448,7 @@ TEST_F(Ansagen, PanelLevelUndHinweis) {
   EXPECT_TRUE(Hoerte(QAccessible::NameChanged, "LblPuzzle", "Level 2"));
   QTest::keyClick(&fenster, Qt::Key_H);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster.SuchtHinweis(); }, 20000));
-  EXPECT_TRUE(Hoerte(QAccessible::Alert, "lblNotiz", "Hinweis: der nächste Schritt geht nach rechts."));
+  EXPECT_TRUE(Hoerte(QAccessible::Alert, "lblNotiz", "Hinweis 1 von 3"));
 }
 
 }  // namespace
