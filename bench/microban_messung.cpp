@@ -9,8 +9,13 @@
 // broke it), or when the fast search alone solved fewer than the share
 // --mindestens asks for.
 //
-//   microban_messung [DATEI.txt] [--max-seconds S] [--nur-schnell] [--mindestens PROZENT]
-//   (default 10 s a level; --nur-schnell leaves out the second try)
+//   microban_messung [DATEI.txt] [--max-seconds S] [--max-positions N] [--nur-schnell] [--nur-kuerzeste]
+//                    [--nur NR,NR,...] [--mindestens PROZENT]
+//   (default 10 s a level; --nur-schnell leaves out the second try,
+//   --nur-kuerzeste runs the shortest search alone; --max-positions bounds
+//   each search by positions instead, the same on a busy machine, and the
+//   shortest search then runs on one thread; --nur: only these numbers of
+//   the collection)
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -30,11 +35,25 @@ int main(int argc, char** argv) {
   kribbo::LoeserGrenzen grenzen;
   grenzen.sekunden = 10;
   grenzen.zustaende = 8'000'000;  // keeps one search under about 1 GB
-  bool nurSchnell = false;
+  bool nurSchnell = false, nurKuerzeste = false, sekundenGesetzt = false, stellungenGesetzt = false;
+  std::vector<int> nur;
   double mindestens = 0;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--max-seconds") == 0 && i + 1 < argc) {
       grenzen.sekunden = std::atof(argv[++i]);
+      sekundenGesetzt = true;
+    } else if (std::strcmp(argv[i], "--max-positions") == 0 && i + 1 < argc) {
+      grenzen.zustaende = std::strtoull(argv[++i], nullptr, 10);
+      stellungenGesetzt = true;
+    } else if (std::strcmp(argv[i], "--nur-kuerzeste") == 0) {
+      nurKuerzeste = true;
+    } else if (std::strcmp(argv[i], "--nur") == 0 && i + 1 < argc) {
+      for (const char* p = argv[++i]; *p;) {
+        char* ende = nullptr;
+        nur.push_back(static_cast<int>(std::strtol(p, &ende, 10)));
+        if (ende == p) break;
+        p = *ende == ',' ? ende + 1 : ende;
+      }
     } else if (std::strcmp(argv[i], "--mindestens") == 0 && i + 1 < argc) {
       mindestens = std::atof(argv[++i]);
     } else if (std::strcmp(argv[i], "--nur-schnell") == 0) {
@@ -42,6 +61,10 @@ int main(int argc, char** argv) {
     } else {
       datei = argv[i];
     }
+  }
+  if (stellungenGesetzt) {
+    grenzen.ueberallGleich = true;
+    if (!sekundenGesetzt) grenzen.sekunden = 1e9;
   }
   std::ifstream in(datei, std::ios::binary);
   if (!in) {
@@ -84,15 +107,17 @@ int main(int argc, char** argv) {
   std::vector<std::string> offen, unloesbar;
   double summe = 0;
   unsigned long long stellungen = 0;
-  int n = 0, bewiesen = 0, schnell = 0;
+  int n = 0, gelaufen = 0, bewiesen = 0, schnell = 0;
   for (const auto& e : imp.ergebnisse) {
     if (!e.codes) continue;
     ++n;
-    kribbo::LoeserErgebnis l = kribbo::SchnellLoesen(*e.codes, grenzen);
+    if (!nur.empty() && std::find(nur.begin(), nur.end(), e.quelle.nummer) == nur.end()) continue;
+    ++gelaufen;
+    kribbo::LoeserErgebnis l = nurKuerzeste ? kribbo::Loesen(*e.codes, grenzen) : kribbo::SchnellLoesen(*e.codes, grenzen);
     summe += l.sekunden;
     stellungen += l.besucht;
     if (l.geloest) ++schnell;
-    if (!l.geloest && l.begrenzt && !nurSchnell) {
+    if (!l.geloest && l.begrenzt && !nurSchnell && !nurKuerzeste) {
       const kribbo::LoeserErgebnis k = kribbo::Loesen(*e.codes, grenzen);
       summe += k.sekunden;
       stellungen += k.besucht;
@@ -108,12 +133,13 @@ int main(int argc, char** argv) {
     else unloesbar.push_back(name);
   }
   std::printf("| | zusammen | | %llu | %.2f |\n\n", stellungen, summe);
-  std::printf("Lösbar bewiesen: %d von %d; in %.0f s nicht bewiesen: %zu; unlösbar: %zu\n", bewiesen, n,
+  std::printf("Lösbar bewiesen: %d von %d; in %.0f s nicht bewiesen: %zu; unlösbar: %zu\n", bewiesen, gelaufen,
               grenzen.sekunden, offen.size(), unloesbar.size());
   for (const auto& o : offen) std::printf("  nicht bewiesen: %s\n", o.c_str());
   for (const auto& u : unloesbar) std::printf("  UNLÖSBAR: %s\n", u.c_str());
-  const double anteil = n > 0 ? 100.0 * schnell / n : 100.0;
-  std::printf("Schnelle Suche allein: %d von %d gelöst (%.1f %%)%s\n", schnell, n, anteil,
+  const double anteil = gelaufen > 0 ? 100.0 * schnell / gelaufen : 100.0;
+  std::printf("%s: %d von %d gelöst (%.1f %%)%s\n", nurKuerzeste ? "Kürzeste Suche allein" : "Schnelle Suche allein",
+              schnell, gelaufen, anteil,
               mindestens > 0 ? (anteil >= mindestens ? ", genug" : ", ZU WENIG") : "");
   if (mindestens > 0 && anteil < mindestens) return 1;
   return unloesbar.empty() ? 0 : 1;

@@ -314,6 +314,7 @@ void Kribbo1::Ausfuehren(TastenBefehl b, int key) {
     case TastenBefehl::Passend: return Zoomen(0);
     case TastenBefehl::Vorfuehren: return VorfuehrungStarten();
     case TastenBefehl::LoesungenSpeichern: return LoesungenSpeichern();
+    case TastenBefehl::Tagesraetsel: return TagesraetselSpielen();
   }
 }
 

@@ -28,6 +28,7 @@
 #include "game/spiel.h"
 #include "planer/schubplan.h"
 #include "berater/hintergrund.h"
+#include "erfinder/tagesraetsel.h"
 
 namespace kribbo {
 
@@ -173,6 +174,17 @@ class Kribbo1 : public QWidget {
   std::function<std::optional<std::filesystem::path>(const std::filesystem::path&)> dateiWaehlen;
   std::function<bool(const std::filesystem::path&)> ersetzenFragen;
 
+  // The puzzle of the day (key R, kribbo1_tagesraetsel.cpp): made in the
+  // background the first time on a day, kept in tagesOrdner as a level set
+  // of its own and played there with its progress.
+  void TagesraetselSpielen();
+  bool MachtTagesraetsel() const { return tagesSucht_; }
+  // Today as "JJJJ-MM-TT" (tests put in another day).
+  std::function<std::string()> heute;
+  // The set's folder; FortschrittEinrichten sets it beside the progress
+  // folder (<data>/Levelsaetze/Rätsel des Tages) unless it is set already.
+  std::filesystem::path tagesOrdner;
+
  protected:
   void paintEvent(QPaintEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
@@ -227,7 +239,9 @@ class Kribbo1 : public QWidget {
   void FortschrittAbgleichen();   // counters and the window title
   void FortschrittSichern();      // when the game ends
   void MeldungZeigen(const std::string& text, int millisekunden);
-  void LevelOeffnen(int satz, int nr);
+  // fortsetzen: into another set, whose saved game goes on when it stands
+  // on level nr (then true), else the level from its start.
+  bool LevelOeffnen(int satz, int nr, bool fortsetzen = false);
   void CodeBestaetigen();            // the keypad's OK
   bool ListeNimmt(QKeyEvent* e);     // the list is shown: it has the keys
   std::unique_ptr<FensterFortschritt> fortschritt_;
@@ -250,6 +264,10 @@ class Kribbo1 : public QWidget {
   void VorfuehrungZeile(const std::string& text);
   void VorfuehrungBeenden(bool uebernehmen);
   bool VorfuehrungTaste(int key, int gehalten);  // true when the playback took the key
+  // The puzzle of the day.
+  void TagesraetselFertig(std::uint64_t nr, const std::optional<Tagesraetsel>& r, const std::string& fehler);
+  void TagesraetselAnkunft(int nr, const std::string& datum);
+  void TagesraetselOeffnen(int nr, const std::string& datum);
 
   ZeitleisteAufnahme aufnahme_;  // the effects, as the game and the playback hand them over
   std::unique_ptr<Spiel> spiel_;
@@ -283,6 +301,9 @@ class Kribbo1 : public QWidget {
   bool vorfEigene_ = false;  // the playback shows the player's best solution, not the solver's
   std::uint64_t vorfNr_ = 0;
   Hintergrund vorfSuche_;  // after what its answers reach
+  bool tagesSucht_ = false;
+  std::uint64_t tagesNr_ = 0;
+  Hintergrund tagesSuche_;
   SpielBerater berater_;  // last: its answers reach the members above
 };
 

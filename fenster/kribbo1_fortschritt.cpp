@@ -56,6 +56,7 @@ std::string EinZeilig(std::string text) {
 
 void Kribbo1::FortschrittAufbauen() {
   fortschritt_ = std::make_unique<FensterFortschritt>();
+  heute = HeuteText;
   // Under the level's number, in the bar's own grey: the number keeps its place.
   lblZaehler = new QLabel(this);
   lblZaehler->setObjectName("lblZaehler");
@@ -133,6 +134,7 @@ void Kribbo1::FortschrittEinrichten(Ablage ablage, SatzOrt satz, std::vector<Sat
   f.fuehrung = std::make_unique<FortschrittFuehrung>(std::move(ablage), satz);
   f.fuehrung->ImHintergrund();  // a solved level never waits for the disk
   f.titel = SatzTitel(satz.ordner);
+  if (tagesOrdner.empty()) tagesOrdner = f.ablage->ordner().parent_path() / "Levelsaetze" / kTagesraetselName;
   if (!aktiviert_) {
     if (auto zeile = f.fuehrung->Fortsetzen(*spiel_)) {
       aktiviert_ = true;
@@ -228,26 +230,37 @@ bool Kribbo1::focusNextPrevChild(bool weiter) {
   return liste->isVisible() ? false : QWidget::focusNextPrevChild(weiter);
 }
 
-void Kribbo1::LevelOeffnen(int satz, int nr) {
+bool Kribbo1::LevelOeffnen(int satz, int nr, bool fortsetzen) {
   FensterFortschritt& f = *fortschritt_;
-  if (!f.fuehrung || satz < 0 || satz >= static_cast<int>(f.saetze.size())) return;
+  if (!f.fuehrung || satz < 0 || satz >= static_cast<int>(f.saetze.size())) return false;
   if (satz != f.satz) {
     // The set left behind keeps its game to come back to.
     f.fuehrung->Sichern(*spiel_);
     MeldungenAnzeigen(this, *f.fuehrung);
     const SatzOrt& ort = f.saetze[static_cast<size_t>(satz)];
     spiel_ = std::make_unique<Spiel>(aufnahme_, ort.ordner);
+    basis_ = ort.ordner;  // where V reads the level it shows
     f.satz = satz;
     f.fuehrung = std::make_unique<FortschrittFuehrung>(*f.ablage, ort);
     f.fuehrung->ImHintergrund();
     f.titel = SatzTitel(ort.ordner);
     MeldungenAnzeigen(this, *f.fuehrung);
+    if (fortsetzen && f.fuehrung->Fortsetzen(*spiel_) && spiel_->stand().LevelNr == nr && !spiel_->Geloest()) {
+      lblMeldung->hide();
+      berater_.Stellung(spiel_->stand());
+      figurGemalt_ = FigurRechteck();
+      Abgleichen();
+      update();
+      setFocus();
+      return true;
+    }
   }
   lblMeldung->hide();
   Handler([this, nr] { spiel_->LevelStarten(nr); });
   figurGemalt_ = FigurRechteck();
   update();
   setFocus();
+  return false;
 }
 
 void Kribbo1::LoesungenSpeichern() {

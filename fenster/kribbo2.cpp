@@ -47,7 +47,7 @@ Kribbo2::Kribbo2(std::filesystem::path basis, QWidget* parent)
   Aufbauen();
 
   using Aktion = void (Kribbo2::*)();
-  const Aktion aktionen[] = {&Kribbo2::Ausprobieren, &Kribbo2::Pruefen, &Kribbo2::Rueckgaengig,
+  const Aktion aktionen[] = {&Kribbo2::Ausprobieren, &Kribbo2::Pruefen, &Kribbo2::Vorschlagen, &Kribbo2::Rueckgaengig,
                              &Kribbo2::Wiederholen, &Kribbo2::Wiederholen, &Kribbo2::Kopieren,
                              &Kribbo2::Einfuegen};
   static_assert(std::size(aktionen) == kEditorTasten.size(), "one action for each key of the editor");
@@ -63,8 +63,9 @@ Kribbo2::Kribbo2(std::filesystem::path basis, QWidget* parent)
 }
 
 Kribbo2::~Kribbo2() {
-  // A check still running gives up at once; nobody waits for its answer.
+  // A check or a suggestion still running gives up at once; nobody waits for its answer.
   pruefung_.Abbrechen();
+  vorschlag_.Beenden();
   if (probespiel_) {
     probespiel_->disconnect(this);
     delete probespiel_;
@@ -147,6 +148,7 @@ void Kribbo2::closeEvent(QCloseEvent* e) {
     return;
   }
   pruefung_.Abbrechen();  // nobody is left to read its answer
+  vorschlag_.Abbrechen();
   QWidget::closeEvent(e);
 }
 

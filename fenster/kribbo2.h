@@ -17,9 +17,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "berater/berater.h"
+#include "berater/hintergrund.h"
+#include "erfinder/erfinder.h"
 #include "editor/entwurf.h"
 #include "fenster/kribbo1.h"
 
@@ -28,6 +31,7 @@ class QLineEdit;
 class QListWidget;
 class QMessageBox;
 class QPushButton;
+class QTimer;
 
 namespace kribbo {
 
@@ -85,6 +89,18 @@ class Kribbo2 : public QWidget {
   // it was.
   void Einfuegen();
 
+  // F7: a level made by the generator fills the drawing, to be reworked and
+  // saved as usual. The designer chooses its difficulty first (a small menu;
+  // tests put in a chooser that answers at once), and is asked before an
+  // unsaved drawing is replaced, as before loading. It is made on a thread of
+  // its own; a line over the board says so, and then what came out. It goes
+  // in as one painting step (Ctrl+Z takes it back).
+  using StufenWaehler = std::function<std::optional<Stufe>()>;
+  void StufeWaehlenMit(StufenWaehler w) { stufeWaehlen_ = std::move(w); }
+  void Vorschlagen();
+  bool VorschlagLaeuft() const { return vorschlagLaeuft_; }
+  QString VorschlagZeile() const;  // the line over the board ("" when none shows)
+
   // The layout scales by the largest whole factor that fits the window.
   Massstab& massstab() { return *massstab_; }
 
@@ -119,6 +135,17 @@ class Kribbo2 : public QWidget {
   void Wiederholen();
   void ProbeEnde();        // the test game has gone: clean up, back to the editor
   void ProbeAufraeumen();  // its level set and its guard go
+  void VorschlagStarten(Stufe stufe);
+  void VorschlagFertig(std::uint64_t nr, Stufe stufe, const std::optional<ErfundenesLevel>& level);
+  void VorschlagEinsetzen(Stufe stufe, const ErfundenesLevel& level);
+  void ZeileZeigen(const QString& text, int millisekunden);
+  StufenWaehler stufeWaehlen_;
+  bool vorschlagLaeuft_ = false;
+  std::uint64_t vorschlagNr_ = 0;
+  LevelCodes vorschlagVorher_{};  // the drawing when the suggestion was asked for
+  QLabel* lblZeile = nullptr;
+  QTimer* zeileUhr_ = nullptr;
+  Hintergrund vorschlag_;
 
   EditorModell modell_;
   KlangSpieler* klang_ = nullptr;

@@ -144,6 +144,22 @@ void Kribbo2::Aufbauen() {
   imgEnde->setToolTip(tr("Zurück"));
   imgEnde->installEventFilter(this);
 
+  // A line over the board's bottom row while a suggestion (F7) is made and
+  // after: it lets the mouse through to the board.
+  lblZeile = new QLabel(this);
+  lblZeile->setObjectName(QStringLiteral("lblZeile"));
+  lblZeile->setGeometry(0, 352, 639, 32);
+  lblZeile->setFont(Arial(9, true));
+  lblZeile->setAlignment(Qt::AlignCenter);
+  lblZeile->setWordWrap(true);
+  lblZeile->setFrameStyle(QFrame::Box | QFrame::Plain);
+  lblZeile->setAutoFillBackground(true);
+  QPalette zeile = lblZeile->palette();
+  zeile.setColor(QPalette::Window, QColor(30, 70, 30));
+  zeile.setColor(QPalette::WindowText, QColor(255, 255, 224));
+  lblZeile->setPalette(zeile);
+  lblZeile->setAttribute(Qt::WA_TransparentForMouseEvents);
+  lblZeile->hide();
   // For a screen reader: names and descriptions in the player's language.
   setAccessibleName(tr("Kribbo Editor"));
   setAccessibleDescription(tr("Level-Editor: eine Kachel in der Palette wählen, dann auf das Brett malen."));

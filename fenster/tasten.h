@@ -43,7 +43,7 @@ constexpr Kombi MitStrg(int k) { return {k, kStrg, kStrg, 0}; }
 // What a key of the game window does.
 enum class TastenBefehl {
   Bewegen, Neu, Geheimcode, Ende, Zurueck, Vor, Hinweis, ToteFelder, Liste, Vorfuehren,  // Spiel
-  LoesungenSpeichern,
+  LoesungenSpeichern, Tagesraetsel,
   Weiter,                                                 // Erfolgsmeldung
   Ziffer, ZifferWeg, CodeOk, TastenfeldZu,                // Tastenfeld
   Hilfe, Vollbild, VollbildAus, Groesse, Passend          // Fenster
@@ -67,8 +67,8 @@ inline constexpr auto kTasten = [] {
   using namespace kombi;
   using B = Bereich;
   using F = TastenBefehl;
-  return std::array<TastenZeile, 21>{{
-      {B::Spiel, "Pfeiltasten", "Figur drehen und bewegen", F::Bewegen,
+  return std::array<TastenZeile, 22>{{
+      {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "Pfeiltasten"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Figur drehen und bewegen"), F::Bewegen,
        {Immer(Qt::Key_Left), Immer(Qt::Key_Up), Immer(Qt::Key_Right), Immer(Qt::Key_Down)}},
       {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "Strg+N"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Neu: Level von vorn"), F::Neu, {Strg(Qt::Key_N)}},
       {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "Strg+G"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Geheimcode eingeben"), F::Geheimcode, {Strg(Qt::Key_G)}},
@@ -77,12 +77,13 @@ inline constexpr auto kTasten = [] {
        {Genau(Qt::Key_Backspace, 0), Genau(Qt::Key_Z, kStrg)}},
       {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "Strg+Y, Strg+Umschalt+Z"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Zug wiederholen"), F::Vor,
        {Genau(Qt::Key_Y, kStrg), Genau(Qt::Key_Z, kStrg | kUmsch)}},
-      {B::Spiel, "H", "Hinweis: was, wohin, Schritt", F::Hinweis, {Ohne(Qt::Key_H)}},
-      {B::Spiel, "T", "tote Felder zeigen, verbergen", F::ToteFelder, {Ohne(Qt::Key_T)}},
-      {B::Spiel, "L", "Levelübersicht: Level und Levelsätze wählen", F::Liste, {Ohne(Qt::Key_L)}},
-      {B::Spiel, "V", "Lösung vorführen: deine beste, sonst die des Rechners", F::Vorfuehren, {Ohne(Qt::Key_V)}},
-      {B::Spiel, "Strg+E", "deine besten Lösungen in eine Datei schreiben", F::LoesungenSpeichern, {Strg(Qt::Key_E)}},
-      {B::Erfolgsmeldung, "Eingabe, Leertaste, Esc", "OK: weiter zum nächsten Level", F::Weiter,
+      {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "H"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Hinweis: was, wohin, Schritt"), F::Hinweis, {Ohne(Qt::Key_H)}},
+      {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "T"), QT_TRANSLATE_NOOP("kribbo::Tasten", "tote Felder zeigen, verbergen"), F::ToteFelder, {Ohne(Qt::Key_T)}},
+      {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "L"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Levelübersicht: Level und Levelsätze wählen"), F::Liste, {Ohne(Qt::Key_L)}},
+      {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "V"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Lösung vorführen: deine beste, sonst die des Rechners"), F::Vorfuehren, {Ohne(Qt::Key_V)}},
+      {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "Strg+E"), QT_TRANSLATE_NOOP("kribbo::Tasten", "deine besten Lösungen in eine Datei schreiben"), F::LoesungenSpeichern, {Strg(Qt::Key_E)}},
+      {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "R"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Rätsel des Tages spielen"), F::Tagesraetsel, {Ohne(Qt::Key_R)}},
+      {B::Erfolgsmeldung, QT_TRANSLATE_NOOP("kribbo::Tasten", "Eingabe, Leertaste, Esc"), QT_TRANSLATE_NOOP("kribbo::Tasten", "OK: weiter zum nächsten Level"), F::Weiter,
        {Ohne(Qt::Key_Return), Ohne(Qt::Key_Enter), Ohne(Qt::Key_Space), Ohne(Qt::Key_Escape)}},
       {B::Tastenfeld, QT_TRANSLATE_NOOP("kribbo::Tasten", "0 bis 9"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Ziffer tippen"), F::Ziffer, {Ohne(Qt::Key_0, Qt::Key_9)}},
       {B::Tastenfeld, QT_TRANSLATE_NOOP("kribbo::Tasten", "Rücktaste"), QT_TRANSLATE_NOOP("kribbo::Tasten", "letzte Ziffer löschen"), F::ZifferWeg, {Ohne(Qt::Key_Backspace)}},
@@ -147,9 +148,10 @@ struct EditorTaste {
   const char* kurz;  // for the short line under the palette's tool tips; nullptr: not there
   int kombi;         // a QKeySequence's key and modifiers
 };
-inline constexpr std::array<EditorTaste, 7> kEditorTasten = {{
+inline constexpr std::array<EditorTaste, 8> kEditorTasten = {{
     {QT_TRANSLATE_NOOP("kribbo::EditorTasten", "F5"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Zeichnung ausprobieren (Spielfenster, \"Ende\" kehrt zurück)"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "F5 ausprobieren"), Qt::Key_F5},
     {QT_TRANSLATE_NOOP("kribbo::EditorTasten", "F6"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "prüfen, ob der Level lösbar ist"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "F6 prüfen"), Qt::Key_F6},
+    {QT_TRANSLATE_NOOP("kribbo::EditorTasten", "F7"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Vorschlag: einen Level erfinden lassen (leicht, mittel, schwer)"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "F7 Vorschlag"), Qt::Key_F7},
     {QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Strg+Z"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Malschritt zurücknehmen"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Strg+Z/Strg+Y zurück/vor"), (Qt::CTRL | Qt::Key_Z).toCombined()},
     {QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Strg+Y"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Malschritt wiederholen"), nullptr, (Qt::CTRL | Qt::Key_Y).toCombined()},
     {QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Strg+Umschalt+Z"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Malschritt wiederholen"), nullptr, (Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined()},

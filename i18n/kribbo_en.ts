@@ -824,6 +824,18 @@ Notes:</translation>
         <source>Strg+V einfügen</source>
         <translation>Ctrl+V paste</translation>
     </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>Vorschlag: einen Level erfinden lassen (leicht, mittel, schwer)</source>
+        <translation>Suggestion: have a level made up (easy, medium, hard)</translation>
+    </message>
+    <message>
+        <source>F7 Vorschlag</source>
+        <translation>F7 suggest</translation>
+    </message>
 </context>
 <context>
     <name>kribbo::Einstellungen</name>
@@ -1433,6 +1445,70 @@ The drawing stays as it was.</translation>
     <message>
         <source>Größe passend zum Bildschirm</source>
         <translation>size to fit the screen</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>Figur drehen und bewegen</source>
+        <translation>turn and move the figure</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Hinweis: was, wohin, Schritt</source>
+        <translation>hint: what, where, step</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>tote Felder zeigen, verbergen</source>
+        <translation>show, hide dead cells</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Levelübersicht: Level und Levelsätze wählen</source>
+        <translation>Level overview: choose levels and level sets</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Lösung vorführen: deine beste, sonst die des Rechners</source>
+        <translation>watch a solution: your best, else the computer&apos;s</translation>
+    </message>
+    <message>
+        <source>Strg+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>deine besten Lösungen in eine Datei schreiben</source>
+        <translation>write your best solutions to a file</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Rätsel des Tages spielen</source>
+        <translation>play the puzzle of the day</translation>
+    </message>
+    <message>
+        <source>Eingabe, Leertaste, Esc</source>
+        <translation>Enter, Space, Esc</translation>
+    </message>
+    <message>
+        <source>OK: weiter zum nächsten Level</source>
+        <translation>OK: on to the next level</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,9 @@
 #include <bit>
 #include <deque>
 #include <fstream>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "board/sprache.h"
 #include "game/aufnahme.h"
@@ -178,6 +181,20 @@ std::pair<std::uint32_t, bool> Speicher::Einfuegen(const std::uint8_t* p, size_t
   }
 }
 
+bool Speicher::Kennt(const std::uint8_t* p, size_t n, std::uint64_t h) const {
+  if (tafel_.empty()) return false;
+  const size_t maske = tafel_.size() - 1;
+  const std::uint32_t marke = static_cast<std::uint32_t>(h >> 32);
+  for (size_t i = h & maske;; i = (i + 1) & maske) {
+    const Platz& s = tafel_[i];
+    if (s.id == 0) return false;
+    if (s.marke == marke) {
+      const Knoten& k = knoten_[s.id - 1];
+      if (k.laenge == n && std::memcmp(Bytes(k), p, n) == 0) return true;
+    }
+  }
+}
+
 std::uint64_t Speicher::Ablegen(const std::uint8_t* p, size_t n) {
   if (bloecke_.empty() || frei_ + n > kBlockGroesse) {
     bloecke_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(kBlockGroesse));
@@ -326,7 +343,8 @@ Tafeln::Tafeln(const Spielzustand& s) {
         }
         auto& tafel = zuParkplatz_.emplace_back();
         for (int c = 1; c <= Zellen; ++c)
-          tafel[static_cast<size_t>(c)] = static_cast<std::uint16_t>(std::min(einzeln[IndexX(c)][IndexY(c)], 60));
+          tafel[static_cast<size_t>(c)] = static_cast<std::uint16_t>(
+              einzeln[IndexX(c)][IndexY(c)] >= kWeit ? kNie : std::min(einzeln[IndexX(c)][IndexY(c)], 60));
       }
     }
   }
@@ -440,13 +458,26 @@ int Tafeln::Zuordnung(const Spielzustand& z) const {
   if (nk == 0 || np == 0) return 0;
   const bool zeilenSindZiele = np <= nk;
   const int n = zeilenSindZiele ? np : nk, m = zeilenSindZiele ? nk : np;
-  auto kosten = [&](int i, int j) -> int {  // 1-based row and column
-    const int p = zeilenSindZiele ? i - 1 : j - 1, k = zeilenSindZiele ? j - 1 : i - 1;
-    return zuParkplatz_[static_cast<size_t>(p)][static_cast<size_t>(kisten[k])];
-  };
+  // The costs once into a table of rows (1-based, column 0 unused): the
+  // method reads each many times.
+  thread_local std::vector<int> tabelle;
+  const int breite = m + 1;
+  tabelle.resize(static_cast<size_t>((n + 1) * breite));
+  for (int i = 1; i <= n; ++i) {
+    int* zeile = tabelle.data() + i * breite;
+    for (int j = 1; j <= m; ++j) {
+      const int p = zeilenSindZiele ? i - 1 : j - 1, k = zeilenSindZiele ? j - 1 : i - 1;
+      zeile[j] = zuParkplatz_[static_cast<size_t>(p)][static_cast<size_t>(kisten[k])];
+    }
+  }
+  auto kosten = [&](int i, int j) -> int { return tabelle[static_cast<size_t>(i * breite + j)]; };
   constexpr int kUnendlich = 1 << 29;
-  int u[Zellen + 1] = {}, v[Zellen + 1] = {}, zeileVon[Zellen + 1] = {}, woher[Zellen + 1] = {}, minv[Zellen + 1];
+  int u[Zellen + 1], v[Zellen + 1], zeileVon[Zellen + 1], woher[Zellen + 1], minv[Zellen + 1];
   bool benutzt[Zellen + 1];
+  std::fill(u, u + n + 1, 0);
+  std::fill(v, v + m + 1, 0);
+  std::fill(zeileVon, zeileVon + m + 1, 0);
+  std::fill(woher, woher + m + 1, 0);
   for (int i = 1; i <= n; ++i) {
     zeileVon[0] = i;
     int j0 = 0;
@@ -487,7 +518,9 @@ int Tafeln::Zuordnung(const Spielzustand& z) const {
   int summe = 0;
   for (int j = 1; j <= m; ++j)
     if (zeileVon[j] != 0) summe += kosten(zeileVon[j], j);
-  return summe;
+  // Each pair that can be made at all costs at most 60: a sum this large
+  // means some box or target was left only a pair that can never be made.
+  return summe >= kNie ? kWeit : summe;
 }
 
 int Tafeln::Schaetzung(const Spielzustand& z) const {
@@ -520,7 +553,9 @@ int Tafeln::Schaetzung(const Spielzustand& z) const {
   for (const auto& [x, y] : fahnenZellen_)
     if (z.BildAn(x, y) == Bild::imgFahne) rest += 4;
   if (!zuParkplatz_.empty()) {
-    rest += Zuordnung(z);
+    const int paare = Zuordnung(z);
+    if (paare >= kWeit) return kTot;
+    rest += paare;
   } else {
     const int t = std::min(nk, parkplaetze_);
     std::partial_sort(kisten, kisten + t, kisten + nk);
@@ -725,6 +760,17 @@ FreieSchritte::FreieSchritte(const Spielzustand& s) {
       if (s.Boden[x][y] == Kachel::Falltuer) { tuerX_ = x; tuerY_ = y; }
     }
   }
+  // Walls, floor, boxes, box targets and goals only, no trail: no other
+  // tile can ever appear, so no step changes anything but the figure's cell.
+  nurKisten_ = s.SpurModus == 0;
+  for (int x = 1; x <= Spalten; ++x) {
+    for (int y = 1; y <= Zeilen; ++y) {
+      const Code f = s.Feld[x][y], b = s.Boden[x][y];
+      if (!(f == Kachel::Leer || f == Kachel::Mauer || f == Kachel::Kiste || f == Kachel::Ziel) ||
+          !(b == Kachel::Leer || b == Kachel::Parkplatz || b == Kachel::Ziel))
+        nurKisten_ = false;
+    }
+  }
 }
 
 // Mirrors the trapdoor check after a plain step onto (x, y).
@@ -770,7 +816,67 @@ bool FreieSchritte::FreiMit(const Spielzustand& z, int x, int y, bool zielFrei, 
   return b == Kachel::Falltuer || !(x == tuerX_ && y == tuerY_ ? aendertT : aendertSonst);
 }
 
+namespace {
+// The cells of Feld one after the other, column by column: cell (x, y) is
+// number (Zeilen + 1) * x + y; row 0 and column 0 lie off the board.
+constexpr int kFeldZahl = (Spalten + 1) * (Zeilen + 1);
+constexpr int kFeldWorte = (kFeldZahl + 63) / 64;
+static_assert(sizeof(Spielzustand::Feld) == kFeldZahl * sizeof(Code), "Feld is one block of cells");
+}  // namespace
+
+void FreieSchritte::GebietNurKisten(const Spielzustand& z, std::vector<int>& zellen, int* abstand) const {
+  zellen.clear();
+  const int start = ZellIndex(z.SpielerX, z.SpielerY);
+  zellen.push_back(start);
+  abstand[start] = 0;
+  // The empty cells as bits, in one pass over Feld.
+  std::uint64_t leer[kFeldWorte] = {};
+  const Code* f = z.Feld[0].data();
+  int k = 0;
+#ifdef __SSE2__
+  // 16 cells at a time: compare with 0, pack to bytes, one bit each.
+  static_assert(Kachel::Leer == 0 && sizeof(Code) == 2);
+  for (; k + 16 <= kFeldZahl; k += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(f + k));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(f + k + 8));
+    const __m128i null = _mm_setzero_si128();
+    const auto bits = static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(a, null), _mm_cmpeq_epi16(b, null))));
+    leer[k >> 6] |= std::uint64_t{bits} << (k & 63);  // k is a multiple of 16: the 16 bits stay in one word
+  }
+#endif
+  for (; k < kFeldZahl; ++k) leer[k >> 6] |= std::uint64_t{f[k] == Kachel::Leer} << (k & 63);
+  int zielFrei = -1;  // asked only when the area meets a goal: it costs a look at the whole board
+  auto frei = [&](int x, int y) {
+    if (!AufBrett(x, y)) return false;
+    const int o = (Zeilen + 1) * x + y;
+    if ((leer[o >> 6] >> (o & 63)) & 1u) return true;
+    if (z.Feld[x][y] != Kachel::Ziel) return false;
+    if (zielFrei < 0) zielFrei = SiegBereit(z) ? 0 : 1;
+    return zielFrei == 1;
+  };
+  if (!frei(z.SpielerX, z.SpielerY)) return;
+  std::uint32_t drin[(Zellen + 32) / 32 + 1] = {};
+  drin[start >> 5] |= 1u << (start & 31);
+  for (size_t i = 0; i < zellen.size(); ++i) {
+    const int c = zellen[i], x = IndexX(c), y = IndexY(c);
+    for (int t = 0; t < 4; ++t) {
+      const int nx = x + kDx[t], ny = y + kDy[t];
+      if (!frei(nx, ny)) continue;
+      const int n = ZellIndex(nx, ny);
+      if ((drin[n >> 5] >> (n & 31)) & 1u) continue;
+      drin[n >> 5] |= 1u << (n & 31);
+      abstand[n] = abstand[c] + 1;
+      zellen.push_back(n);
+    }
+  }
+}
+
 void FreieSchritte::Gebiet(const Spielzustand& z, std::vector<int>& zellen, int* abstand) const {
+  if (nurKisten_) {
+    GebietNurKisten(z, zellen, abstand);
+    return;
+  }
   zellen.clear();
   const int start = ZellIndex(z.SpielerX, z.SpielerY);
   zellen.push_back(start);

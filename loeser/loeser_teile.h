@@ -173,6 +173,8 @@ class Speicher {
   // Adds the position unless it is known; returns its id and whether it was new.
   std::pair<std::uint32_t, bool> Einfuegen(const std::uint8_t* p, size_t n, std::uint64_t h, std::uint32_t vater,
                                            std::uint8_t taste, std::uint8_t zelle = 0);
+  // Whether the position is known (nothing is added).
+  bool Kennt(const std::uint8_t* p, size_t n, std::uint64_t h) const;
   size_t Bytezahl() const {
     return knoten_.capacity() * sizeof(Knoten) + tafel_.size() * sizeof(Platz) + bloecke_.size() * kBlockGroesse;
   }
@@ -210,6 +212,8 @@ class Tafeln {
   explicit Tafeln(const Spielzustand& s);
 
   static constexpr int kWeit = 1 << 12;
+  // The fast search's estimate of a position proved dead on the way.
+  static constexpr int kTot = 1 << 30;
 
   // Pushes a box needs at least from a cell onto a box target; kWeit if none.
   int KisteWeg(int x, int y) const { return kiste_[x][y]; }
@@ -232,7 +236,8 @@ class Tafeln {
 
   // Lower bound on the keys still needed to solve from z (admissible).
   int Schranke(const Spielzustand& z) const;
-  // A guide for the fast search: smaller is closer to a solution.
+  // A guide for the fast search: smaller is closer to a solution; kTot
+  // when no box can be given a target of its own (the position is dead).
   int Schaetzung(const Spielzustand& z) const;
 
   // Proves that z cannot be solved any more; the reason in German, or
@@ -272,9 +277,13 @@ class Tafeln {
   bool keinSchub_[Spalten + 2][Zeilen + 2];  // the figure never pushes from here: walls and pockets
   int kiste_[Spalten + 2][Zeilen + 2];
   int knopf_[Spalten + 2][Zeilen + 2];  // pushes an object needs at least onto a button
-  // Per box target: pushes a box needs at least from each cell onto it.
+  // Per box target: pushes a box needs at least from each cell onto it
+  // (at most 60), kNie where it can never get there.
+  static constexpr std::uint16_t kNie = 10000;
   std::vector<std::array<std::uint16_t, Zellen + 1>> zuParkplatz_;
-  int Zuordnung(const Spielzustand& z) const;  // boxes matched to distinct targets, least pushes in all
+  // Boxes matched to distinct targets, least pushes in all; kWeit when every
+  // matching needs a pair that can never be made.
+  int Zuordnung(const Spielzustand& z) const;
   int kugel_[Spalten + 2][Zeilen + 2][4];
   int ziel_[Spalten + 2][Zeilen + 2];
 };
@@ -301,7 +310,11 @@ class FreieSchritte {
   // Frei with the trapdoor check already answered for the trapdoor's cell
   // and for every other cell.
   bool FreiMit(const Spielzustand& z, int x, int y, bool zielFrei, bool aendertSonst, bool aendertT) const;
+  // Gebiet in a level of boxes alone: a cell is free when it is empty, or
+  // the goal while it does not solve the level yet.
+  void GebietNurKisten(const Spielzustand& z, std::vector<int>& zellen, int* abstand) const;
   int knopfX_ = 0, knopfY_ = 0, tuerX_ = 0, tuerY_ = 0;
+  bool nurKisten_ = false;
 };
 
 }  // namespace kribbo::loeser

@@ -180,11 +180,19 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
         if (schranke >= Tafeln::kWeit || g + schranke >= grenze) return true;
         wert = g + schranke;
       }
+      const size_t len = packer.Packen(r, w.puffer);
+      const std::uint64_t streu = Streuwert(w.puffer, len);
+      // The fast search keeps no second way to a known position, and runs
+      // on this thread alone: a known one needs no further look.
+      if (!kuerzeste && speicher.Kennt(w.puffer, len, streu)) return true;
       const bool schiebt = IstKugel(vorn) || vorn == Kachel::Kiste || vorn == Kachel::Stern;
       if ((schiebt || vorn == Kachel::Beamer || z.Boden[x][y] == Kachel::Fahne) && tafeln.SchnellTot(r)) return true;
-      if (!kuerzeste) wert = static_cast<std::uint32_t>(tafeln.Schaetzung(r));
-      const size_t len = packer.Packen(r, w.puffer);
-      aus.kinder.push_back({Streuwert(w.puffer, len), aus.bytes.size(), id, g, wert, static_cast<std::uint16_t>(len),
+      if (!kuerzeste) {
+        const int schaetzung = tafeln.Schaetzung(r);
+        if (schaetzung >= Tafeln::kTot) return true;
+        wert = static_cast<std::uint32_t>(schaetzung);
+      }
+      aus.kinder.push_back({streu, aus.bytes.size(), id, g, wert, static_cast<std::uint16_t>(len),
                             static_cast<std::uint8_t>(t), static_cast<std::uint8_t>(c)});
       aus.bytes.insert(aus.bytes.end(), w.puffer, w.puffer + len);
       return true;

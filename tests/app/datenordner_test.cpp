@@ -196,7 +196,7 @@ TEST_F(Datenordner, AFailedCopyLeavesNoCutFileAndTheShippedSetIsPlayed) {
   DatenWahl d = DatenordnerFinden(W("arbeit"), {W("versand")}, W("benutzer"), false, halbVoll);
   EXPECT_EQ(versucht, 4);
   EXPECT_EQ(d.basis, W("versand"));
-  for (const std::string teil : {W("benutzer/Level/puzzle.pas").string() + ": Kein Platz mehr auf dem Datenträger",
+  for (const std::string& teil : {W("benutzer/Level/puzzle.pas").string() + ": Kein Platz mehr auf dem Datenträger",
                                  W("benutzer/wav/Linie.wav").string() + ": Kein Platz mehr auf dem Datenträger",
                                  "Kribbo spielt diesmal die mitgelieferten Level aus " + W("versand").string()})
     EXPECT_NE(d.meldung.find(teil), std::string::npos) << teil << "\n" << d.meldung;

@@ -570,6 +570,93 @@ TEST_F(Kribbo2Test, F6ChecksTheDrawingAndShowsTheResultInGerman) {
   }
 }
 
+// F7: a level of the chosen difficulty fills the drawing, as one painting
+// step; an unsaved drawing is asked about first, as before loading.
+TEST_F(Kribbo2Test, F7FillsTheDrawingWithASuggestionAfterAskingAboutAnUnsavedOne) {
+  auto starts = [](const LevelCodes& c) {
+    int n = 0;
+    for (int x = 1; x <= Spalten; ++x)
+      for (int y = 1; y <= Zeilen; ++y) n += c[x][y] == Kachel::Start;
+    return n;
+  };
+  struct Fall {
+    const char* wie;
+    bool malen;           // a box painted, not saved, before F7
+    const char* antwort;  // nullptr: no question
+    bool gefuellt;
+    bool gesichert;  // 2.lev holds the box afterwards
+  };
+  const Fall faelle[] = {
+      {"saved drawing: no question", false, nullptr, true, false},
+      {"Abbrechen leaves the drawing", true, "Abbrechen", false, false},
+      {"Verwerfen fills it", true, "Verwerfen", true, false},
+      {"Sichern saves, then fills", true, "Sichern", true, true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.wie);
+    Schreib("Kribbo/2.lev", {});
+    fragen.clear();
+    Fenster();
+    int gewaehlt = 0;
+    w->StufeWaehlenMit([&] {
+      ++gewaehlt;
+      return std::optional<Stufe>(Stufe::Leicht);
+    });
+    ListeKlicken("2.lev");
+    if (f.malen) Male(Kachel::Kiste, 5, 5);
+    const LevelCodes vorher = w->Modell().Entwurf;
+    if (f.antwort) antworten = {f.antwort};
+    QTest::keyClick(w.get(), Qt::Key_F7);
+    EXPECT_EQ(gewaehlt, 1);
+    ASSERT_EQ(fragen.size(), f.antwort ? 1u : 0u);
+    if (f.antwort) {
+      EXPECT_EQ(fragen[0].knoepfe, (QStringList{"Sichern", "Verwerfen", "Abbrechen"}));
+      EXPECT_TRUE(fragen[0].text.contains("Level 2")) << fragen[0].text.toStdString();
+    }
+    // Made in the background: the editor goes on meanwhile.
+    EXPECT_EQ(w->VorschlagLaeuft(), f.gefuellt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->VorschlagLaeuft(); }, 30000));
+    QApplication::processEvents();
+    if (f.gefuellt) {
+      EXPECT_NE(w->Modell().Entwurf, vorher);
+      EXPECT_EQ(starts(w->Modell().Entwurf), 1);
+      EXPECT_TRUE(w->Modell().Ungesichert());
+      EXPECT_TRUE(w->VorschlagZeile().startsWith("Vorschlag (leicht, Note ")) << w->VorschlagZeile().toStdString();
+      QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);  // one step back: the drawing as it was
+      EXPECT_EQ(w->Modell().Entwurf, vorher);
+    } else {
+      EXPECT_EQ(w->Modell().Entwurf, vorher);
+      EXPECT_EQ(w->VorschlagZeile(), "");
+    }
+    const auto zwei = LevelLesen(ordner_ / "Kribbo/2.lev", nullptr);
+    ASSERT_TRUE(zwei);
+    EXPECT_EQ((*zwei)[5][5], f.gesichert ? Kachel::Kiste : Kachel::Leer);
+    EXPECT_TRUE(Meldungen().isEmpty());
+  }
+}
+
+TEST_F(Kribbo2Test, F7WithoutAChoiceOrDrawnOnMeanwhileChangesNothingUnasked) {
+  Fenster();
+  Male(Kachel::Kiste, 5, 5);
+  std::optional<Stufe> stufe;  // Escape in the menu
+  w->StufeWaehlenMit([&] { return stufe; });
+  QTest::keyClick(w.get(), Qt::Key_F7);
+  EXPECT_TRUE(fragen.empty());
+  EXPECT_FALSE(w->VorschlagLaeuft());
+
+  // Drawn on after the question, before the level is there: asked again.
+  stufe = Stufe::Leicht;
+  antworten = {"Verwerfen", "Abbrechen"};
+  QTest::keyClick(w.get(), Qt::Key_F7);
+  ASSERT_TRUE(w->VorschlagLaeuft());
+  Male(Kachel::Apfel, 7, 7);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !w->VorschlagLaeuft(); }, 30000));
+  ASSERT_EQ(fragen.size(), 2u);
+  EXPECT_TRUE(fragen[1].text.contains("Der Vorschlag ist fertig.")) << fragen[1].text.toStdString();
+  EXPECT_EQ(w->Modell().Entwurf[5][5], Kachel::Kiste);
+  EXPECT_EQ(w->Modell().Entwurf[7][7], Kachel::Apfel);
+}
+
 TEST_F(Kribbo2Test, BackArrowEndsTheProgram) {
   Fenster();
   // The click comes from within the running program; exec() returns only

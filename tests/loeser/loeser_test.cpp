@@ -156,6 +156,10 @@ const Brettchen kBrettchen[] = {
     {"StartInEinerNische", {"@$..x", "#...Z"}},
     // A niche with a teleporter: the figure arrives there with the box ahead.
     {"BeamerInEinerNische", {"T$..x", "#...Z", "@T..."}},
+    // Both boxes can only slide along the top wall, whose one target they
+    // would have to share: each alone could reach it.
+    {"ZweiKistenEinWandParkplatz", {".$x$.", ".....", "@.x.Z"}},
+    {"EineKisteAnDerWand", {".$x..", "..$..", "@.x.Z"}},
 };
 
 void PrintTo(const Brettchen& b, std::ostream* os) { *os << b.name; }
@@ -187,6 +191,31 @@ TEST_P(BeideSuchen, AgreeWithThePlainSearch) {
 
 INSTANTIATE_TEST_SUITE_P(Brettchen, BeideSuchen, testing::ValuesIn(kBrettchen),
                          [](const testing::TestParamInfo<Brettchen>& i) { return std::string(i.param.name); });
+
+// Every target needs a box of its own: where no box can be given one the
+// fast search's estimate calls the position dead.
+TEST(Loeser, BoxesThatWouldHaveToShareATargetAreDead) {
+  struct Fall {
+    std::vector<std::string> innen;
+    bool tot;
+  };
+  const Fall faelle[] = {
+      {{".$x$.", ".....", "@.x.Z"}, true},
+      {{"x$.$x", ".....", "@...Z"}, false},
+      {{"x$.$.", ".....", "@.x.Z"}, true},
+      {{"x$...", "...$.", "@.x.Z"}, false},
+      // One box more than targets: the spare one may stay on the wall.
+      {{".$x$.", "..$..", "@.x.Z"}, false},
+  };
+  for (const Fall& f : faelle) {
+    const LevelCodes codes = Ring(f.innen);
+    const Spielzustand z = loeser::Motor::Anfang(codes);
+    const loeser::Tafeln tafeln(z);
+    const int soll = KuerzesteLaenge(codes);
+    EXPECT_EQ(soll < 0, f.tot) << testing::PrintToString(f.innen);
+    EXPECT_EQ(tafeln.Schaetzung(z) >= loeser::Tafeln::kTot, f.tot) << testing::PrintToString(f.innen);
+  }
+}
 
 // A position after keys played from the start of a small level.
 Spielzustand Nach(const std::vector<std::string>& innen, const std::string& tasten) {
@@ -360,6 +389,49 @@ TEST(Loeser, CorralPushesKeepASolution) {
   }
   EXPECT_GT(korrale, 20) << "random play should shut the figure out often";
   EXPECT_GT(tote, 0);
+}
+
+// In a level of boxes alone the figure's area is found on a bit picture of
+// the empty cells: the same cells, in the same order and at the same
+// distances as a walk that asks the general rule (Frei) for every cell.
+TEST(Loeser, FreeAreaOfBoxLevelsFollowsTheGeneralRule) {
+  std::mt19937 zufall(11);
+  int mitZiel = 0;
+  for (const auto& innen : KistenRaeume(30, 6)) {
+    const Spielzustand anfang = loeser::Motor::Anfang(Ring(innen));
+    const loeser::FreieSchritte frei(anfang);
+    loeser::Motor m;
+    m.Laden(anfang);
+    for (int schritt = 0; schritt < 30; ++schritt) {
+      if (m.Druecken(static_cast<int>(zufall() % 4))) break;
+      const Spielzustand z = m.Zustand();
+      m.Laden(z);
+      std::vector<int> gebiet;
+      int abstand[Zellen + 1];
+      frei.Gebiet(z, gebiet, abstand);
+      const bool zielFrei = !loeser::FreieSchritte::SiegBereit(z);
+      std::vector<int> soll{ZellIndex(z.SpielerX, z.SpielerY)};
+      std::vector<int> sollAbstand(Zellen + 1, -1);
+      sollAbstand[static_cast<size_t>(soll[0])] = 0;
+      if (frei.Frei(z, z.SpielerX, z.SpielerY, zielFrei)) {
+        for (size_t i = 0; i < soll.size(); ++i) {
+          const int c = soll[i];
+          for (int t = 0; t < 4; ++t) {
+            const int nx = IndexX(c) + loeser::kDx[t], ny = IndexY(c) + loeser::kDy[t];
+            if (!frei.Frei(z, nx, ny, zielFrei)) continue;
+            const int n = ZellIndex(nx, ny);
+            if (sollAbstand[static_cast<size_t>(n)] >= 0) continue;
+            sollAbstand[static_cast<size_t>(n)] = sollAbstand[static_cast<size_t>(c)] + 1;
+            soll.push_back(n);
+            if (z.Feld[nx][ny] == Kachel::Ziel) ++mitZiel;
+          }
+        }
+      }
+      ASSERT_EQ(gebiet, soll) << testing::PrintToString(innen) << " after " << schritt << " keys";
+      for (int c : gebiet) EXPECT_EQ(abstand[c], sollAbstand[static_cast<size_t>(c)]);
+    }
+  }
+  EXPECT_GT(mitZiel, 0) << "the goal should lie in some areas";
 }
 
 // Corrals by hand, each with what the solver may conclude from it.

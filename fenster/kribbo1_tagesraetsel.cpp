@@ -1,0 +1,103 @@
+// The puzzle of the day (key R): the same generated level on every machine on
+// the same date. The first press of a day makes it on a background thread
+// (the game goes on meanwhile, a line says what is happening) and puts it
+// into the set "Rätsel des Tages" as its next level; from then on R opens it
+// at once. It is played there like any set's level: its progress, its best
+// counts and the game to continue are the set's.
+#include <QTimer>
+#include <algorithm>
+#include <system_error>
+
+#include "fenster/kribbo1.h"
+#include "fenster/kribbo1_fortschritt.h"
+#include "fenster/levelliste.h"
+
+namespace kribbo {
+
+namespace {
+constexpr int kZeileMs = 5000;
+constexpr int kMachenMs = 120000;  // the line while it is made: until it is there
+
+bool Gleich(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code ec;
+  if (a == b) return true;
+  const bool gleich = std::filesystem::equivalent(a, b, ec);
+  return !ec && gleich;
+}
+}  // namespace
+
+void Kribbo1::TagesraetselSpielen() {
+  if (endet_) return;
+  FensterFortschritt& f = *fortschritt_;
+  const Spielstand& s = spiel_->stand();
+  if (s.erfolg.Frame1 || s.tastenfeld.frmPasswort) return;
+  if (!f.fuehrung || tagesOrdner.empty())
+    return MeldungZeigen("Das Rätsel des Tages gibt es nur im Spiel mit Fortschritt, nicht hier.", kZeileMs);
+  const auto tag = DatumLesen(heute ? heute() : std::string());
+  if (!tag) return MeldungZeigen("Das Rätsel des Tages: Das heutige Datum ist nicht zu lesen.", kZeileMs);
+  if (const auto nr = TagesraetselSatz(tagesOrdner).LevelVom(*tag)) return TagesraetselOeffnen(*nr, DatumDeutsch(*tag));
+  if (tagesSucht_) return MeldungZeigen("Das Rätsel des Tages wird noch erfunden …", kMachenMs);
+
+  const std::uint64_t nr = ++tagesNr_;
+  const bool gestartet = tagesSuche_.Starten([this, nr, d = *tag](const std::atomic<bool>& abbruch) {
+    std::string fehler;
+    const auto r = TagesraetselErfinden(d, &abbruch, &fehler);
+    QMetaObject::invokeMethod(this, [this, nr, r, fehler] { TagesraetselFertig(nr, r, fehler); }, Qt::QueuedConnection);
+  });
+  if (!gestartet)
+    return MeldungZeigen("Das Rätsel des Tages: Das System gibt keinen weiteren Ablauf dafür frei.", kZeileMs);
+  tagesSucht_ = true;
+  MeldungZeigen("Das Rätsel des Tages vom " + DatumDeutsch(*tag) + " wird erfunden …", kMachenMs);
+}
+
+void Kribbo1::TagesraetselFertig(std::uint64_t nr, const std::optional<Tagesraetsel>& r, const std::string& fehler) {
+  if (nr != tagesNr_ || !tagesSucht_ || endet_) return;
+  tagesSucht_ = false;
+  if (!r) return MeldungZeigen("Das Rätsel des Tages ließ sich nicht erfinden: " + fehler + ".", kZeileMs);
+  DateiFehler df;
+  const auto level = TagesraetselSatz(tagesOrdner).Ablegen(*r, &df);
+  if (!level) return MeldungZeigen("Das Rätsel des Tages ließ sich nicht ablegen: " + df.Text(), kZeileMs);
+  TagesraetselAnkunft(*level, DatumDeutsch(r->datum));
+}
+
+// The player pressed R a while ago and may be busy with something else now:
+// a move that plays waits for its end, a panel, the keypad, the list or a
+// playback are left alone (R then opens it at once).
+void Kribbo1::TagesraetselAnkunft(int nr, const std::string& datum) {
+  if (endet_) return;
+  if (!nachholen_ && Beschaeftigt()) {
+    warte_.push_back([this, nr, datum] { TagesraetselAnkunft(nr, datum); });
+    return;
+  }
+  const Spielstand& s = spiel_->stand();
+  if (s.erfolg.Frame1 || s.tastenfeld.frmPasswort || liste->isVisible() || Vorfuehrt() || vorfSucht_)
+    return MeldungZeigen("Das Rätsel des Tages ist fertig: R spielt es.", kZeileMs);
+  TagesraetselOeffnen(nr, datum);
+}
+
+void Kribbo1::TagesraetselOeffnen(int nr, const std::string& datum) {
+  FensterFortschritt& f = *fortschritt_;
+  auto hier = std::find_if(f.saetze.begin(), f.saetze.end(),
+                           [&](const SatzOrt& o) { return Gleich(o.ordner, tagesOrdner); });
+  if (hier == f.saetze.end()) {
+    // A set made just now: in its place by name, after the main set.
+    const SatzOrt neu{kTagesraetselName, tagesOrdner};
+    hier = std::find_if(f.saetze.begin() + (f.saetze.empty() ? 0 : 1), f.saetze.end(),
+                        [](const SatzOrt& o) { return o.name > kTagesraetselName; });
+    const int stelle = static_cast<int>(hier - f.saetze.begin());
+    hier = f.saetze.insert(hier, neu);
+    if (f.satz >= stelle) ++f.satz;
+  }
+  const int satz = static_cast<int>(hier - f.saetze.begin());
+  const std::string zeile = "Rätsel des Tages vom " + datum;
+  if (satz == f.satz && spiel_->stand().LevelNr == nr && !spiel_->stand().erfolg.Frame1)
+    return MeldungZeigen(zeile + ": Du bist schon dabei.", kZeileMs);
+  GangUnterbrechen();
+  MarkeWeg();
+  VorfuehrungAbbrechen();
+  if (satz == f.satz) f.titel = SatzTitel(tagesOrdner);  // a day's title came in
+  const bool weiter = LevelOeffnen(satz, nr, true);
+  MeldungZeigen(zeile + (weiter ? ": Weiter, wo du aufgehört hast." : "."), kZeileMs);
+}
+
+}  // namespace kribbo

@@ -1,0 +1,131 @@
+// F7: a suggestion. The generator makes a level of the difficulty the
+// designer chooses, on a thread of its own, and it becomes the drawing: a
+// start to rework and save like any drawing. Before an unsaved drawing is
+// replaced the editor asks, as before loading a level; when the drawing was
+// changed again while the level was being made, it asks again then.
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+#include <chrono>
+#include <random>
+
+#include "fenster/kribbo2.h"
+#include "media/massstab.h"
+
+namespace kribbo {
+
+namespace {
+
+constexpr int kZeileMs = 10000;
+
+QString Qt8(const std::string& s) { return QString::fromStdString(s); }
+
+QString StufeText(Stufe s) { return QString::fromUtf8(StufeName(s)); }
+
+// A new seed for every suggestion.
+std::uint64_t NeueSaat() {
+  std::random_device zufall;
+  const auto jetzt = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  return (static_cast<std::uint64_t>(zufall()) << 32) ^ zufall() ^ (jetzt * 0x9e3779b97f4a7c15ULL);
+}
+
+}  // namespace
+
+void Kribbo2::ZeileZeigen(const QString& text, int millisekunden) {
+  if (!zeileUhr_) {
+    zeileUhr_ = new QTimer(this);
+    zeileUhr_->setSingleShot(true);
+    connect(zeileUhr_, &QTimer::timeout, lblZeile, &QLabel::hide);
+  }
+  lblZeile->setText(text);
+  lblZeile->show();
+  lblZeile->raise();
+  zeileUhr_->start(millisekunden);
+}
+
+QString Kribbo2::VorschlagZeile() const { return lblZeile->isVisible() ? lblZeile->text() : QString(); }
+
+void Kribbo2::Vorschlagen() {
+  modell_.StrichEnde();
+  if (vorschlagLaeuft_) return ZeileZeigen(QStringLiteral("Der Vorschlag wird noch erfunden …"), kZeileMs);
+  std::optional<Stufe> stufe;
+  if (stufeWaehlen_) {
+    stufe = stufeWaehlen_();
+  } else {
+    QMenu menue(this);
+    menue.setObjectName(QStringLiteral("VorschlagStufe"));
+    menue.addSection(QStringLiteral("Vorschlag: einen Level erfinden"));
+    const struct {
+      Stufe stufe;
+      const char* text;
+    } wahl[] = {{Stufe::Leicht, "&leicht: wenige Schübe, sofort da"},
+                {Stufe::Mittel, "&mittel: zwei Mechaniken greifen ineinander"},
+                {Stufe::Schwer, "&schwer: braucht zum Erfinden einige Sekunden"}};
+    for (const auto& w : wahl) menue.addAction(QString::fromUtf8(w.text))->setData(static_cast<int>(w.stufe));
+    menue.setActiveAction(menue.actions().at(2));  // "mittel"
+    const QRect brett = massstab_->NachGeraet(QRect(0, 0, 639, 384));
+    const QAction* a = menue.exec(mapToGlobal(brett.center() - QPoint(menue.sizeHint().width() / 2, 0)));
+    if (a) stufe = static_cast<Stufe>(a->data().toInt());
+  }
+  if (!stufe) return;
+  const Stufe s = *stufe;
+  if (!UngesichertesKlaeren(QStringLiteral("Vor dem Vorschlag sichern?"), [this, s] { VorschlagStarten(s); })) return;
+  VorschlagStarten(s);
+}
+
+void Kribbo2::VorschlagStarten(Stufe stufe) {
+  if (vorschlagLaeuft_) return;
+  vorschlagVorher_ = modell_.Entwurf;
+  const std::uint64_t nr = ++vorschlagNr_;
+  const bool gestartet = vorschlag_.Starten([this, nr, stufe, saat = NeueSaat()](const std::atomic<bool>& abbruch) {
+    ErfinderWunsch w;
+    w.stufe = stufe;
+    const auto level = LevelErfinden(w, saat, &abbruch);
+    if (abbruch) return;
+    QMetaObject::invokeMethod(this, [this, nr, stufe, level] { VorschlagFertig(nr, stufe, level); },
+                              Qt::QueuedConnection);
+  });
+  if (!gestartet)
+    return Melde(EditorFehler{"Vorschlag: Das System gibt keinen weiteren Ablauf für den Erfinder frei."});
+  vorschlagLaeuft_ = true;
+  ZeileZeigen(QStringLiteral("Ein Vorschlag (%1) wird erfunden … Du kannst weiterzeichnen.").arg(StufeText(stufe)),
+              600000);
+}
+
+void Kribbo2::VorschlagFertig(std::uint64_t nr, Stufe stufe, const std::optional<ErfundenesLevel>& level) {
+  if (nr != vorschlagNr_ || !vorschlagLaeuft_) return;
+  vorschlagLaeuft_ = false;
+  if (!level) {
+    ZeileZeigen(QStringLiteral("Diesmal fand sich kein passender Level (%1); F7 versucht es noch einmal.")
+                    .arg(StufeText(stufe)),
+                kZeileMs);
+    return;
+  }
+  // Drawn on meanwhile: what was agreed to before no longer holds.
+  if (modell_.Entwurf != vorschlagVorher_) {
+    const ErfundenesLevel l = *level;
+    if (!UngesichertesKlaeren(QStringLiteral("Der Vorschlag ist fertig. Vor dem Einsetzen sichern?"),
+                              [this, stufe, l] { VorschlagEinsetzen(stufe, l); })) {
+      if (!modell_.Text1Sichtbar()) lblZeile->hide();
+      return;
+    }
+  }
+  VorschlagEinsetzen(stufe, *level);
+}
+
+void Kribbo2::VorschlagEinsetzen(Stufe stufe, const ErfundenesLevel& level) {
+  modell_.Einsetzen(level.codes);
+  Anzeigen();
+  const Masse& m = level.masse;
+  ZeileZeigen(QStringLiteral("Vorschlag (%1, Note %2): %3; kürzeste Lösung %4 Züge, %5 Schübe. "
+                             "Strg+Z nimmt ihn zurück, Sichern legt ihn ab.")
+                  .arg(StufeText(stufe))
+                  .arg(m.note)
+                  .arg(Qt8(MechanikenText(m.mechaniken)))
+                  .arg(m.zuege)
+                  .arg(m.schuebe),
+              kZeileMs);
+}
+
+}  // namespace kribbo
