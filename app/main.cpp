@@ -34,6 +34,7 @@
 #include "fenster/einstellungen.h"
 #include "fenster/kribbo1.h"
 #include "fenster/signale.h"
+#include "fenster/sprache.h"
 #include "fortschritt/ablage.h"
 #include "fortschritt/saetze.h"
 #include "media/klang.h"
@@ -55,6 +56,21 @@ std::filesystem::path gSatz;  // --levels: the set to play; empty for the usual 
 
 // --zoom N, wherever it stands; 0 when not given.
 long gZoom = 0;
+
+// --sprache de|en, wherever it stands: the windows' language for this start,
+// kept for the next; none: the kept one.
+std::optional<Sprache> gSprache;
+
+// The windows speak the language asked for, else the kept one (the
+// command line's own output stays German either way).
+void SpracheWaehlen() {
+  if (gSprache) {
+    QString meldung;
+    if (!SpracheMerken(*gSprache, &meldung)) Fehler(meldung.toStdString(), 0);
+  }
+  if (!SpracheEinsetzen(gSprache.value_or(SpracheGemerkt())))
+    Fehler("die englischen Texte lassen sich nicht laden; das Spiel bleibt deutsch", 0);
+}
 
 // Where the data is for this start, looked for once: --datenordner decides
 // it before the command, else the first command that needs it.
@@ -172,6 +188,7 @@ int SpielStarten(int argc, char** argv, bool einstellungen) {
   const auto anwendung = AnwendungStarten(argc, argv);
   QApplication& app = *anwendung;
   if (QGuiApplication::platformName().isEmpty()) return Fehler("das Fenstersystem lässt sich nicht öffnen.");
+  SpracheWaehlen();
   const DatenWahl& daten = Daten(false);
   if (!daten.meldung.empty() && (gSatz.empty() || !daten.leer))
     QMessageBox::warning(nullptr, "Kribbo", QString::fromStdString(daten.meldung));
@@ -232,6 +249,7 @@ int EditorStarten(int argc, char** argv) {
   if (!BildschirmDa(false)) return 2;
   const auto anwendung = AnwendungStarten(argc, argv);
   QApplication& app = *anwendung;
+  SpracheWaehlen();
   const DatenWahl& daten = Daten(true);
   if (!daten.meldung.empty()) {
     Fehler(daten.meldung);
@@ -283,6 +301,9 @@ int Screenshot(int argc, char** argv, const std::string& datei, long level) {
   if (!LevelDa(basis, level)) return 2;
   if (!BildschirmDa(true)) return 2;
   const auto anwendung = AnwendungStarten(argc, argv);
+  // A picture in German unless --sprache asks for another: the same picture
+  // for every player.
+  if (gSprache && !SpracheEinsetzen(*gSprache)) return Fehler("die englischen Texte lassen sich nicht laden");
   Kribbo1 fenster(basis, nullptr);
   fenster.Aktivieren();
   if (gZoom > 0) fenster.FaktorSetzen(static_cast<int>(gZoom));
@@ -619,6 +640,16 @@ const std::vector<Befehl> kBefehle = {
      .tun = [](const Aufruf& a) {
        gZoom = a.Ganzzahl(a.a[1]);
        return 0;
+     }},
+    {.name = "--sprache",
+     .stelle = Stelle::Ueberall,
+     .werte = {{"SPRACHE"}},
+     .falsch = Falsch::Text,
+     .falschText = "--sprache braucht de (deutsch) oder en (englisch)",
+     .hilfe = {"dazu: Sprache der Fenster, de oder en; bleibt für den nächsten Start"},
+     .tun = [](const Aufruf& a) {
+       gSprache = SpracheAusKuerzel(a.a[1]);
+       return gSprache ? 0 : Fehler("--sprache braucht de (deutsch) oder en (englisch)");
      }},
     {.name = "--screenshot",
      .werte = {{"DATEI.png"}},

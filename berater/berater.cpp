@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/kacheln.h"
+#include "board/sprache.h"
 #include "game/spiel.h"
 #include "loeser/loeser.h"
 
@@ -36,10 +37,10 @@ bool Bedienfeld(const Spielstand& s) { return s.erfolg.Frame1 || s.tastenfeld.fr
 
 }  // namespace
 
-std::string SpielBerater::SucheText() { return "Hinweis wird gesucht \u2026"; }
+std::string SpielBerater::SucheText() { return Sprachtext("Berater", "Hinweis wird gesucht …"); }
 
 std::string SpielBerater::SackgassenText(const std::string& grund) {
-  return "Sackgasse: " + grund + " R\u00fccktaste oder Strg+Z nimmt Z\u00fcge zur\u00fcck.";
+  return Einsetzen(Sprachtext("Berater", "Sackgasse: %1 Rücktaste oder Strg+Z nimmt Züge zurück."), {grund});
 }
 
 SpielBerater::SpielBerater(Zusteller zusteller, std::function<void(int)> beiAntwort, Grenzen grenzen)
@@ -103,7 +104,7 @@ void SpielBerater::Hinweis(const Spielstand& s) {
   }
   if (sucht_) return;  // the answer is on its way
   if (!HatZiel(s)) {
-    notiz_ = {"Kein Hinweis: Auf diesem Brett gibt es kein Ziel.", kKeinHinweisMs};
+    notiz_ = {Sprachtext("Berater", "Kein Hinweis: Auf diesem Brett gibt es kein Ziel."), kKeinHinweisMs};
     return Melden();
   }
   const std::uint64_t nr = ++hinweisNr_;
@@ -120,7 +121,7 @@ void SpielBerater::Hinweis(const Spielstand& s) {
     zusteller_([this, nr, e, plan] { HinweisErhalten(nr, e, plan); });
   });
   if (!gestartet) {
-    notiz_ = {"Kein Hinweis: Das System gibt keinen weiteren Ablauf für die Suche frei.", kKeinHinweisMs};
+    notiz_ = {Sprachtext("Berater", "Kein Hinweis: Das System gibt keinen weiteren Ablauf für die Suche frei."), kKeinHinweisMs};
     return Melden();
   }
   sucht_ = true;
@@ -173,10 +174,10 @@ void SpielBerater::HinweisErhalten(std::uint64_t nr, const LoeserErgebnis& e, co
     notiz_ = {SackgassenText(*sackgasse_), 0};
   } else if (e.ende == LoeserEnde::Unloesbar) {
     // Every position was tried: that is a proof, too.
-    sackgasse_ = "Von hier aus f\u00fchrt kein Weg mehr zur L\u00f6sung.";
+    sackgasse_ = Sprachtext("Berater", "Von hier aus führt kein Weg mehr zur Lösung.");
     notiz_ = {SackgassenText(*sackgasse_), 0};
   } else {
-    notiz_ = {"Kein Hinweis gefunden: " + EndeText(e.ende), kKeinHinweisMs};
+    notiz_ = {Einsetzen(Sprachtext("Berater", "Kein Hinweis gefunden: %1"), {EndeText(e.ende)}), kKeinHinweisMs};
   }
   Melden();
 }
@@ -209,7 +210,8 @@ LoeserGrenzen PruefBerater::StandardGrenzen() {
 }
 
 std::string PruefBerater::Name(const std::string& levelName, bool ungesichert) {
-  return levelName.empty() || ungesichert ? "Die Zeichnung" : "Level " + levelName;
+  return levelName.empty() || ungesichert ? Sprachtext("Berater", "Die Zeichnung")
+                                          : Einsetzen(Sprachtext("Berater", "Level %1"), {levelName});
 }
 
 PruefBerater::Start PruefBerater::Pruefen(const LevelCodes& codes, const std::string& name,
@@ -228,8 +230,9 @@ PruefBerater::Start PruefBerater::Pruefen(const LevelCodes& codes, const std::st
     });
   });
   laeuft_ = gestartet;
-  if (!gestartet) return {false, "Die Pr\u00fcfung l\u00e4sst sich nicht starten: Das System gibt keinen weiteren Ablauf frei."};
-  return {true, name + " wird gepr\u00fcft \u2026"};
+  if (!gestartet)
+    return {false, Sprachtext("Berater", "Die Prüfung lässt sich nicht starten: Das System gibt keinen weiteren Ablauf frei.")};
+  return {true, Einsetzen(Sprachtext("Berater", "%1 wird geprüft …"), {name})};
 }
 
 void PruefBerater::Abbrechen() {

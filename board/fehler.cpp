@@ -3,33 +3,35 @@
 #include <cerrno>
 #include <cstring>
 
+#include "sprache.h"
+
 namespace kribbo {
 
 std::string SystemGrund(int err) {
   switch (err) {
-    case ENOENT: return "Datei oder Ordner nicht gefunden";
-    case EACCES: return "Zugriff verweigert";
-    case EPERM: return "Vorgang nicht erlaubt";
-    case EROFS: return "Das Dateisystem ist schreibgeschützt";
-    case ENOSPC: return "Kein Platz mehr auf dem Datenträger";
-    case EDQUOT: return "Speicherkontingent überschritten";
-    case EFBIG: return "Die Datei ist zu groß";
-    case EISDIR: return "Das ist ein Ordner, keine Datei";
-    case ENOTDIR: return "Ein Teil des Pfads ist kein Ordner";
-    case ENAMETOOLONG: return "Der Dateiname ist zu lang";
+    case ENOENT: return Sprachtext("Fehler", "Datei oder Ordner nicht gefunden");
+    case EACCES: return Sprachtext("Fehler", "Zugriff verweigert");
+    case EPERM: return Sprachtext("Fehler", "Vorgang nicht erlaubt");
+    case EROFS: return Sprachtext("Fehler", "Das Dateisystem ist schreibgeschützt");
+    case ENOSPC: return Sprachtext("Fehler", "Kein Platz mehr auf dem Datenträger");
+    case EDQUOT: return Sprachtext("Fehler", "Speicherkontingent überschritten");
+    case EFBIG: return Sprachtext("Fehler", "Die Datei ist zu groß");
+    case EISDIR: return Sprachtext("Fehler", "Das ist ein Ordner, keine Datei");
+    case ENOTDIR: return Sprachtext("Fehler", "Ein Teil des Pfads ist kein Ordner");
+    case ENAMETOOLONG: return Sprachtext("Fehler", "Der Dateiname ist zu lang");
     case EBUSY:
-    case ETXTBSY: return "Die Datei wird gerade benutzt";
-    case EIO: return "Ein-/Ausgabefehler beim Zugriff auf den Datenträger";
-    case ELOOP: return "Zu viele symbolische Verknüpfungen";
+    case ETXTBSY: return Sprachtext("Fehler", "Die Datei wird gerade benutzt");
+    case EIO: return Sprachtext("Fehler", "Ein-/Ausgabefehler beim Zugriff auf den Datenträger");
+    case ELOOP: return Sprachtext("Fehler", "Zu viele symbolische Verknüpfungen");
     case EMFILE:
-    case ENFILE: return "Zu viele offene Dateien";
+    case ENFILE: return Sprachtext("Fehler", "Zu viele offene Dateien");
     case ENXIO:
-    case ENODEV: return "Das Gerät gibt es nicht";
-    case EEXIST: return "Die Datei gibt es schon";
-    case EXDEV: return "Über Dateisystemgrenzen hinweg nicht möglich";
-    case ENOMEM: return "Nicht genug Speicher";
-    case EINVAL: return "Ungültiges Argument";
-    case ENOTEMPTY: return "Der Ordner ist nicht leer";
+    case ENODEV: return Sprachtext("Fehler", "Das Gerät gibt es nicht");
+    case EEXIST: return Sprachtext("Fehler", "Die Datei gibt es schon");
+    case EXDEV: return Sprachtext("Fehler", "Über Dateisystemgrenzen hinweg nicht möglich");
+    case ENOMEM: return Sprachtext("Fehler", "Nicht genug Speicher");
+    case EINVAL: return Sprachtext("Fehler", "Ungültiges Argument");
+    case ENOTEMPTY: return Sprachtext("Fehler", "Der Ordner ist nicht leer");
     default: return std::strerror(err);
   }
 }

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "board/brett.h"
+#include "board/sprache.h"
 #include "board/satzdatei.h"
 
 namespace kribbo {
@@ -38,7 +39,7 @@ bool OrdnerDa(const fs::path& p) {
 }
 
 std::string OrdnerFehlt(const fs::path& ordner) {
-  return "Der Ordner \"" + Zeige(ordner) + "\" fehlt.";
+  return kribbo::Einsetzen(Sprachtext("Editor", "Der Ordner \"%1\" fehlt."), {Zeige(ordner)});
 }
 
 bool EndetAufLev(const std::string& name) {
@@ -72,7 +73,8 @@ Bild PalettenBild(int code) {
 std::string KachelBeschreibung(int code) {
   if (!HatPalettenPlatz(code)) return "";
   const KachelArt& k = *KachelArtVon(code);
-  return std::string(k.name) + ": " + std::string(k.wirkung);
+  // The table's texts are literals, so data() ends with their '\0'.
+  return Sprachtext("Kachel", k.name.data()) + ": " + Sprachtext("Kachel", k.wirkung.data());
 }
 
 bool DateiVorDatei(const std::string& a, const std::string& b) {
@@ -301,13 +303,11 @@ EditorErgebnis EditorModell::ProbeLevelsatzAnlegen(const fs::path& ordner) const
   std::error_code ec;
   fs::create_directories(level, ec);
   if (ec) {
-    return EditorFehler{"Der Level kann nicht ausprobiert werden: Der Ordner " + Zeige(level) +
-                        " lässt sich nicht anlegen.\nGrund: " + SystemGrund(ec.value())};
+    return EditorFehler{kribbo::Einsetzen(Sprachtext("Editor", "Der Level kann nicht ausprobiert werden: Der Ordner %1 lässt sich nicht anlegen.\nGrund: %2"), {Zeige(level), SystemGrund(ec.value())})};
   }
   DateiFehler df;
   if (!LevelSchreiben(level / "1.lev", Entwurf, &df)) {
-    return EditorFehler{"Der Level kann nicht ausprobiert werden.\nDatei: " + Zeige(level / "1.lev") +
-                        "\nGrund: " + df.grund};
+    return EditorFehler{kribbo::Einsetzen(Sprachtext("Editor", "Der Level kann nicht ausprobiert werden.\nDatei: %1\nGrund: %2"), {Zeige(level / "1.lev"), df.grund})};
   }
   return {};
 }
@@ -324,9 +324,10 @@ EditorErgebnis EditorModell::ProbeLevelsatzAnlegen(fs::path* ordner) const {
   std::string muster = ZwischenMuster(ProbeOrt());
   if (::mkdtemp(muster.data()) == nullptr) {
     const int err = errno;
-    return EditorFehler{"Der Level kann nicht ausprobiert werden: Im Ordner für temporäre Dateien (" +
-                        Zeige(fs::path(muster).parent_path()) + ") lässt sich kein Ordner anlegen.\nGrund: " +
-                        SystemGrund(err)};
+    return EditorFehler{kribbo::Einsetzen(
+        Sprachtext("Editor", "Der Level kann nicht ausprobiert werden: Im Ordner für temporäre Dateien (%1) lässt sich kein "
+                             "Ordner anlegen.\nGrund: %2"),
+        {Zeige(fs::path(muster).parent_path()), SystemGrund(err)})};
   }
   *ordner = muster;
   EditorErgebnis fehler = ProbeLevelsatzAnlegen(*ordner);
@@ -347,15 +348,14 @@ EditorErgebnis EditorModell::File1_Click(const std::string& datei) {
 EditorErgebnis EditorModell::Laden() {
   if (File1Wahl.empty()) return {};
   const fs::path pfad = LevelOrdner() / File1Wahl;
-  const std::string wer = "Level " + LevelNameVon(File1Wahl);
+  const std::string wer = kribbo::Einsetzen(Sprachtext("Editor", "Level %1"), {LevelNameVon(File1Wahl)});
   if (!OrdnerDa(LevelOrdner())) {
-    return EditorFehler{wer + " wurde nicht geladen: " + OrdnerFehlt(LevelOrdner())};
+    return EditorFehler{kribbo::Einsetzen(Sprachtext("Editor", "%1 wurde nicht geladen: %2"), {wer, OrdnerFehlt(LevelOrdner())})};
   }
   DateiFehler df;
   const auto codes = LevelLesen(pfad, &df);
   if (!codes) {
-    return EditorFehler{wer + " wurde nicht geladen.\nDatei: " + Zeige(pfad) + "\nGrund: " +
-                        df.grund};
+    return EditorFehler{kribbo::Einsetzen(Sprachtext("Editor", "%1 wurde nicht geladen.\nDatei: %2\nGrund: %3"), {wer, Zeige(pfad), df.grund})};
   }
   for (EntwurfX = 1; EntwurfX <= Spalten; ++EntwurfX) {
     for (EntwurfY = 1; EntwurfY <= Zeilen; ++EntwurfY) {
@@ -395,18 +395,17 @@ EditorErgebnis EditorModell::Sichern() {
     return {};
   }
   const std::string name = Text1;
-  const std::string wer = "Level " + name;
+  const std::string wer = kribbo::Einsetzen(Sprachtext("Editor", "Level %1"), {name});
   if (!NurZiffern(name)) {
-    return EditorFehler{wer + " wurde nicht gesichert: Ein Levelname besteht nur aus Ziffern."};
+    return EditorFehler{kribbo::Einsetzen(Sprachtext("Editor", "%1 wurde nicht gesichert: Ein Levelname besteht nur aus Ziffern."), {wer})};
   }
   const fs::path level = LevelOrdner() / (name + ".lev");
   if (!OrdnerDa(LevelOrdner())) {
-    return EditorFehler{wer + " wurde nicht gesichert: " + OrdnerFehlt(LevelOrdner())};
+    return EditorFehler{kribbo::Einsetzen(Sprachtext("Editor", "%1 wurde nicht gesichert: %2"), {wer, OrdnerFehlt(LevelOrdner())})};
   }
   DateiFehler df;
   if (!LevelSchreiben(level, Entwurf, &df)) {
-    return EditorFehler{wer + " wurde nicht gesichert.\nDatei: " + Zeige(level) + "\nGrund: " +
-                        df.grund};
+    return EditorFehler{kribbo::Einsetzen(Sprachtext("Editor", "%1 wurde nicht gesichert.\nDatei: %2\nGrund: %3"), {wer, Zeige(level), df.grund})};
   }
   Gesichert(name + ".lev");
   EditorErgebnis listenFehler = File1Auffrischen();
@@ -415,29 +414,30 @@ EditorErgebnis EditorModell::Sichern() {
   if (std::find(File1.begin(), File1.end(), name + ".lev") != File1.end()) File1Wahl = name + ".lev";
 
   // From here on the level is saved; only the side file can still fail.
-  const std::string gesichert = wer + " wurde gesichert (" + Zeige(level) +
-                                "), aber die Zusatzdatei " + Zeige(NebenDatei()) +
-                                " wurde nicht geschrieben.";
+  const std::string gesichert =
+      kribbo::Einsetzen(Sprachtext("Editor", "%1 wurde gesichert (%2), aber die Zusatzdatei %3 wurde nicht geschrieben."),
+                {wer, Zeige(level), Zeige(NebenDatei())});
+  const std::string grund = Sprachtext("Editor", "\nGrund: ");
   const auto zahl = NameAlsZahl(name);
   if (!zahl) {
-    return EditorFehler{gesichert + "\nGrund: Die Levelnummer " + name + " ist größer als 2147483647."};
+    return EditorFehler{gesichert + grund + kribbo::Einsetzen(Sprachtext("Editor", "Die Levelnummer %1 ist größer als 2147483647."), {name})};
   }
   if (!OrdnerDa(NebenDatei().parent_path())) {
-    return EditorFehler{gesichert + "\nGrund: " + OrdnerFehlt(NebenDatei().parent_path())};
+    return EditorFehler{gesichert + grund + OrdnerFehlt(NebenDatei().parent_path())};
   }
   SatzDatei neben;
   std::error_code ec;
   if (fs::exists(NebenDatei(), ec)) {
     // Records beyond 300 of a longer side file stay as they are.
     auto alt = SatzDatei::Oeffnen(NebenDatei(), &df);
-    if (!alt) return EditorFehler{gesichert + "\nGrund: " + df.grund};
+    if (!alt) return EditorFehler{gesichert + grund + df.grund};
     neben = std::move(*alt);
   }
   for (int k = 1; k <= NebenLeereTexte; ++k) neben.SchreibText(k, "");
   for (int k = NebenLeereTexte + 1; k <= NebenLetzterSatz; ++k) neben.SchreibZahl2(k, NebenWert);
   neben.SchreibZahl3(NebenNamensSatz, *zahl);
   if (!neben.Sichern(NebenDatei(), &df)) {
-    return EditorFehler{gesichert + "\nGrund: " + df.grund};
+    return EditorFehler{gesichert + grund + df.grund};
   }
   return listenFehler;
 }
@@ -449,8 +449,7 @@ EditorErgebnis EditorModell::cmdLöschen_Click() {
   // unlink, not remove: a folder that happens to be called "x.lev" stays.
   if (::unlink(pfad.c_str()) != 0) {
     const int err = errno;
-    fehler = EditorFehler{"Level " + LevelNameVon(File1Wahl) + " wurde nicht gelöscht.\nDatei: " + Zeige(pfad) +
-                          "\nGrund: " + SystemGrund(err)};
+    fehler = EditorFehler{kribbo::Einsetzen(Sprachtext("Editor", "Level %1 wurde nicht gelöscht.\nDatei: %2\nGrund: %3"), {LevelNameVon(File1Wahl), Zeige(pfad), SystemGrund(err)})};
   } else if (File1Wahl == levelDatei_) {
     gesichert_.reset();
     levelDatei_.clear();
@@ -464,8 +463,9 @@ EditorErgebnis EditorModell::File1Auffrischen() {
   const fs::path ordner = LevelOrdner();
   EditorErgebnis fehler;
   if (!OrdnerDa(ordner)) {
-    fehler = EditorFehler{"Die Levelliste kann nicht gelesen werden: " + OrdnerFehlt(ordner) +
-                          "\nOhne ihn kann kein Level gesichert oder geladen werden."};
+    fehler = EditorFehler{kribbo::Einsetzen(
+        Sprachtext("Editor", "Die Levelliste kann nicht gelesen werden: %1\nOhne ihn kann kein Level gesichert oder geladen werden."),
+        {OrdnerFehlt(ordner)})};
   } else {
     std::error_code ec;
     for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
@@ -475,8 +475,7 @@ EditorErgebnis EditorModell::File1Auffrischen() {
       File1.push_back(name);
     }
     if (ec) {
-      fehler = EditorFehler{"Die Levelliste kann nicht gelesen werden.\nOrdner: " + Zeige(ordner) +
-                            "\nGrund: " + SystemGrund(ec.value())};
+      fehler = EditorFehler{kribbo::Einsetzen(Sprachtext("Editor", "Die Levelliste kann nicht gelesen werden.\nOrdner: %1\nGrund: %2"), {Zeige(ordner), SystemGrund(ec.value())})};
     }
     std::sort(File1.begin(), File1.end(), DateiVorDatei);
   }

@@ -1,9 +1,11 @@
 #include "fenster/einstellungen.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSettings>
 
+#include "fenster/sprache.h"
 #include "media/bilder.h"
 
 namespace kribbo {
@@ -38,8 +40,9 @@ bool FarbzeichenMerken(bool an, QString* meldung) {
   einstellungen.sync();
   if (einstellungen.status() == QSettings::NoError) return true;
   if (meldung)
-    *meldung = QString::fromUtf8("Nicht gespeichert: %1 lässt sich nicht schreiben. Die Farbzeichen gelten bis zum Ende "
-                                 "dieses Spiels.")
+    *meldung = QCoreApplication::translate("kribbo::Einstellungen",
+                                           "Nicht gespeichert: %1 lässt sich nicht schreiben. Die Farbzeichen gelten bis "
+                                           "zum Ende dieses Spiels.")
                    .arg(einstellungen.fileName());
   return false;
 }
@@ -55,8 +58,8 @@ void FarbzeichenHilfeMalen(QPainter& p, const QRect& platz) {
     x += 21;
   }
   const QString text = BilderLager::Instanz().FarbzeichenAn()
-                           ? QString::fromUtf8("Farbzeichen an:\nRot Kreis, Blau Kreuz,\nGelb Dreieck")
-                           : QString::fromUtf8("Farbzeichen aus; an mit\nkribbo --einstellungen");
+                           ? QCoreApplication::translate("kribbo::Hilfe", "Farbzeichen an:\nRot Kreis, Blau Kreuz,\nGelb Dreieck")
+                           : QCoreApplication::translate("kribbo::Hilfe", "Farbzeichen aus; an mit\nkribbo --einstellungen");
   p.setPen(Qt::white);
   p.drawText(QRect(x + 5, platz.top() - 2, platz.right() - x - 5, 36),
              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
@@ -64,10 +67,10 @@ void FarbzeichenHilfeMalen(QPainter& p, const QRect& platz) {
 
 Einstellungen::Einstellungen(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("Einstellungen");
-  setWindowTitle("Einstellungen");
+  setWindowTitle(tr("Einstellungen"));
   resize(312, 213);
   auto* gruppe = new QButtonGroup(this);
-  const char* texte[2] = {"Sound aus", "Sound an"};
+  const QString texte[2] = {tr("Sound aus"), tr("Sound an")};
   const int oben[2] = {42, 91};
   for (int i = 0; i < 2; ++i) {
     optSound[static_cast<size_t>(i)] = new QRadioButton(texte[i], this);
@@ -79,13 +82,13 @@ Einstellungen::Einstellungen(QWidget* parent) : QWidget(parent, Qt::Window) {
   }
   optSound[1]->setChecked(true);
 
-  chkFarbzeichen = new QCheckBox(QString::fromUtf8("Farbzeichen auf Kugeln, Löchern und Öl"), this);
+  chkFarbzeichen = new QCheckBox(tr("Farbzeichen auf Kugeln, Löchern und Öl"), this);
   chkFarbzeichen->setObjectName("chkFarbzeichen");
   chkFarbzeichen->setGeometry(16, 140, 290, 24);
   chkFarbzeichen->setFocusPolicy(Qt::NoFocus);
-  chkFarbzeichen->setToolTip(QString::fromUtf8(
-      "Ein Zeichen je Farbe, gleich auf Kugel, Loch und Öl: Rot ein Kreis, Blau ein Kreuz, Gelb ein Dreieck.\n"
-      "Bleibt für den nächsten Start gespeichert."));
+  chkFarbzeichen->setToolTip(
+      tr("Ein Zeichen je Farbe, gleich auf Kugel, Loch und Öl: Rot ein Kreis, Blau ein Kreuz, Gelb ein Dreieck.\n"
+         "Bleibt für den nächsten Start gespeichert."));
   chkFarbzeichen->setChecked(BilderLager::Instanz().FarbzeichenAn());
 
   imgFarbzeichen = new QLabel(this);
@@ -113,12 +116,57 @@ Einstellungen::Einstellungen(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(width(), std::max(height(), 256));
   });
 
-  chkAlleOffen = new QCheckBox("Alle Level offen", this);
+  chkAlleOffen = new QCheckBox(tr("Alle Level offen"), this);
   chkAlleOffen->setObjectName("chkAlleOffen");
   chkAlleOffen->setGeometry(16, 8, 290, 24);
   chkAlleOffen->setFocusPolicy(Qt::NoFocus);
-  chkAlleOffen->setToolTip(QString::fromUtf8("Die Levelübersicht (L) öffnet jedes Level, nicht nur die gelösten und das nächste."));
+  chkAlleOffen->setToolTip(tr("Die Levelübersicht (L) öffnet jedes Level, nicht nur die gelösten und das nächste."));
   chkAlleOffen->setChecked(AlleOffen());
+
+  lblSprache = new QLabel(tr("Sprache"), this);
+  lblSprache->setObjectName("lblSprache");
+  lblSprache->setGeometry(170, 44, 130, 20);
+  cboSprache = new QComboBox(this);
+  cboSprache->setObjectName("cboSprache");
+  cboSprache->setGeometry(170, 66, 130, 26);
+  cboSprache->setFocusPolicy(Qt::NoFocus);
+  cboSprache->addItem(QStringLiteral("Deutsch"), QStringLiteral("de"));
+  cboSprache->addItem(QStringLiteral("English"), QStringLiteral("en"));
+  cboSprache->setCurrentIndex(SpracheGemerkt() == Sprache::Englisch ? 1 : 0);
+  cboSprache->setToolTip(tr("Sprache der Fenster; gilt ab dem nächsten Start und bleibt gespeichert."));
+  lblSprache->setBuddy(cboSprache);
+  lblSpracheMeldung = new QLabel(this);
+  lblSpracheMeldung->setObjectName("lblSpracheMeldung");
+  lblSpracheMeldung->setGeometry(170, 94, 138, 44);
+  lblSpracheMeldung->setWordWrap(true);
+  lblSpracheMeldung->hide();
+  // For a screen reader: the boxes speak their own text; these have none, or more to say.
+  setAccessibleName(windowTitle());
+  setAccessibleDescription(tr("Sound, Farbzeichen, Levelübersicht und Sprache des Spiels."));
+  gruppe->button(0)->setAccessibleDescription(tr("Das Spiel bleibt stumm."));
+  gruppe->button(1)->setAccessibleDescription(tr("Das Spiel spielt seine Klänge."));
+  chkFarbzeichen->setAccessibleDescription(chkFarbzeichen->toolTip());
+  imgFarbzeichen->setAccessibleName(tr("Muster der Farbzeichen"));
+  imgFarbzeichen->setAccessibleDescription(tr("Rote Kugel mit Kreis, blaue Kugel mit Kreuz, gelbe Kugel mit Dreieck."));
+  chkAlleOffen->setAccessibleDescription(chkAlleOffen->toolTip());
+  cboSprache->setAccessibleName(tr("Sprache"));
+  cboSprache->setAccessibleDescription(cboSprache->toolTip());
+  lblSprache->setAccessibleDescription(cboSprache->toolTip());
+  connect(cboSprache, &QComboBox::activated, this, [this](int i) {
+    const Sprache s = i == 1 ? Sprache::Englisch : Sprache::Deutsch;
+    QString meldung;
+    if (!SpracheMerken(s, &meldung)) {
+      lblSpracheMeldung->setStyleSheet("color: #800000");
+    } else {
+      lblSpracheMeldung->setStyleSheet(QString());
+      meldung = s == AktuelleSprache()
+                    ? QString()
+                    : TextIn(s, "kribbo::Einstellungen",
+                             QT_TRANSLATE_NOOP("kribbo::Einstellungen", "Gilt ab dem nächsten Start."));
+    }
+    lblSpracheMeldung->setText(meldung);
+    lblSpracheMeldung->setVisible(!meldung.isEmpty());
+  });
   // Written only when the player changes it.
   connect(chkAlleOffen, &QCheckBox::toggled, this,
           [](bool an) { QSettings("Kribbo", "Kribbo").setValue("levelliste/alleOffen", an); });

@@ -3,6 +3,7 @@
 // level, both kept for the next start.
 #pragma once
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPainter>
 #include <QLabel>
 #include <QRadioButton>
@@ -31,6 +32,12 @@ class Einstellungen : public QWidget {
   // solved ones and the next. Kept as levelliste/alleOffen.
   QCheckBox* chkAlleOffen = nullptr;
   static bool AlleOffen();
+  // The windows' language: "Deutsch", "English" (each in its own language).
+  // A choice is kept at once and speaks from the next start on; the line
+  // below says so in the language chosen.
+  QLabel* lblSprache = nullptr;
+  QComboBox* cboSprache = nullptr;
+  QLabel* lblSpracheMeldung = nullptr;
 };
 
 // The colour marks' setting in the player's settings file (QSettings

@@ -1,5 +1,6 @@
 #include "fenster/hilfe.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,11 +36,12 @@ std::vector<std::vector<HilfeEintrag>> HilfeTastenBloecke() {
   for (const TastenZeile& t : kTasten) {
     if (t.bereich != bereich) {
       bereich = t.bereich;
-      bloecke.push_back({{true, BereichName(t.bereich), ""}});
+      bloecke.push_back({{true, BereichName(t.bereich).toStdString(), ""}});
     }
-    bloecke.back().push_back({false, t.taste, t.wirkung});
+    bloecke.back().push_back({false, QCoreApplication::translate("kribbo::Tasten", t.taste).toStdString(),
+                              QCoreApplication::translate("kribbo::Tasten", t.wirkung).toStdString()});
   }
-  bloecke.push_back({{true, "Vorführung einer Lösung (nach V)", ""}});
+  bloecke.push_back({{true, QCoreApplication::translate("kribbo::Hilfe", "Vorführung einer Lösung (nach V)").toStdString(), ""}});
   for (const VorfuehrZeile& t : kVorfuehrTasten) bloecke.back().push_back({false, t.taste, t.wirkung});
   return bloecke;
 }
@@ -197,7 +199,7 @@ void Hilfe::paintEvent(QPaintEvent*) {
 
   p.setFont(Schrift(13, true));
   p.setPen(gelb);
-  p.drawText(QRect(10, 4, 619, 24), Qt::AlignCenter, QString::fromUtf8("Kribbo – Hilfe"));
+  p.drawText(QRect(10, 4, 619, 24), Qt::AlignCenter, QCoreApplication::translate("kribbo::Hilfe", "Kribbo – Hilfe"));
 
   // The tabs: the page shown in yellow on a lighter ground.
   for (int s = 0; s < kSeiten; ++s) {
@@ -275,7 +277,7 @@ void Hilfe::KachelnMalen(QPainter& p) {
     }
     p.setPen(weiss);
     p.drawText(QRect(bx + 3, sy - 2, sx + breite - bx - 8, 36), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-               QString::fromUtf8(z.text.data(), static_cast<qsizetype>(z.text.size())));
+               QCoreApplication::translate("Kachel", std::string(z.text).c_str()));
   }
 
   const int n = static_cast<int>(legende.size());  // the colour marks after the last tile

@@ -1,4 +1,5 @@
 #include "fenster/kribbo1.h"
+#include "fenster/sprache.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -45,6 +46,7 @@ Kribbo1::Kribbo1(std::filesystem::path basis, KlangSpieler* klang, QWidget* pare
   connect(notizUhr_, &QTimer::timeout, this, [this] { berater_.NotizAbgelaufen(); });
 
   hilfe = new Hilfe(this);  // made last: it lies above everything
+  ZugangBeschreiben();
 
   // No button ever takes the keyboard from the board.
   for (QWidget* w : findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
@@ -153,12 +155,16 @@ void Kribbo1::Nachholen() {
 
 void Kribbo1::Abgleichen() {
   const Spielstand& s = spiel_->stand();
-  LblPuzzle->setText(QString::fromStdString(s.LblPuzzle));
+  if (const QString level = AnzeigeText(s.LblPuzzle); level != LblPuzzle->text()) {
+    LblPuzzle->setText(level);
+    Ansagen(LblPuzzle, QAccessible::NameChanged);
+  }
   Label1[2]->setText(QString::fromStdString(s.erfolg.Label1_2));
-  Label3->setText(QString::fromStdString(s.erfolg.Label3));
-  Label5->setText(QString::fromStdString(s.erfolg.Label5));
+  Label3->setText(AnzeigeText(s.erfolg.Label3));
+  Label5->setText(AnzeigeText(s.erfolg.Label5));
   lblPass->setText(QString::fromStdString(s.tastenfeld.lblPass));
   Frame1->setVisible(s.erfolg.Frame1);
+  PanelAnsagen();
   frmPasswort->setVisible(s.tastenfeld.frmPasswort);
   // Only what changed is painted again: an idle game paints nothing.
   for (int c = 1; c <= Zellen; ++c)
@@ -365,9 +371,10 @@ void Kribbo1::Zeigen(const zeit::Zeigen& z) {
     case Teil::Panel: {
       const Erfolgsfeld& f = anzeige_.erfolg;
       Label1[2]->setText(QString::fromStdString(f.Label1_2));
-      Label3->setText(QString::fromStdString(f.Label3));
-      Label5->setText(QString::fromStdString(f.Label5));
+      Label3->setText(AnzeigeText(f.Label3));
+      Label5->setText(AnzeigeText(f.Label5));
       Frame1->setVisible(f.Frame1);
+      PanelAnsagen();
       for (QLabel* l : Label1) l->repaint();
       break;
     }
@@ -399,6 +406,7 @@ void Kribbo1::RatZeigen(int blick) {
     lblNotiz->show();
     lblNotiz->raise();
     hilfe->raise();
+    Ansagen(lblNotiz, QAccessible::Alert);
     if (n.millisekunden > 0) notizUhr_->start(n.millisekunden);
     else notizUhr_->stop();
   }

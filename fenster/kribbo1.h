@@ -3,6 +3,7 @@
 // back as a timeline, which the window plays on timers (Abspieler): it paints
 // and closes meanwhile, and input that arrives meanwhile waits its turn.
 #pragma once
+#include <QAccessible>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -51,6 +52,15 @@ class KlickLabel : public QLabel {
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override;
 };
+
+// Has a screen reader read w out (kribbo1_zugang.cpp). Alert: read all of w
+// now, sent to Qt's accessibility, which passes it on while a reader listens;
+// NameChanged: w's name is new, which Qt sends itself when a label's text or
+// an accessible name changes. Both go to the listener set by AnsagenMithoeren
+// (the tests'; nullptr: none).
+void Ansagen(QWidget* w, QAccessible::Event art);
+using AnsageHoerer = void (*)(QWidget* w, QAccessible::Event art);
+void AnsagenMithoeren(AnsageHoerer hoerer);
 
 class Kribbo1 : public QWidget {
   Q_OBJECT
@@ -200,6 +210,12 @@ class Kribbo1 : public QWidget {
   void Nachholen();  // the input that waited, one at a time, in order
   static double Tageszeit();
   void Aufbauen();                                 // the controls at their logical places
+  // For a screen reader (kribbo1_zugang.cpp): every control's name and
+  // description in the player's language; Ansagen has a shown line read out,
+  // PanelAnsagen the success panel once each time it opens.
+  void ZugangBeschreiben();
+  void PanelAnsagen();
+  bool panelAngesagt_ = false;
   void Ausfuehren(TastenBefehl b, int key);              // what a key of the table does
   QRect FigurRechteck() const;
   static QRect FigurRechteck(const Figur& f);

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "fenster/kribbo1.h"
+#include "fenster/sprache.h"
 #include "media/bilder.h"
 
 namespace kribbo {
@@ -37,7 +38,7 @@ void Kribbo1::Aufbauen() {
   Farben(this, Qt::white, Qt::black, true);
   const QColor knopfFlaeche = QApplication::palette().color(QPalette::Button);
   const QColor grau(128, 128, 128);
-  auto balkenLabel = [&](const char* name, const char* text, int x, int breite, double punkte) {
+  auto balkenLabel = [&](const char* name, const QString& text, int x, int breite, double punkte) {
     auto* l = new KlickLabel(text, this);
     l->setObjectName(name);
     l->setGeometry(x, 385, breite, 57);
@@ -50,10 +51,10 @@ void Kribbo1::Aufbauen() {
     l->setCursor(bilder.Hand());
     return l;
   };
-  lblNeu = balkenLabel("lblNeu", "Neu", 0, 99, 27.75);
-  Label4 = balkenLabel("Label4", "Geheimcode eingeben", 112, 134, 14.25);
-  lblEnd = balkenLabel("lblEnd", "Ende", 539, 99, 27.75);
-  LblPuzzle = new QLabel("Level 1", this);
+  lblNeu = balkenLabel("lblNeu", tr("Neu"), 0, 99, 27.75);
+  Label4 = balkenLabel("Label4", tr("Geheimcode eingeben"), 112, 134, 14.25);
+  lblEnd = balkenLabel("lblEnd", tr("Ende"), 539, 99, 27.75);
+  LblPuzzle = new QLabel(AnzeigeText("Level 1"), this);
   LblPuzzle->setObjectName("LblPuzzle");
   LblPuzzle->setGeometry(259, 385, 267, 57);
   LblPuzzle->setFont(Schrift("Arial", 36, false));
@@ -77,10 +78,10 @@ void Kribbo1::Aufbauen() {
     int x, y, h;
     bool gruen;
   };
-  const Zeile zeilen[4] = {{"SUPER!", 4, 14, 33, true}, {"Du hast Level", 4, 42, 33, false},
-                           {"", 7, 70, 30, true}, {"gelöst.", 7, 98, 45, false}};
+  const Zeile zeilen[4] = {{QT_TR_NOOP("SUPER!"), 4, 14, 33, true}, {QT_TR_NOOP("Du hast Level"), 4, 42, 33, false},
+                           {"", 7, 70, 30, true}, {QT_TR_NOOP("gelöst."), 7, 98, 45, false}};
   for (int i = 0; i < 4; ++i) {
-    auto* l = new QLabel(QString::fromUtf8(zeilen[i].text), Frame1);
+    auto* l = new QLabel(*zeilen[i].text ? tr(zeilen[i].text) : QString(), Frame1);
     l->setObjectName(QString("Label1(%1)").arg(i));
     l->setGeometry(zeilen[i].x, zeilen[i].y, 313, zeilen[i].h);
     l->setFont(Schrift("Arial", 20.25, true));
@@ -99,7 +100,7 @@ void Kribbo1::Aufbauen() {
   };
   Label3 = codeZeile("Label3", 154);
   Label5 = codeZeile("Label5", 175);
-  cmdOk = new QPushButton("OK", Frame1);
+  cmdOk = new QPushButton(tr("OK"), Frame1);
   cmdOk->setObjectName("cmdOk");
   cmdOk->setGeometry(112, 210, 99, 36);
   cmdOk->setFont(Schrift("Arial", 8.25, false));
@@ -114,7 +115,7 @@ void Kribbo1::Aufbauen() {
   frmPasswort->setGeometry(105, 385, 428, 57);
   frmPasswort->setFrameStyle(QFrame::Box | QFrame::Plain);
   Farben(frmPasswort, Qt::black, knopfFlaeche, true);
-  Label2 = new QLabel("Gib den Geheimcode ein, um bei einem bestimmten Level zu starten:", frmPasswort);
+  Label2 = new QLabel(tr("Gib den Geheimcode ein, um bei einem bestimmten Level zu starten:"), frmPasswort);
   Label2->setObjectName("Label2");
   Label2->setGeometry(7, 3, 414, 22);
   Label2->setFont(Schrift("Arial", 8.25, true));
@@ -135,7 +136,7 @@ void Kribbo1::Aufbauen() {
   lblPass->setAlignment(Qt::AlignCenter);
   lblPass->setFrameStyle(QFrame::Box | QFrame::Plain);
   Farben(lblPass, QColor(0, 255, 0), QColor(128, 0, 0), true);
-  cmdPassOK = new QPushButton("OK", frmPasswort);
+  cmdPassOK = new QPushButton(tr("OK"), frmPasswort);
   cmdPassOK->setObjectName("cmdPassOK");
   cmdPassOK->setGeometry(385, 21, 36, 30);
   cmdPassOK->setFont(Schrift("Arial", 9.75, true));

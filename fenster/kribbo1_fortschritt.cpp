@@ -107,6 +107,7 @@ void Kribbo1::MeldungZeigen(const std::string& text, int millisekunden) {
   liste->raise();
   hilfe->raise();
   fortschritt_->meldungUhr->start(millisekunden);
+  Ansagen(lblMeldung, QAccessible::Alert);
 }
 
 namespace {

@@ -67,7 +67,7 @@ void Kribbo1::MarkeSetzen(int objekt) {
   schub_ = std::make_unique<Schubplan>(spiel_->stand(), objekt);
   if (schub_->Ziele().empty()) {
     schub_.reset();
-    berater_.Mitteilen("Von hier aus lässt sich das nicht schieben.");
+    berater_.Mitteilen(tr("Von hier aus lässt sich das nicht schieben.").toStdString());
     return;
   }
   update();

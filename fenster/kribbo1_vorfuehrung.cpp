@@ -33,7 +33,7 @@ void Kribbo1::VorfuehrungStarten() {
   OrdnerQuelle quelle(basis_);
   DateiFehler fehler;
   const auto codes = quelle.Level(s.LevelNr, &fehler);
-  if (!codes) return berater_.Mitteilen("Keine Vorführung: " + fehler.Text());
+  if (!codes) return berater_.Mitteilen(tr("Keine Vorführung: %1").arg(QString::fromStdString(fehler.Text())).toStdString());
   // The player's best by moves, when the progress has one; a best that no
   // longer solves the level (the level was changed) gives way to the solver.
   std::optional<std::string> beste;
@@ -52,9 +52,9 @@ void Kribbo1::VorfuehrungStarten() {
         QMetaObject::invokeMethod(this, [this, nr, e, eigene] { VorfuehrungGefunden(nr, e, eigene); },
                                   Qt::QueuedConnection);
       });
-  if (!gestartet) return berater_.Mitteilen("Keine Vorführung: Das System gibt keinen weiteren Ablauf für die Suche frei.");
+  if (!gestartet) return berater_.Mitteilen(tr("Keine Vorführung: Das System gibt keinen weiteren Ablauf für die Suche frei.").toStdString());
   vorfSucht_ = true;
-  VorfuehrungZeile("Lösung wird gesucht …");
+  VorfuehrungZeile(tr("Lösung wird gesucht …").toStdString());
 }
 
 void Kribbo1::VorfuehrungAbbrechen() {
@@ -70,7 +70,7 @@ void Kribbo1::VorfuehrungGefunden(std::uint64_t nr, const LoeserErgebnis& e, boo
   vorfSucht_ = false;
   if (!e.geloest || e.tasten.empty()) {
     RatZeigen(0);
-    return berater_.Mitteilen("Keine Vorführung: Für diesen Level wurde keine Lösung gefunden.");
+    return berater_.Mitteilen(tr("Keine Vorführung: Für diesen Level wurde keine Lösung gefunden.").toStdString());
   }
   if (spiel_->stand().erfolg.Frame1 || spiel_->stand().tastenfeld.frmPasswort || MausGesperrt()) return RatZeigen(0);
   vorfEigene_ = eigene;
@@ -98,12 +98,12 @@ void Kribbo1::VorfuehrungNeu() {
   update();
   figurGemalt_ = FigurRechteck();
   const Vorfuehrung& v = *vorf_;
-  std::string zeile = std::string(vorfEigene_ ? "Deine beste Lösung" : "Lösung des Rechners") + ": Schritt " +
-                      std::to_string(v.Stelle()) + " von " + std::to_string(v.Laenge());
-  zeile += v.AmEnde() ? " (Ende)" : v.Laeuft() ? "" : " (Pause)";
-  zeile += " – Tempo " + std::to_string(v.Tempo() + 1) + " von " + std::to_string(Vorfuehrung::kTempi);
-  zeile += "\nLeertaste Pause · ←/→ Schritt · Pos1/Ende · +/− Tempo · Eingabe übernehmen · Esc beenden · F1 Hilfe";
-  VorfuehrungZeile(zeile);
+  QString zeile = (vorfEigene_ ? tr("Deine beste Lösung") : tr("Lösung des Rechners")) +
+                  tr(": Schritt %1 von %2").arg(v.Stelle()).arg(v.Laenge());
+  zeile += v.AmEnde() ? tr(" (Ende)") : v.Laeuft() ? QString() : tr(" (Pause)");
+  zeile += tr(" – Tempo %1 von %2").arg(v.Tempo() + 1).arg(Vorfuehrung::kTempi);
+  zeile += tr("\nLeertaste Pause · ←/→ Schritt · Pos1/Ende · +/− Tempo · Eingabe übernehmen · Esc beenden · F1 Hilfe");
+  VorfuehrungZeile(zeile.toStdString());
   if (v.Laeuft()) vorfUhr_->start(v.SchrittMillisekunden());
   else vorfUhr_->stop();
 }

@@ -37,7 +37,7 @@ Kribbo2::Kribbo2(std::filesystem::path basis, QWidget* parent)
   // A tool window stays out of the task bar; it should still end the program
   // when it is the last window to close.
   setAttribute(Qt::WA_QuitOnClose, true);
-  setWindowTitle(QStringLiteral("Kribbo Editor"));
+  setWindowTitle(tr("Kribbo Editor"));
   setWindowIcon(BilderLager::Instanz().EditorIcon());
   QPalette pal = palette();
   pal.setColor(QPalette::Window, pal.color(QPalette::Button));
@@ -143,7 +143,7 @@ void Kribbo2::closeEvent(QCloseEvent* e) {
   modell_.StrichEnde();
   // Saved through the name box, the editor closes after the save.
   const auto schliessen = [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); };
-  if (probespiel_ || !UngesichertesKlaeren(QStringLiteral("Vor dem Schließen des Editors sichern?"), schliessen)) {
+  if (probespiel_ || !UngesichertesKlaeren(tr("Vor dem Schließen des Editors sichern?"), schliessen)) {
     e->ignore();
     return;
   }
@@ -198,7 +198,7 @@ void Kribbo2::File1_Click() {
     Anzeigen();
     Melde(fehler);
   };
-  if (!UngesichertesKlaeren(QStringLiteral("Vor dem Laden von Level %1 sichern?").arg(Qt8(LevelNameVon(datei))), laden)) {
+  if (!UngesichertesKlaeren(tr("Vor dem Laden von Level %1 sichern?").arg(Qt8(LevelNameVon(datei))), laden)) {
     Anzeigen();  // the list shows the old choice again
     return;
   }
@@ -242,7 +242,7 @@ void Kribbo2::Anzeigen() {
 
 void Kribbo2::Melde(const EditorErgebnis& fehler) {
   if (fehler.Gelungen()) return;
-  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Kribbo Editor"), Qt8(fehler->text),
+  auto* box = new QMessageBox(QMessageBox::Warning, tr("Kribbo Editor"), Qt8(fehler->text),
                               QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
@@ -257,22 +257,22 @@ void Kribbo2::Einfuegen() {
   modell_.StrichEnde();
   const std::string text = QGuiApplication::clipboard()->text().toStdString();
   if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
-    Melde(EditorFehler{"Einfügen: Die Zwischenablage enthält keinen Text.\nDie Zeichnung bleibt, wie sie war."});
+    Melde(EditorFehler{tr("Einfügen: Die Zwischenablage enthält keinen Text.\nDie Zeichnung bleibt, wie sie war.").toStdString()});
     return;
   }
   std::vector<std::string> hinweise;
   DateiFehler fehler;
   const auto codes = LevelAusZwischenablage(text, &hinweise, &fehler);
   if (!codes) {
-    Melde(EditorFehler{"Einfügen: " + fehler.grund + "\nDie Zeichnung bleibt, wie sie war."});
+    Melde(EditorFehler{tr("Einfügen: %1\nDie Zeichnung bleibt, wie sie war.").arg(Qt8(fehler.grund)).toStdString()});
     return;
   }
   modell_.Einsetzen(*codes);
   Anzeigen();
   if (hinweise.empty()) return;
-  QString text2 = QStringLiteral("Der Level ist eingefügt (Strg+Z nimmt es zurück). Dabei:");
+  QString text2 = tr("Der Level ist eingefügt (Strg+Z nimmt es zurück). Dabei:");
   for (const auto& h : hinweise) text2 += QStringLiteral("\n• ") + Qt8(h);
-  auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Kribbo Editor"), text2, QMessageBox::Ok, this);
+  auto* box = new QMessageBox(QMessageBox::Information, tr("Kribbo Editor"), text2, QMessageBox::Ok, this);
   box->setObjectName(QStringLiteral("Einfuegen"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
@@ -289,7 +289,7 @@ void Kribbo2::Wiederholen() {
 void Kribbo2::Pruefen() {
   modell_.StrichEnde();
   if (!pruefBox_) {
-    pruefBox_ = new QMessageBox(QMessageBox::Information, QStringLiteral("Level prüfen"), QString(), QMessageBox::Ok, this);
+    pruefBox_ = new QMessageBox(QMessageBox::Information, tr("Level prüfen"), QString(), QMessageBox::Ok, this);
     pruefBox_->setObjectName(QStringLiteral("Pruefung"));
     pruefBox_->setModal(false);
   }

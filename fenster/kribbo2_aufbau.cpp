@@ -1,13 +1,16 @@
 // The editor window's controls at their logical places: the palette, the
 // bar with the name box, the two buttons, the file list and the back arrow,
 // and the tool tips that explain them. The Massstab scales them all.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "board/kacheln.h"
 #include "board/leveltext.h"
+#include "board/sprache.h"
 #include "fenster/kribbo2.h"
 #include "fenster/tasten.h"
 #include "media/bilder.h"
@@ -34,9 +37,11 @@ QString Qt8(const std::string& s) { return QString::fromStdString(s); }
 // The bar's tool tip: every key of the editor, and painting by dragging.
 QString TastenTipp() {
   QStringList zeilen;
-  for (const EditorTaste& t : kEditorTasten) zeilen << QString::fromUtf8(t.taste) + ": " + QString::fromUtf8(t.wirkung);
-  zeilen << QStringLiteral("Zeichen einer Kachel (# $ x X @ + ...): Kachel wählen");
-  zeilen << QStringLiteral("Maustaste halten und ziehen: mehrere Felder malen");
+  for (const EditorTaste& t : kEditorTasten)
+    zeilen << QCoreApplication::translate("kribbo::EditorTasten", t.taste) + ": " +
+                  QCoreApplication::translate("kribbo::EditorTasten", t.wirkung);
+  zeilen << QCoreApplication::translate("kribbo::EditorTasten", "Zeichen einer Kachel (# $ x X @ + ...): Kachel wählen");
+  zeilen << QCoreApplication::translate("kribbo::EditorTasten", "Maustaste halten und ziehen: mehrere Felder malen");
   return zeilen.join('\n');
 }
 
@@ -44,7 +49,7 @@ QString TastenTipp() {
 QString TastenKurz() {
   QStringList teile;
   for (const EditorTaste& t : kEditorTasten)
-    if (t.kurz) teile << QString::fromUtf8(t.kurz);
+    if (t.kurz) teile << QCoreApplication::translate("kribbo::EditorTasten", t.kurz);
   return QStringLiteral("\n\n") + teile.join(QStringLiteral(" \u00b7 "));
 }
 
@@ -72,7 +77,7 @@ void Kribbo2::Aufbauen() {
       bild->setGeometry(kPaletteX0 + kPaletteDX * spalte, kPaletteY[reihe], ZellPixel, ZellPixel);
       bild->setPixmap(BilderLager::Instanz().Pixmap(PalettenBild(code)));
       bild->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      bild->setToolTip(Qt8(KachelBeschreibung(code)) + QStringLiteral("\nTaste: ") +
+      bild->setToolTip(Qt8(KachelBeschreibung(code)) + tr("\nTaste: ") +
                        QChar::fromLatin1(ZeichenFuerCode(code)) + TastenKurz());
       bild->installEventFilter(this);
       imgBild[static_cast<std::size_t>(code)] = bild;
@@ -87,8 +92,8 @@ void Kribbo2::Aufbauen() {
   // Keys are filtered one by one below; this also keeps pasted or dropped text to digits.
   Text1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Text1));
   Text1->setInputMethodHints(Qt::ImhDigitsOnly);
-  Text1->setPlaceholderText(QStringLiteral("Nummer + Enter"));
-  Text1->setToolTip(QStringLiteral("Levelnummer eintippen, Enter sichert, Escape bricht ab"));
+  Text1->setPlaceholderText(tr("Nummer + Enter"));
+  Text1->setToolTip(tr("Levelnummer eintippen, Enter sichert, Escape bricht ab"));
   QPalette hinweis = Text1->palette();
   hinweis.setColor(QPalette::PlaceholderText, QColor(128, 128, 128));
   Text1->setPalette(hinweis);
@@ -96,13 +101,13 @@ void Kribbo2::Aufbauen() {
   Text1->hide();
   connect(Text1, &QLineEdit::textChanged, this, [this](const QString& t) { modell_.Text1 = t.toStdString(); });
 
-  cmdSichern = new QPushButton(QStringLiteral("Sichern"), this);
+  cmdSichern = new QPushButton(tr("Sichern"), this);
   cmdSichern->setObjectName(QStringLiteral("cmdSichern"));
   cmdSichern->setGeometry(399, 420, 85, 29);
   cmdSichern->setFont(Arial(8.25, true));
   connect(cmdSichern, &QPushButton::clicked, this, [this] { cmdSichern_Click(); });
 
-  cmdLöschen = new QPushButton(QStringLiteral("Level löschen"), this);
+  cmdLöschen = new QPushButton(tr("Level löschen"), this);
   cmdLöschen->setObjectName(QStringLiteral("cmdLöschen"));
   cmdLöschen->setGeometry(399, 448, 85, 22);
   cmdLöschen->setFont(Arial(8.25));
@@ -136,7 +141,7 @@ void Kribbo2::Aufbauen() {
   imgEnde->setGeometry(560, 406, 65, 58);
   imgEnde->setPixmap(BilderLager::Instanz().Pixmap(Bild::imgEnde));
   imgEnde->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  imgEnde->setToolTip(QStringLiteral("Zurück"));
+  imgEnde->setToolTip(tr("Zurück"));
   imgEnde->installEventFilter(this);
 
   // A line over the board's bottom row while a suggestion (F7) is made and
@@ -155,6 +160,25 @@ void Kribbo2::Aufbauen() {
   lblZeile->setPalette(zeile);
   lblZeile->setAttribute(Qt::WA_TransparentForMouseEvents);
   lblZeile->hide();
+  // For a screen reader: names and descriptions in the player's language.
+  setAccessibleName(tr("Kribbo Editor"));
+  setAccessibleDescription(tr("Level-Editor: eine Kachel in der Palette wählen, dann auf das Brett malen."));
+  LblLeiste->setAccessibleName(tr("Palette"));
+  LblLeiste->setAccessibleDescription(TastenTipp());
+  for (int code = 0; code < KachelAnzahl; ++code) {
+    QLabel* bild = imgBild[static_cast<std::size_t>(code)];
+    if (!bild) continue;
+    bild->setAccessibleName(Qt8(Sprachtext("Kachel", KachelArtVon(code)->name.data())));
+    bild->setAccessibleDescription(bild->toolTip());
+  }
+  Text1->setAccessibleName(tr("Levelnummer"));
+  Text1->setAccessibleDescription(Text1->toolTip());
+  cmdSichern->setAccessibleDescription(tr("Sichert die Zeichnung als Level; fragt nach der Nummer, wenn sie noch keine hat."));
+  cmdLöschen->setAccessibleDescription(tr("Löscht den gewählten Level aus dem Ordner Kribbo."));
+  File1->setAccessibleName(tr("Gesicherte Level"));
+  File1->setAccessibleDescription(tr("Ein Klick lädt den Level in den Editor."));
+  imgEnde->setAccessibleName(tr("Zurück"));
+  imgEnde->setAccessibleDescription(tr("Schließt den Editor."));
 }
 
 }  // namespace kribbo

@@ -48,7 +48,7 @@ void Kribbo2::Ausprobieren() {
   auto* spiel = new Kribbo1(ordner, klang_, this);
   spiel->setAttribute(Qt::WA_DeleteOnClose);
   spiel->setWindowModality(Qt::ApplicationModal);  // the drawing stays as it is meanwhile
-  spiel->setWindowTitle(QStringLiteral("Kribbo – Zeichnung ausprobieren"));
+  spiel->setWindowTitle(tr("Kribbo – Zeichnung ausprobieren"));
   probespiel_ = spiel;
   // Installed after the game window's own filter, so it sees the events first.
   probeWaechter_ = std::make_unique<ProbeWaechter>(spiel);

@@ -43,11 +43,11 @@ bool Kribbo2::NamenTaste(QKeyEvent* k) {
   const bool enter = KeyAscii == 13;
   if (enter && modell_.UeberschreibtAnderenLevel(modell_.Text1)) {
     const QString name = Qt8(modell_.Text1);
-    const QString antwort = Frag(QStringLiteral("Unter dem Namen %1 ist schon ein anderer Level gesichert.\n"
+    const QString antwort = Frag(tr("Unter dem Namen %1 ist schon ein anderer Level gesichert.\n"
                                                 "Soll Level %1 durch die Zeichnung ersetzt werden?")
                                      .arg(name),
-                                 {QStringLiteral("Ja"), QStringLiteral("Nein")}, QStringLiteral("Nein"));
-    if (antwort != QStringLiteral("Ja")) {
+                                 {tr("Ja"), tr("Nein")}, tr("Nein"));
+    if (antwort != tr("Ja")) {
       Text1->selectAll();  // another number is typed over it
       return true;
     }
@@ -65,10 +65,10 @@ void Kribbo2::cmdLöschen_Click() {
   if (!modell_.File1Wahl.empty()) {
     const QString name = Qt8(LevelNameVon(modell_.File1Wahl));
     const QString antwort =
-        Frag(QStringLiteral("Level %1 löschen?\nDie Datei Kribbo/%2 wird entfernt; die Zeichnung bleibt im Editor.")
+        Frag(tr("Level %1 löschen?\nDie Datei Kribbo/%2 wird entfernt; die Zeichnung bleibt im Editor.")
                  .arg(name, Qt8(modell_.File1Wahl)),
-             {QStringLiteral("Ja"), QStringLiteral("Nein")}, QStringLiteral("Nein"));
-    if (antwort != QStringLiteral("Ja")) return;
+             {tr("Ja"), tr("Nein")}, tr("Nein"));
+    if (antwort != tr("Ja")) return;
   }
   EditorErgebnis fehler = modell_.cmdLöschen_Click();
   Anzeigen();
@@ -78,7 +78,7 @@ void Kribbo2::cmdLöschen_Click() {
 QString Kribbo2::Frag(const QString& text, const QStringList& knoepfe, const QString& standard) {
   modell_.StrichEnde();
   if (fragen_) return fragen_(Frage{text, knoepfe});
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Kribbo Editor"), text, QMessageBox::NoButton, this);
+  QMessageBox box(QMessageBox::Question, tr("Kribbo Editor"), text, QMessageBox::NoButton, this);
   std::vector<QAbstractButton*> knopf;
   for (int i = 0; i < knoepfe.size(); ++i) {
     const auto rolle = i == knoepfe.size() - 1 ? QMessageBox::RejectRole
@@ -100,14 +100,14 @@ bool Kribbo2::UngesichertesKlaeren(const QString& wasDannGeschieht, std::functio
   nachDemSichern_ = nullptr;
   if (!modell_.Ungesichert()) return true;
   const std::string name = modell_.LevelName();
-  const QString text = (name.empty() ? QStringLiteral("Die neue Zeichnung ist noch nicht gesichert.")
-                                     : QStringLiteral("Die Änderungen an Level %1 sind noch nicht gesichert.").arg(Qt8(name))) +
+  const QString text = (name.empty() ? tr("Die neue Zeichnung ist noch nicht gesichert.")
+                                     : tr("Die Änderungen an Level %1 sind noch nicht gesichert.").arg(Qt8(name))) +
                        QLatin1Char('\n') + wasDannGeschieht;
   const QString antwort =
-      Frag(text, {QStringLiteral("Sichern"), QStringLiteral("Verwerfen"), QStringLiteral("Abbrechen")},
-           QStringLiteral("Sichern"));
-  if (antwort == QStringLiteral("Verwerfen")) return true;
-  if (antwort != QStringLiteral("Sichern")) return false;
+      Frag(text, {tr("Sichern"), tr("Verwerfen"), tr("Abbrechen")},
+           tr("Sichern"));
+  if (antwort == tr("Verwerfen")) return true;
+  if (antwort != tr("Sichern")) return false;
   bool gesichert = false;
   EditorErgebnis fehler = modell_.UnterEigenemNamenSichern(&gesichert);
   Anzeigen();

@@ -1,5 +1,6 @@
 #include "fenster/levelliste.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -32,7 +33,7 @@ QFont Schrift(double punkte, bool fett) {
 }
 
 QString Anzahl(int n, const char* eins, const char* mehr) {
-  return QString::number(n) + " " + QString::fromUtf8(n == 1 ? eins : mehr);
+  return QString::number(n) + " " + QCoreApplication::translate("kribbo::LevelListe", n == 1 ? eins : mehr);
 }
 
 }  // namespace
@@ -135,7 +136,7 @@ void LevelListe::OeffnenWahl(bool vorfuehren) {
   if (eintraege_.empty()) return;
   const ListenLevel& l = eintraege_[static_cast<size_t>(auswahl_)];
   if (!l.offen) {
-    notiz_ = QString::fromUtf8("Level %1 ist noch gesperrt: löse erst Level %2 oder tippe seinen Geheimcode.")
+    notiz_ = QCoreApplication::translate("kribbo::LevelListe", "Level %1 ist noch gesperrt: löse erst Level %2 oder tippe seinen Geheimcode.")
                  .arg(l.nr)
                  .arg(l.nr - 1);
     update();
@@ -267,12 +268,12 @@ void LevelListe::paintEvent(QPaintEvent*) {
   // Title and the set.
   p.setFont(Schrift(13, true));
   p.setPen(kGelb);
-  p.drawText(QRect(12, 6, 280, 28), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("Levelübersicht"));
+  p.drawText(QRect(12, 6, 280, 28), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("kribbo::LevelListe", "Levelübersicht"));
   const QString name = saetze_.empty() ? QString() : QString::fromStdString(saetze_[static_cast<size_t>(satz_)]);
   p.setFont(Schrift(11, true));
   p.setPen(kWeiss);
   const QString satzText = saetze_.size() > 1
-                               ? QString("%1  (%2 von %3)").arg(name).arg(satz_ + 1).arg(saetze_.size())
+                               ? QCoreApplication::translate("kribbo::LevelListe", "%1  (%2 von %3)").arg(name).arg(satz_ + 1).arg(saetze_.size())
                                : name;
   p.drawText(QRect(326, 6, 275, 28), Qt::AlignCenter, p.fontMetrics().elidedText(satzText, Qt::ElideRight, 270));
   if (saetze_.size() > 1) {
@@ -296,7 +297,7 @@ void LevelListe::paintEvent(QPaintEvent*) {
     p.setFont(Schrift(11, false));
     p.setPen(kWeiss);
     p.drawText(QRect(0, kKopf, 639, kFuss - kKopf), Qt::AlignCenter,
-               QString::fromUtf8("In diesem Levelsatz gibt es keine Level."));
+               QCoreApplication::translate("kribbo::LevelListe", "In diesem Levelsatz gibt es keine Level."));
   }
   const QFont nummer = Schrift(8.5, true), klein = Schrift(7.5, false);
   for (int z = 0; z < kZeilen; ++z) {
@@ -316,7 +317,7 @@ void LevelListe::paintEvent(QPaintEvent*) {
         p.fillRect(b, QColor(0, 0, 0, 150));
         p.setFont(nummer);
         p.setPen(kRand);
-        p.drawText(b, Qt::AlignCenter, "gesperrt");
+        p.drawText(b, Qt::AlignCenter, QCoreApplication::translate("kribbo::LevelListe", "gesperrt"));
       }
       if (l.geloest) {  // a green disc with a white tick
         const QRectF m(b.right() - 15, b.top() + 2, 14, 14);
@@ -338,13 +339,16 @@ void LevelListe::paintEvent(QPaintEvent*) {
       p.setFont(klein);
       QString unten;
       if (l.zuege && l.schuebe)
-        unten = Anzahl(*l.zuege, "Zug", "Züge") + ", " + Anzahl(*l.schuebe, "Schub", "Schübe");
+        unten = Anzahl(*l.zuege, QT_TRANSLATE_NOOP("kribbo::LevelListe", "Zug"), QT_TRANSLATE_NOOP("kribbo::LevelListe", "Züge")) +
+                ", " +
+                Anzahl(*l.schuebe, QT_TRANSLATE_NOOP("kribbo::LevelListe", "Schub"),
+                       QT_TRANSLATE_NOOP("kribbo::LevelListe", "Schübe"));
       else if (l.geloest)
-        unten = QString::fromUtf8("gelöst");
+        unten = QCoreApplication::translate("kribbo::LevelListe", "gelöst");
       else if (l.code)
-        unten = QString::fromUtf8("Geheimcode getippt");
+        unten = QCoreApplication::translate("kribbo::LevelListe", "Geheimcode getippt");
       else
-        unten = l.offen ? QString::fromUtf8("noch nicht gelöst") : QString();
+        unten = l.offen ? QCoreApplication::translate("kribbo::LevelListe", "noch nicht gelöst") : QString();
       p.setPen(l.geloest ? QColor(150, 230, 150) : kGrau);
       p.drawText(QRect(zeile1.left(), zeile1.bottom() + 1, zeile1.width(), 14), Qt::AlignLeft | Qt::AlignVCenter, unten);
       if (i == auswahl_) {
@@ -367,8 +371,8 @@ void LevelListe::paintEvent(QPaintEvent*) {
   p.setFont(klein);
   p.setPen(notiz_.isEmpty() ? kRand : kGelb);
   const QString fuss = notiz_.isEmpty()
-                           ? QString::fromUtf8("Pfeiltasten, Bild auf/ab, Pos1/Ende: wählen · Eingabe: spielen · "
-                                               "V: Lösung vorführen · Tab: anderer Levelsatz · Esc: zurück")
+                           ? QCoreApplication::translate("kribbo::LevelListe", "Pfeiltasten, Bild auf/ab, Pos1/Ende: wählen · Eingabe: spielen · "
+                                                                   "V: Lösung vorführen · Tab: anderer Levelsatz · Esc: zurück")
                            : notiz_;
   p.drawText(QRect(10, kFuss + 4, 619, 24), Qt::AlignCenter, fuss);
 }

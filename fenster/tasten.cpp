@@ -2,14 +2,14 @@
 
 namespace kribbo {
 
-const char* BereichName(Bereich b) {
+QString BereichName(Bereich b) {
   switch (b) {
-    case Bereich::Spiel: return "Spiel";
-    case Bereich::Erfolgsmeldung: return "Erfolgsmeldung";
-    case Bereich::Tastenfeld: return "Tastenfeld";
-    case Bereich::Fenster: return "Fenster";
+    case Bereich::Spiel: return QCoreApplication::translate("kribbo::Tasten", "Spiel");
+    case Bereich::Erfolgsmeldung: return QCoreApplication::translate("kribbo::Tasten", "Erfolgsmeldung");
+    case Bereich::Tastenfeld: return QCoreApplication::translate("kribbo::Tasten", "Tastenfeld");
+    case Bereich::Fenster: return QCoreApplication::translate("kribbo::Tasten", "Fenster");
   }
-  return "";
+  return {};
 }
 
 std::optional<TastenBefehl> TasteDeuten(int key, int gehalten, const TastenLage& lage) {

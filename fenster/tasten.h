@@ -3,7 +3,9 @@
 // README mirrors it. A row: where the key acts, how the help spells it, what
 // it does, the command, and the key presses that mean it.
 #pragma once
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QString>
 #include <array>
 #include <optional>
 
@@ -52,47 +54,47 @@ enum class Bereich { Spiel, Erfolgsmeldung, Tastenfeld, Fenster };
 
 struct TastenZeile {
   Bereich bereich;
-  const char* taste;  // as the help spells it
+  const char* taste;  // as the help spells it; both German, translated where shown (context kribbo::Tasten)
   const char* wirkung;
   TastenBefehl befehl;
   std::array<Kombi, 4> kombis;
 };
 
-// The German name of an area, as the help heads its rows.
-const char* BereichName(Bereich b);
+// The name of an area, as the help heads its rows, in the player's language.
+QString BereichName(Bereich b);
 
 inline constexpr auto kTasten = [] {
   using namespace kombi;
   using B = Bereich;
   using F = TastenBefehl;
   return std::array<TastenZeile, 22>{{
-      {B::Spiel, "Pfeiltasten", "Figur drehen und bewegen", F::Bewegen,
+      {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "Pfeiltasten"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Figur drehen und bewegen"), F::Bewegen,
        {Immer(Qt::Key_Left), Immer(Qt::Key_Up), Immer(Qt::Key_Right), Immer(Qt::Key_Down)}},
-      {B::Spiel, "Strg+N", "Neu: Level von vorn", F::Neu, {Strg(Qt::Key_N)}},
-      {B::Spiel, "Strg+G", "Geheimcode eingeben", F::Geheimcode, {Strg(Qt::Key_G)}},
-      {B::Spiel, "Strg+Q", "Ende", F::Ende, {Strg(Qt::Key_Q)}},
-      {B::Spiel, "Rücktaste, Strg+Z", "Zug zurücknehmen", F::Zurueck,
+      {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "Strg+N"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Neu: Level von vorn"), F::Neu, {Strg(Qt::Key_N)}},
+      {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "Strg+G"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Geheimcode eingeben"), F::Geheimcode, {Strg(Qt::Key_G)}},
+      {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "Strg+Q"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Ende"), F::Ende, {Strg(Qt::Key_Q)}},
+      {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "Rücktaste, Strg+Z"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Zug zurücknehmen"), F::Zurueck,
        {Genau(Qt::Key_Backspace, 0), Genau(Qt::Key_Z, kStrg)}},
-      {B::Spiel, "Strg+Y, Strg+Umschalt+Z", "Zug wiederholen", F::Vor,
+      {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "Strg+Y, Strg+Umschalt+Z"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Zug wiederholen"), F::Vor,
        {Genau(Qt::Key_Y, kStrg), Genau(Qt::Key_Z, kStrg | kUmsch)}},
-      {B::Spiel, "H", "Hinweis: was, wohin, Schritt", F::Hinweis, {Ohne(Qt::Key_H)}},
-      {B::Spiel, "T", "tote Felder zeigen, verbergen", F::ToteFelder, {Ohne(Qt::Key_T)}},
-      {B::Spiel, "L", "Levelübersicht: Level und Levelsätze wählen", F::Liste, {Ohne(Qt::Key_L)}},
-      {B::Spiel, "V", "Lösung vorführen: deine beste, sonst die des Rechners", F::Vorfuehren, {Ohne(Qt::Key_V)}},
-      {B::Spiel, "Strg+E", "deine besten Lösungen in eine Datei schreiben", F::LoesungenSpeichern, {Strg(Qt::Key_E)}},
-      {B::Spiel, "R", "Rätsel des Tages spielen", F::Tagesraetsel, {Ohne(Qt::Key_R)}},
-      {B::Erfolgsmeldung, "Eingabe, Leertaste, Esc", "OK: weiter zum nächsten Level", F::Weiter,
+      {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "H"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Hinweis: was, wohin, Schritt"), F::Hinweis, {Ohne(Qt::Key_H)}},
+      {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "T"), QT_TRANSLATE_NOOP("kribbo::Tasten", "tote Felder zeigen, verbergen"), F::ToteFelder, {Ohne(Qt::Key_T)}},
+      {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "L"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Levelübersicht: Level und Levelsätze wählen"), F::Liste, {Ohne(Qt::Key_L)}},
+      {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "V"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Lösung vorführen: deine beste, sonst die des Rechners"), F::Vorfuehren, {Ohne(Qt::Key_V)}},
+      {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "Strg+E"), QT_TRANSLATE_NOOP("kribbo::Tasten", "deine besten Lösungen in eine Datei schreiben"), F::LoesungenSpeichern, {Strg(Qt::Key_E)}},
+      {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "R"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Rätsel des Tages spielen"), F::Tagesraetsel, {Ohne(Qt::Key_R)}},
+      {B::Erfolgsmeldung, QT_TRANSLATE_NOOP("kribbo::Tasten", "Eingabe, Leertaste, Esc"), QT_TRANSLATE_NOOP("kribbo::Tasten", "OK: weiter zum nächsten Level"), F::Weiter,
        {Ohne(Qt::Key_Return), Ohne(Qt::Key_Enter), Ohne(Qt::Key_Space), Ohne(Qt::Key_Escape)}},
-      {B::Tastenfeld, "0 bis 9", "Ziffer tippen", F::Ziffer, {Ohne(Qt::Key_0, Qt::Key_9)}},
-      {B::Tastenfeld, "Rücktaste", "letzte Ziffer löschen", F::ZifferWeg, {Ohne(Qt::Key_Backspace)}},
-      {B::Tastenfeld, "Eingabe", "OK: Geheimcode prüfen", F::CodeOk, {Ohne(Qt::Key_Return), Ohne(Qt::Key_Enter)}},
-      {B::Tastenfeld, "Esc", "Tastenfeld schließen", F::TastenfeldZu, {Ohne(Qt::Key_Escape)}},
-      {B::Fenster, "F1", "diese Hilfe", F::Hilfe, {Immer(Qt::Key_F1)}},
-      {B::Fenster, "F11", "Vollbild an und aus", F::Vollbild, {Immer(Qt::Key_F11)}},
-      {B::Fenster, "Esc", "Vollbild verlassen", F::VollbildAus, {Immer(Qt::Key_Escape)}},
-      {B::Fenster, "Strg+Plus, Strg+Minus", "Fenster größer, kleiner", F::Groesse,
+      {B::Tastenfeld, QT_TRANSLATE_NOOP("kribbo::Tasten", "0 bis 9"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Ziffer tippen"), F::Ziffer, {Ohne(Qt::Key_0, Qt::Key_9)}},
+      {B::Tastenfeld, QT_TRANSLATE_NOOP("kribbo::Tasten", "Rücktaste"), QT_TRANSLATE_NOOP("kribbo::Tasten", "letzte Ziffer löschen"), F::ZifferWeg, {Ohne(Qt::Key_Backspace)}},
+      {B::Tastenfeld, QT_TRANSLATE_NOOP("kribbo::Tasten", "Eingabe"), QT_TRANSLATE_NOOP("kribbo::Tasten", "OK: Geheimcode prüfen"), F::CodeOk, {Ohne(Qt::Key_Return), Ohne(Qt::Key_Enter)}},
+      {B::Tastenfeld, QT_TRANSLATE_NOOP("kribbo::Tasten", "Esc"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Tastenfeld schließen"), F::TastenfeldZu, {Ohne(Qt::Key_Escape)}},
+      {B::Fenster, QT_TRANSLATE_NOOP("kribbo::Tasten", "F1"), QT_TRANSLATE_NOOP("kribbo::Tasten", "diese Hilfe"), F::Hilfe, {Immer(Qt::Key_F1)}},
+      {B::Fenster, QT_TRANSLATE_NOOP("kribbo::Tasten", "F11"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Vollbild an und aus"), F::Vollbild, {Immer(Qt::Key_F11)}},
+      {B::Fenster, QT_TRANSLATE_NOOP("kribbo::Tasten", "Esc"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Vollbild verlassen"), F::VollbildAus, {Immer(Qt::Key_Escape)}},
+      {B::Fenster, QT_TRANSLATE_NOOP("kribbo::Tasten", "Strg+Plus, Strg+Minus"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Fenster größer, kleiner"), F::Groesse,
        {MitStrg(Qt::Key_Plus), MitStrg(Qt::Key_Equal), MitStrg(Qt::Key_Minus)}},
-      {B::Fenster, "Strg+0", "Größe passend zum Bildschirm", F::Passend, {MitStrg(Qt::Key_0)}},
+      {B::Fenster, QT_TRANSLATE_NOOP("kribbo::Tasten", "Strg+0"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Größe passend zum Bildschirm"), F::Passend, {MitStrg(Qt::Key_0)}},
   }};
 }();
 
@@ -147,14 +149,14 @@ struct EditorTaste {
   int kombi;         // a QKeySequence's key and modifiers
 };
 inline constexpr std::array<EditorTaste, 8> kEditorTasten = {{
-    {"F5", "Zeichnung ausprobieren (Spielfenster, \"Ende\" kehrt zurück)", "F5 ausprobieren", Qt::Key_F5},
-    {"F6", "prüfen, ob der Level lösbar ist", "F6 prüfen", Qt::Key_F6},
-    {"F7", "Vorschlag: einen Level erfinden lassen (leicht, mittel, schwer)", "F7 Vorschlag", Qt::Key_F7},
-    {"Strg+Z", "Malschritt zurücknehmen", "Strg+Z/Strg+Y zurück/vor", (Qt::CTRL | Qt::Key_Z).toCombined()},
-    {"Strg+Y", "Malschritt wiederholen", nullptr, (Qt::CTRL | Qt::Key_Y).toCombined()},
-    {"Strg+Umschalt+Z", "Malschritt wiederholen", nullptr, (Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined()},
-    {"Strg+C", "Zeichnung als Level-Text kopieren", nullptr, (Qt::CTRL | Qt::Key_C).toCombined()},
-    {"Strg+V", "Level-Text oder Kisten-Level einfügen", "Strg+V einfügen", (Qt::CTRL | Qt::Key_V).toCombined()},
+    {QT_TRANSLATE_NOOP("kribbo::EditorTasten", "F5"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Zeichnung ausprobieren (Spielfenster, \"Ende\" kehrt zurück)"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "F5 ausprobieren"), Qt::Key_F5},
+    {QT_TRANSLATE_NOOP("kribbo::EditorTasten", "F6"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "prüfen, ob der Level lösbar ist"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "F6 prüfen"), Qt::Key_F6},
+    {QT_TRANSLATE_NOOP("kribbo::EditorTasten", "F7"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Vorschlag: einen Level erfinden lassen (leicht, mittel, schwer)"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "F7 Vorschlag"), Qt::Key_F7},
+    {QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Strg+Z"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Malschritt zurücknehmen"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Strg+Z/Strg+Y zurück/vor"), (Qt::CTRL | Qt::Key_Z).toCombined()},
+    {QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Strg+Y"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Malschritt wiederholen"), nullptr, (Qt::CTRL | Qt::Key_Y).toCombined()},
+    {QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Strg+Umschalt+Z"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Malschritt wiederholen"), nullptr, (Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined()},
+    {QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Strg+C"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Zeichnung als Level-Text kopieren"), nullptr, (Qt::CTRL | Qt::Key_C).toCombined()},
+    {QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Strg+V"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Level-Text oder Kisten-Level einfügen"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Strg+V einfügen"), (Qt::CTRL | Qt::Key_V).toCombined()},
 }};
 
 }  // namespace kribbo

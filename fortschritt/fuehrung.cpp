@@ -5,6 +5,8 @@
 #include <ctime>
 #include <utility>
 
+#include "board/sprache.h"
+
 namespace kribbo {
 
 std::string HeuteText() {
@@ -86,7 +88,7 @@ bool FortschrittFuehrung::FortschrittSichern() {
   }
   DateiFehler f;
   if (ablage_.FortschrittSichern(satz_.name, fortschritt_, &f)) return true;
-  meldungen_.push_back("Der Fortschritt lässt sich nicht speichern: " + f.Text());
+  meldungen_.push_back(Einsetzen(Sprachtext("Texte", "Der Fortschritt lässt sich nicht speichern: %1"), {f.Text()}));
   return false;
 }
 
@@ -104,13 +106,14 @@ bool FortschrittFuehrung::Sichern(const Spiel& spiel) {
     DateiFehler f;
     GespeichertesSpiel g{satz_.name, spiel.stand(), spiel.ZurueckListe(), spiel.VorListe()};
     if (!ablage_.StandSichern(g, &f)) {
-      meldungen_.push_back("Der Spielstand lässt sich nicht speichern: " + f.Text());
+      meldungen_.push_back(Einsetzen(Sprachtext("Texte", "Der Spielstand lässt sich nicht speichern: %1"), {f.Text()}));
       gut = false;
     }
   }
   DateiFehler f;
   if (!ablage_.ZuletztSchreiben({satz_.name, satz_.ordner}, &f)) {
-    meldungen_.push_back("Kribbo kann sich den zuletzt gespielten Levelsatz nicht merken: " + f.Text());
+    meldungen_.push_back(
+        Einsetzen(Sprachtext("Texte", "Kribbo kann sich den zuletzt gespielten Levelsatz nicht merken: %1"), {f.Text()}));
     gut = false;
   }
   return gut;
@@ -119,27 +122,32 @@ bool FortschrittFuehrung::Sichern(const Spiel& spiel) {
 namespace Texte {
 
 namespace {
-std::string Anzahl(int n, const char* eins, const char* mehr) { return std::to_string(n) + " " + (n == 1 ? eins : mehr); }
+std::string Anzahl(int n, const std::string& eins, const std::string& mehr) {
+  return std::to_string(n) + " " + (n == 1 ? eins : mehr);
+}
 }  // namespace
 
 std::string Zaehler(int zuege, int schuebe) {
-  return "Züge: " + std::to_string(zuege) + "   Schübe: " + std::to_string(schuebe);
+  return Einsetzen(Sprachtext("Texte", "Züge: %1   Schübe: %2"), {std::to_string(zuege), std::to_string(schuebe)});
 }
 
 std::string Erfolg(const Geloest& g) {
-  std::string t = Anzahl(g.loesung.zuege, "Zug", "Züge") + ", " + Anzahl(g.loesung.schuebe, "Schub", "Schübe");
-  if (g.rekord.zuege || g.rekord.schuebe) t += " – neuer Rekord!";
+  std::string t = Anzahl(g.loesung.zuege, Sprachtext("Texte", "Zug"), Sprachtext("Texte", "Züge")) + ", " +
+                  Anzahl(g.loesung.schuebe, Sprachtext("Texte", "Schub"), Sprachtext("Texte", "Schübe"));
+  if (g.rekord.zuege || g.rekord.schuebe) t += Sprachtext("Texte", " – neuer Rekord!");
   return t;
 }
 
-std::string Weiter(int level) { return "Weiter bei Level " + std::to_string(level) + ", wo du aufgehört hast."; }
+std::string Weiter(int level) {
+  return Einsetzen(Sprachtext("Texte", "Weiter bei Level %1, wo du aufgehört hast."), {std::to_string(level)});
+}
 
-std::string FalscherCode() { return "Dieser Geheimcode ist falsch – der Level beginnt von vorn."; }
+std::string FalscherCode() { return Sprachtext("Texte", "Dieser Geheimcode ist falsch – der Level beginnt von vorn."); }
 
 std::string FensterTitel(const std::string& satz, int level, const std::string& titel) {
   std::string t = "Kribbo";
   if (!satz.empty() && satz != kHauptsatzName) t += " – " + satz;
-  t += " – Level " + std::to_string(level);
+  t += Einsetzen(Sprachtext("Texte", " – Level %1"), {std::to_string(level)});
   if (!titel.empty()) t += ": " + titel;
   return t;
 }

@@ -81,7 +81,8 @@ class FortschrittFuehrung {
   std::unique_ptr<Schreiber> hintergrund_;  // last: its thread reads the members above
 };
 
-// The German lines the window shows.
+// The lines the window shows, in the player's language (German without a
+// translator: board/sprache.h).
 namespace Texte {
 // "Züge: 34   Schübe: 12"
 std::string Zaehler(int zuege, int schuebe);

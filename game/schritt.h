@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "board/sprache.h"
 #include "game/klaenge.h"
 #include "game/quelle.h"
 #include "game/stand.h"
@@ -32,10 +33,10 @@ struct Pfeil {
   const char* richtung;
 };
 inline constexpr Pfeil kPfeile[4] = {
-    {'U', Taste::Hoch, 0, -1, "nach oben"},
-    {'R', Taste::Rechts, 1, 0, "nach rechts"},
-    {'D', Taste::Runter, 0, 1, "nach unten"},
-    {'L', Taste::Links, -1, 0, "nach links"},
+    {'U', Taste::Hoch, 0, -1, KRIBBO_TEXT("Pfeil", "nach oben")},
+    {'R', Taste::Rechts, 1, 0, KRIBBO_TEXT("Pfeil", "nach rechts")},
+    {'D', Taste::Runter, 0, 1, KRIBBO_TEXT("Pfeil", "nach unten")},
+    {'L', Taste::Links, -1, 0, KRIBBO_TEXT("Pfeil", "nach links")},
 };
 // The arrow a letter stands for, nothing for any other letter.
 inline constexpr const Pfeil* PfeilFuer(char buchstabe) {

@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "board/sprache.h"
 #include "game/aufnahme.h"
 
 namespace kribbo {
@@ -35,12 +36,12 @@ std::uint64_t StandardSpeichergrenze() {
 
 std::string EndeText(LoeserEnde ende) {
   switch (ende) {
-    case LoeserEnde::Geloest: return "Gelöst.";
-    case LoeserEnde::Unloesbar: return "Unlösbar.";
-    case LoeserEnde::Zeit: return "Keine Lösung innerhalb der Zeitgrenze gefunden.";
-    case LoeserEnde::Stellungen: return "Keine Lösung innerhalb der Grenze für Stellungen gefunden.";
-    case LoeserEnde::Speicher: return "Speichergrenze erreicht: die Suche wurde ohne Lösung beendet.";
-    case LoeserEnde::Abgebrochen: return "Suche abgebrochen.";
+    case LoeserEnde::Geloest: return Sprachtext("Loeser", "Gelöst.");
+    case LoeserEnde::Unloesbar: return Sprachtext("Loeser", "Unlösbar.");
+    case LoeserEnde::Zeit: return Sprachtext("Loeser", "Keine Lösung innerhalb der Zeitgrenze gefunden.");
+    case LoeserEnde::Stellungen: return Sprachtext("Loeser", "Keine Lösung innerhalb der Grenze für Stellungen gefunden.");
+    case LoeserEnde::Speicher: return Sprachtext("Loeser", "Speichergrenze erreicht: die Suche wurde ohne Lösung beendet.");
+    case LoeserEnde::Abgebrochen: return Sprachtext("Loeser", "Suche abgebrochen.");
   }
   return "";
 }
@@ -710,11 +711,11 @@ std::optional<std::string> Tafeln::Tot(const Spielzustand& z) const {
       const bool schluckbar = schlucken_ && z.Boden[x][y] == Kachel::Falltuer;
       if (IstKugel(f)) {
         if (kugel_[x][y][f] >= kWeit)
-          return "Die Kugel auf " + Ort(x, y) + " kann kein Loch ihrer Farbe mehr erreichen.";
+          return Einsetzen(Sprachtext("Loeser", "Die Kugel auf %1 kann kein Loch ihrer Farbe mehr erreichen."), {Ort(x, y)});
         if (Eingefroren(z, x, y, besucht))
-          return "Die Kugel auf " + Ort(x, y) + " steckt fest und kann nie mehr bewegt werden.";
+          return Einsetzen(Sprachtext("Loeser", "Die Kugel auf %1 steckt fest und kann nie mehr bewegt werden."), {Ort(x, y)});
         if (!Nachbar(da, x, y) && !schluckbar)
-          return "Die Figur kann die Kugel auf " + Ort(x, y) + " nicht mehr erreichen.";
+          return Einsetzen(Sprachtext("Loeser", "Die Figur kann die Kugel auf %1 nicht mehr erreichen."), {Ort(x, y)});
       } else if (f == Kachel::Kiste) {
         ++kisten;
         if (kiste_[x][y] >= kWeit ||
@@ -726,7 +727,7 @@ std::optional<std::string> Tafeln::Tot(const Spielzustand& z) const {
       } else if (f == Kachel::Stern) {
         ++sterne;
       } else if (f == Kachel::Apfel && !drin(x, y)) {
-        return "Die Figur kann den Apfel auf " + Ort(x, y) + " nicht mehr erreichen.";
+        return Einsetzen(Sprachtext("Loeser", "Die Figur kann den Apfel auf %1 nicht mehr erreichen."), {Ort(x, y)});
       }
       if (z.BildAn(x, y) == Bild::imgFahne && fX == 0 && (z.FahnenZahl >= 2 || !drin(x, y))) {
         fX = x;
@@ -737,11 +738,11 @@ std::optional<std::string> Tafeln::Tot(const Spielzustand& z) const {
   // A flag that stays unvisited keeps the goal shut, unless a box comes to
   // stand on it and hides it: only without boxes is it a proof.
   if (fX != 0 && kisten == 0) {
-    if (z.FahnenZahl >= 2) return "Die Fahne auf " + Ort(fX, fY) + " kann nicht mehr aktiviert werden.";
-    return "Die Figur kann die Fahne auf " + Ort(fX, fY) + " nicht mehr erreichen.";
+    if (z.FahnenZahl >= 2) return Einsetzen(Sprachtext("Loeser", "Die Fahne auf %1 kann nicht mehr aktiviert werden."), {Ort(fX, fY)});
+    return Einsetzen(Sprachtext("Loeser", "Die Figur kann die Fahne auf %1 nicht mehr erreichen."), {Ort(fX, fY)});
   }
   if (kisten - nutzlos < parkplaetze_) {
-    if (nutzlos > 0) return "Die Kiste auf " + Ort(tX, tY) + " kann keinen freien Parkplatz mehr erreichen.";
+    if (nutzlos > 0) return Einsetzen(Sprachtext("Loeser", "Die Kiste auf %1 kann keinen freien Parkplatz mehr erreichen."), {Ort(tX, tY)});
     return std::string("Es sind weniger Kisten übrig als Parkplätze.");
   }
   if (sterne == 1 && !schlucken_) return std::string("Ein einzelner Stern bleibt übrig: er kann nie verschwinden.");

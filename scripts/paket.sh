@@ -17,6 +17,14 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
 fi
 fehler() { echo "paket: $*" >&2; exit 1; }
 
+# The package's build dependencies (Debian's Build-Depends): beside the
+# compiler, Qt with its translation tools (the English texts are compiled into
+# the program by lrelease) and SDL2. scripts/setup.sh installs them.
+for p in cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools libsdl2-dev; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+    fehler "build dependency $p is missing: bash scripts/setup.sh installs it"
+done
+
 echo "-- build without tests (build-paket/) and package"
 # The test libraries are hidden from this build: it must not look for them.
 # Compiler and linker flags are Debian's hardened ones, as for any package.

@@ -2,6 +2,7 @@
 
 #include "board/brett.h"
 #include "board/kacheln.h"
+#include "board/sprache.h"
 
 namespace kribbo {
 
@@ -10,7 +11,7 @@ std::string Zelle(int x, int y) { return "(" + std::to_string(x) + "," + std::to
 
 // "1 Stellung", "2 Stellungen".
 std::string Anzahl(std::uint64_t n, const char* eins, const char* mehr) {
-  return std::to_string(n) + " " + (n == 1 ? eins : mehr);
+  return std::to_string(n) + " " + Sprachtext("Pruefung", n == 1 ? eins : mehr);
 }
 
 // The moves as arrows, five to a group so a box can wrap them.
@@ -60,34 +61,37 @@ PruefErgebnis LevelPruefen(const LevelCodes& codes, const LoeserGrenzen& grenzen
     }
   }
   const Code obenLinks = codes[1][1];
-  if (starts == 0) e.fehler.push_back("Kein Startfeld (Code 10 oder 26): das Spiel zeigt das Ersatzbrett.");
+  if (starts == 0) e.fehler.push_back(Sprachtext("Pruefung", "Kein Startfeld (Code 10 oder 26): das Spiel zeigt das Ersatzbrett."));
   if (obenLinks == Kachel::Start || obenLinks == Kachel::StartAufParkplatz) {
-    e.fehler.push_back("Startfeld in Zelle (1,1): das Spiel zeigt das Ersatzbrett.");
+    e.fehler.push_back(Sprachtext("Pruefung", "Startfeld in Zelle (1,1): das Spiel zeigt das Ersatzbrett."));
   } else if (obenLinks == 0 || obenLinks == Kachel::Knopf || IstOel(obenLinks) || obenLinks == Kachel::Parkplatz ||
              obenLinks == Kachel::Fahne) {
-    e.fehler.push_back("Zelle (1,1) ist im Spiel leer (Code " + std::to_string(obenLinks) +
-                       "): das Spiel zeigt das Ersatzbrett.");
+    e.fehler.push_back(Einsetzen(Sprachtext("Pruefung", "Zelle (1,1) ist im Spiel leer (Code %1): das Spiel zeigt das Ersatzbrett."),
+                                 {std::to_string(obenLinks)}));
   }
-  if (ziele == 0) e.fehler.push_back("Kein Ziel (Code 7): der Level kann nicht gelöst werden.");
+  if (ziele == 0) e.fehler.push_back(Sprachtext("Pruefung", "Kein Ziel (Code 7): der Level kann nicht gelöst werden."));
   if (!rand.empty()) {
     std::string liste;
     for (size_t i = 0; i < rand.size() && i < 6; ++i) liste += (i ? ", " : "") + rand[i];
     if (rand.size() > 6) liste += ", ...";
-    e.fehler.push_back(Anzahl(rand.size(), "Randzelle ist", "Randzellen sind") + " keine Mauer: " + liste);
+    e.fehler.push_back(Anzahl(rand.size(), KRIBBO_TEXT("Pruefung", "Randzelle ist"), KRIBBO_TEXT("Pruefung", "Randzellen sind")) +
+                       Sprachtext("Pruefung", " keine Mauer: ") + liste);
   }
   if (!fremd.empty()) {
     std::string liste;
     for (size_t i = 0; i < fremd.size() && i < 6; ++i) liste += (i ? ", " : "") + fremd[i];
     if (fremd.size() > 6) liste += ", ...";
-    e.fehler.push_back(Anzahl(fremd.size(), "Zelle mit Code", "Zellen mit Codes") + " außerhalb " + DateiCodesText() +
-                       ": " + liste);
+    e.fehler.push_back(Anzahl(fremd.size(), KRIBBO_TEXT("Pruefung", "Zelle mit Code"), KRIBBO_TEXT("Pruefung", "Zellen mit Codes")) +
+                       Einsetzen(Sprachtext("Pruefung", " außerhalb %1: "), {DateiCodesText()}) + liste);
   }
   if (fahnen > 2) {
-    e.fehler.push_back(std::to_string(fahnen) +
-                       " Fahnen: nur zwei bilden ein Paar, jede weitere bleibt stehen und der Level ist nie gelöst.");
+    e.fehler.push_back(Einsetzen(
+        Sprachtext("Pruefung", "%1 Fahnen: nur zwei bilden ein Paar, jede weitere bleibt stehen und der Level ist nie gelöst."),
+        {std::to_string(fahnen)}));
   }
-  if (starts > 1) e.hinweise.push_back(std::to_string(starts) + " Startfelder: das letzte (rechts, dann unten) gilt.");
-  if (fahnen == 1) e.hinweise.push_back("Nur eine Fahne: sie dreht sich, bis der Level endet.");
+  if (starts > 1)
+    e.hinweise.push_back(Einsetzen(Sprachtext("Pruefung", "%1 Startfelder: das letzte (rechts, dann unten) gilt."), {std::to_string(starts)}));
+  if (fahnen == 1) e.hinweise.push_back(Sprachtext("Pruefung", "Nur eine Fahne: sie dreht sich, bis der Level endet."));
 
   if (loesen && e.fehler.empty()) {
     // A quick proof first: it names the object that makes the level
@@ -96,17 +100,18 @@ PruefErgebnis LevelPruefen(const LevelCodes& codes, const LoeserGrenzen& grenzen
     kurz.sekunden = 0;
     kurz.zustaende = 0;
     if (auto grund = SackgasseBeweisen(codes, kurz)) {
-      e.fehler.push_back("Unlösbar: " + *grund);
+      e.fehler.push_back(Einsetzen(Sprachtext("Pruefung", "Unlösbar: %1"), {*grund}));
       return e;
     }
     e.loesung = Loesen(codes, grenzen);
     if (!e.loesung.geloest) {
-      const std::string stellungen = Anzahl(e.loesung.besucht, "Stellung", "Stellungen");
+      const std::string stellungen =
+          Anzahl(e.loesung.besucht, KRIBBO_TEXT("Pruefung", "Stellung"), KRIBBO_TEXT("Pruefung", "Stellungen"));
       e.fehler.push_back(e.loesung.ende == LoeserEnde::Speicher
-                             ? "Speichergrenze des Lösers erreicht, bevor eine Lösung gefunden war (" + stellungen + ")."
+                             ? Einsetzen(Sprachtext("Pruefung", "Speichergrenze des Lösers erreicht, bevor eine Lösung gefunden war (%1)."), {stellungen})
                          : e.loesung.begrenzt
-                             ? "Keine Lösung innerhalb der Grenzen des Lösers gefunden (" + stellungen + ")."
-                             : "Unlösbar: keine Folge von Zügen erreicht das Ziel (" + stellungen + " durchsucht).");
+                             ? Einsetzen(Sprachtext("Pruefung", "Keine Lösung innerhalb der Grenzen des Lösers gefunden (%1)."), {stellungen})
+                             : Einsetzen(Sprachtext("Pruefung", "Unlösbar: keine Folge von Zügen erreicht das Ziel (%1 durchsucht)."), {stellungen}));
     }
   }
   return e;
@@ -116,16 +121,19 @@ std::string PruefBericht(const PruefErgebnis& e, const std::string& wer, bool pf
   std::string text;
   if (e.Spielbar() && e.loesung.geloest) {
     const auto& t = e.loesung.tasten;
-    text = wer + " ist spielbar.\nKürzeste Lösung: " + Anzahl(t.size(), "Zug", "Züge") + "\n" + (pfeile ? Pfeile(t) : t);
+    text = Einsetzen(Sprachtext("Pruefung", "%1 ist spielbar.\nKürzeste Lösung: %2"),
+                     {wer, Anzahl(t.size(), KRIBBO_TEXT("Pruefung", "Zug"), KRIBBO_TEXT("Pruefung", "Züge"))}) +
+           "\n" + (pfeile ? Pfeile(t) : t);
   } else if (e.loesung.begrenzt && !e.loesung.geloest && e.fehler.size() == 1) {
-    text = wer + ": Innerhalb der Grenzen des Lösers wurde keine Lösung gefunden; ob es eine gibt, bleibt offen." +
+    text = Einsetzen(Sprachtext("Pruefung", "%1: Innerhalb der Grenzen des Lösers wurde keine Lösung gefunden; ob es eine gibt, bleibt offen."),
+                     {wer}) +
            Liste(e.fehler);
   } else if (e.Spielbar()) {
-    text = wer + " hat keine Fehler.";
+    text = Einsetzen(Sprachtext("Pruefung", "%1 hat keine Fehler."), {wer});
   } else {
-    text = wer + " ist so nicht spielbar:" + Liste(e.fehler);
+    text = Einsetzen(Sprachtext("Pruefung", "%1 ist so nicht spielbar:"), {wer}) + Liste(e.fehler);
   }
-  if (!e.hinweise.empty()) text += "\n\nHinweise:" + Liste(e.hinweise);
+  if (!e.hinweise.empty()) text += Sprachtext("Pruefung", "\n\nHinweise:") + Liste(e.hinweise);
   return text;
 }
 

@@ -223,5 +223,27 @@ TEST_F(ReplayTest, SolverLimitsAndExitCodes) {
   }
 }
 
+// --sprache changes the windows only: the replay's JSON and what the command
+// line says stay German and byte for byte the same; a language the game does
+// not have is refused in German, before anything runs.
+TEST_F(ReplayTest, SpracheAendertKeinenReplay) {
+  Level(1, Raum({"@$x.", "...Z"}));
+  const std::string umgebung = "HOME='" + ordner_.string() + "' XDG_CONFIG_HOME='" + ordner_.string() + "/konfig'";
+  const auto deutsch = Programm("--replay 1 RDRRx", umgebung);
+  ASSERT_EQ(deutsch[0], "0") << deutsch[2];
+  for (const char* wahl : {"--sprache en --replay 1 RDRRx", "--replay 1 RDRRx --sprache en", "--sprache de --replay 1 RDRRx"}) {
+    const auto r = Programm(wahl, umgebung);
+    EXPECT_EQ(r, deutsch) << wahl;
+  }
+  EXPECT_FALSE(fs::exists(ordner_ / "konfig" / "Kribbo" / "Kribbo.conf")) << "a replay keeps no language";
+  const auto falsch = Programm("--sprache fr --replay 1 RDRRx", umgebung);
+  EXPECT_EQ(falsch[0], "2");
+  EXPECT_EQ(falsch[1], "");
+  EXPECT_EQ(falsch[2], "kribbo: --sprache braucht de (deutsch) oder en (englisch)\n");
+  const auto ohne = Programm("--replay 1 RDRRx --sprache", umgebung);
+  EXPECT_EQ(ohne[0], "2");
+  EXPECT_NE(ohne[2].find("--sprache braucht de (deutsch) oder en (englisch)"), std::string::npos) << ohne[2];
+}
+
 }  // namespace
 }  // namespace kribbo

@@ -1,0 +1,107 @@
+#include "fenster/sprache.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTranslator>
+
+#include "board/sprache.h"
+
+namespace kribbo {
+
+namespace {
+
+constexpr const char* kSchluessel = "sprache";
+constexpr const char* kEnglisch = ":/i18n/kribbo_en.qm";
+
+Sprache gSprache = Sprache::Deutsch;
+
+QTranslator& Englisch() {
+  static QTranslator* t = new QTranslator;  // lives as long as the program
+  return *t;
+}
+
+std::string QtUebersetzt(const char* kontext, const char* text) {
+  return QCoreApplication::translate(kontext, text).toStdString();
+}
+
+// The forms of the rules' texts; %1 stands where the rules put a number.
+constexpr const char* kAnzeigeFormen[] = {
+    QT_TRANSLATE_NOOP("kribbo::Anzeige", "Level %1"),
+    QT_TRANSLATE_NOOP("kribbo::Anzeige", "Der Geheimcode für Level %1 ist:"),
+    QT_TRANSLATE_NOOP("kribbo::Anzeige", "Du hast alle Level gelöst!"),
+    QT_TRANSLATE_NOOP("kribbo::Anzeige", "OK beginnt wieder bei Level 1."),
+};
+
+}  // namespace
+
+QString AnzeigeText(const std::string& deutsch) {
+  const QString text = QString::fromStdString(deutsch);
+  if (gSprache == Sprache::Deutsch || text.isEmpty()) return text;
+  static const std::vector<std::pair<const char*, QRegularExpression>> formen = [] {
+    std::vector<std::pair<const char*, QRegularExpression>> f;
+    for (const char* form : kAnzeigeFormen) {
+      QString muster = QRegularExpression::escape(QString::fromUtf8(form));
+      muster.replace(QStringLiteral("\\%1"), QStringLiteral("(-?\\d+)"));  // escape() put a backslash before %
+      f.emplace_back(form, QRegularExpression(QRegularExpression::anchoredPattern(muster)));
+    }
+    return f;
+  }();
+  for (const auto& [form, muster] : formen) {
+    const QRegularExpressionMatch m = muster.match(text);
+    if (!m.hasMatch()) continue;
+    QString aus = QCoreApplication::translate("kribbo::Anzeige", form);
+    return m.lastCapturedIndex() >= 1 ? aus.arg(m.captured(1)) : aus;
+  }
+  return text;
+}
+
+std::optional<Sprache> SpracheAusKuerzel(std::string_view kuerzel) {
+  if (kuerzel == "de") return Sprache::Deutsch;
+  if (kuerzel == "en") return Sprache::Englisch;
+  return std::nullopt;
+}
+
+const char* SpracheKuerzel(Sprache s) { return s == Sprache::Englisch ? "en" : "de"; }
+
+Sprache SpracheGemerkt() {
+  const QSettings einstellungen("Kribbo", "Kribbo");
+  return SpracheAusKuerzel(einstellungen.value(kSchluessel).toString().toStdString()).value_or(Sprache::Deutsch);
+}
+
+bool SpracheMerken(Sprache s, QString* meldung) {
+  QSettings einstellungen("Kribbo", "Kribbo");
+  einstellungen.setValue(kSchluessel, SpracheKuerzel(s));
+  einstellungen.sync();
+  if (einstellungen.status() == QSettings::NoError) return true;
+  if (meldung)
+    *meldung = TextIn(s, "kribbo::Einstellungen",
+                      QT_TRANSLATE_NOOP("kribbo::Einstellungen", "Nicht gespeichert: %1 lässt sich nicht schreiben."))
+                   .arg(einstellungen.fileName());
+  return false;
+}
+
+bool SpracheEinsetzen(Sprache s) {
+  QTranslator& englisch = Englisch();
+  QCoreApplication::removeTranslator(&englisch);
+  UebersetzerSetzen(nullptr);
+  gSprache = Sprache::Deutsch;
+  if (s == Sprache::Deutsch) return true;
+  if (englisch.isEmpty() && !englisch.load(kEnglisch)) return false;
+  QCoreApplication::installTranslator(&englisch);
+  UebersetzerSetzen(QtUebersetzt);
+  gSprache = s;
+  return true;
+}
+
+Sprache AktuelleSprache() { return gSprache; }
+
+QString TextIn(Sprache s, const char* kontext, const char* text) {
+  if (s == Sprache::Deutsch) return QString::fromUtf8(text);
+  QTranslator& englisch = Englisch();
+  if (englisch.isEmpty() && !englisch.load(kEnglisch)) return QString::fromUtf8(text);
+  const QString t = englisch.translate(kontext, text);
+  return t.isEmpty() ? QString::fromUtf8(text) : t;
+}
+
+}  // namespace kribbo
