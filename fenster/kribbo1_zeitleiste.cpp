@@ -1,0 +1,149 @@
+// The game window plays a move's timeline: the value jumps to the end of the
+// step at once, the screen follows the timeline's sounds, pauses and
+// snapshots on timers, and input that comes meanwhile waits its turn.
+#include <QTime>
+
+#include "fenster/abspieler.h"
+#include "fenster/einstellungen.h"
+#include "fenster/kribbo1.h"
+#include "fenster/kribbo1_fortschritt.h"
+#include "fenster/sprache.h"
+#include "media/klang.h"
+#include "media/massstab.h"
+
+namespace kribbo {
+
+bool Kribbo1::Beschaeftigt() const { return abspieler_->Laeuft() || !warte_.empty(); }
+
+void Kribbo1::Handler(const std::function<void()>& f) {
+  if (endet_) return;
+  if (!nachholen_ && Beschaeftigt()) {
+    warte_.push_back(f);
+    return;
+  }
+  Durchfuehren(f);
+}
+
+// The game's value jumps to the end of the step at once (progress and the
+// adviser hear of it then); the board shows what it showed before and
+// follows the timeline's snapshots.
+void Kribbo1::Durchfuehren(const std::function<void()>& f) {
+  VorfuehrungBeenden(false);  // a click on the bar ends a playback first
+  anzeige_ = Anzeige::Von(spiel_->stand());
+  aufnahme_.zeitleiste.clear();
+  aufnahme_.uhr = Tageszeit();
+  f();
+  FortschrittNachEreignis();
+  if (berater_.Stellung(spiel_->stand())) {
+    MarkeWeg();
+    ToteAbgleichen();
+  }
+  abspieler_->Abspielen(aufnahme_.Nehmen());
+}
+
+void Kribbo1::ZeitleisteSpielen() {
+  if (aufnahme_.zeitleiste.empty() || abspieler_->Laeuft()) return;
+  anzeige_ = Anzeige::Von(Gezeigt());
+  abspieler_->Abspielen(aufnahme_.Nehmen());
+}
+
+// The screen shows the timeline's last snapshot; what differs from the
+// game's value is painted again.
+void Kribbo1::ZeitleisteFertig() {
+  gezeigt_.img = anzeige_.img;
+  gezeigt_.figur = anzeige_.figur;
+  gezeigt_.imgAni = anzeige_.imgAni;
+  gezeigt_.linie = anzeige_.linie;
+  figurGemalt_ = FigurRechteck();
+  Abgleichen();
+  if (!nachholen_) Nachholen();
+}
+
+void Kribbo1::Nachholen() {
+  while (!warte_.empty() && !abspieler_->Laeuft() && !endet_) {
+    const std::function<void()> f = std::move(warte_.front());
+    warte_.pop_front();
+    nachholen_ = true;
+    f();
+    nachholen_ = false;
+  }
+}
+
+void Kribbo1::Abgleichen() {
+  const Spielstand& s = spiel_->stand();
+  if (const QString level = AnzeigeText(s.LblPuzzle); level != LblPuzzle->text()) {
+    LblPuzzle->setText(level);
+    Ansagen(LblPuzzle, QAccessible::NameChanged);
+  }
+  Label1[2]->setText(QString::fromStdString(s.erfolg.Label1_2));
+  Label3->setText(AnzeigeText(s.erfolg.Label3));
+  Label5->setText(AnzeigeText(s.erfolg.Label5));
+  lblPass->setText(QString::fromStdString(s.tastenfeld.lblPass));
+  Frame1->setVisible(s.erfolg.Frame1);
+  PanelAnsagen();
+  frmPasswort->setVisible(s.tastenfeld.frmPasswort);
+  // Only what changed is painted again: an idle game paints nothing.
+  for (int c = 1; c <= Zellen; ++c)
+    if (s.img[static_cast<size_t>(c)] != gezeigt_.img[static_cast<size_t>(c)]) Neumalen(ZellRechteck(c));
+  if (s.figur != gezeigt_.figur) {
+    if (gezeigt_.figur.BoingZelle > 0) Neumalen(ZellRechteck(gezeigt_.figur.BoingZelle));
+    Neumalen(FigurRechteck());
+  }
+  if (s.imgAni != gezeigt_.imgAni) {
+    Neumalen(ZellRechteck(gezeigt_.imgAni.zelle));
+    Neumalen(ZellRechteck(s.imgAni.zelle));
+  }
+  if (s.linie != gezeigt_.linie) {
+    Neumalen(LinienRechteck(gezeigt_.linie));
+    Neumalen(LinienRechteck(s.linie));
+  }
+  gezeigt_ = s;
+  FortschrittAbgleichen();
+  if (berater_.Stellung(s)) {  // the push marks belong to the old position
+    MarkeWeg();
+    ToteAbgleichen();
+  }
+}
+
+double Kribbo1::Klang(KlangId klang, bool gesteuert) {
+  if (gesteuert && !einstellungen().SoundAn()) return 0;
+  return klang_ ? klang_->Starten(KlangDatei(klang)) : 0;
+}
+
+// A display event: the board shows the step's snapshot, and the part it
+// names is painted at once.
+void Kribbo1::Zeigen(const zeit::Zeigen& z) {
+  anzeige_ = z.anzeige;
+  switch (z.teil) {
+    case Teil::Zelle:
+      repaint(massstab_->NachGeraet(ZellRechteck(z.zelle)));
+      break;
+    case Teil::Figur: {
+      // The old place is painted too, so the figure is never seen twice.
+      const QRect neu = FigurRechteck(anzeige_.figur);
+      repaint(QRegion(massstab_->NachGeraet(neu)) + QRegion(massstab_->NachGeraet(figurGemalt_)));
+      figurGemalt_ = neu;
+      break;
+    }
+    case Teil::Ani:
+      repaint(massstab_->NachGeraet(ZellRechteck(anzeige_.imgAni.zelle)));
+      break;
+    case Teil::Linie:
+      repaint(massstab_->NachGeraet(LinienRechteck(anzeige_.linie)));
+      break;
+    case Teil::Panel: {
+      const Erfolgsfeld& f = anzeige_.erfolg;
+      Label1[2]->setText(QString::fromStdString(f.Label1_2));
+      Label3->setText(AnzeigeText(f.Label3));
+      Label5->setText(AnzeigeText(f.Label5));
+      Frame1->setVisible(f.Frame1);
+      PanelAnsagen();
+      for (QLabel* l : Label1) l->repaint();
+      break;
+    }
+  }
+}
+
+double Kribbo1::Tageszeit() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+}  // namespace kribbo
