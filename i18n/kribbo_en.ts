@@ -223,6 +223,105 @@ Reason: %2</translation>
     </message>
 </context>
 <context>
+    <name>Hinweis</name>
+    <message>
+        <source>rote Kugel</source>
+        <translation>red ball</translation>
+    </message>
+    <message>
+        <source>blaue Kugel</source>
+        <translation>blue ball</translation>
+    </message>
+    <message>
+        <source>gelbe Kugel</source>
+        <translation>yellow ball</translation>
+    </message>
+    <message>
+        <source>Hinweis 3 von 3: Der nächste Schritt geht %1.</source>
+        <translation>Hint 3 of 3: the next step goes %1.</translation>
+    </message>
+    <message>
+        <source>Hinweis 1 von 3: Als Nächstes wird die markierte Kiste geschoben. H zeigt mehr.</source>
+        <translation>Hint 1 of 3: next, the marked box is pushed. H shows more.</translation>
+    </message>
+    <message>
+        <source>Hinweis 1 von 3: Als Nächstes wird die markierte %1 geschoben. H zeigt mehr.</source>
+        <translation>Hint 1 of 3: next, the marked %1 is pushed. H shows more.</translation>
+    </message>
+    <message>
+        <source>Hinweis 1 von 3: Als Nächstes wird der markierte Stern geschoben. H zeigt mehr.</source>
+        <translation>Hint 1 of 3: next, the marked star is pushed. H shows more.</translation>
+    </message>
+    <message>
+        <source>Hinweis 1 von 3: Als Nächstes isst die Figur den markierten Apfel. H zeigt mehr.</source>
+        <translation>Hint 1 of 3: next, the figure eats the marked apple. H shows more.</translation>
+    </message>
+    <message>
+        <source>Hinweis 1 von 3: Als Nächstes besucht die Figur die markierte Fahne. H zeigt mehr.</source>
+        <translation>Hint 1 of 3: next, the figure visits the marked flag. H shows more.</translation>
+    </message>
+    <message>
+        <source>Hinweis 1 von 3: Als Nächstes geht die Figur ins Ziel. H zeigt mehr.</source>
+        <translation>Hint 1 of 3: next, the figure walks into the goal. H shows more.</translation>
+    </message>
+    <message>
+        <source>Hinweis 1 von 3: Als Nächstes geht die Figur vom markierten Kreis los und legt ihre Spur. H zeigt mehr.</source>
+        <translation>Hint 1 of 3: next, the figure sets off from the marked circle and lays its trail. H shows more.</translation>
+    </message>
+    <message>
+        <source>Hinweis 1 von 3: Als Nächstes zieht die Figur ihre Spur über das markierte Feld. H zeigt mehr.</source>
+        <translation>Hint 1 of 3: next, the figure draws its trail across the marked field. H shows more.</translation>
+    </message>
+    <message>
+        <source>Hinweis 1 von 3: Als Nächstes geht die Figur auf das markierte Feld. H zeigt mehr.</source>
+        <translation>Hint 1 of 3: next, the figure walks onto the marked field. H shows more.</translation>
+    </message>
+    <message>
+        <source>Hinweis 2 von 3: Die Kiste verschwindet im markierten Feld. H zeigt den nächsten Schritt.</source>
+        <translation>Hint 2 of 3: the box vanishes in the marked field. H shows the next step.</translation>
+    </message>
+    <message>
+        <source>Hinweis 2 von 3: Die Kiste kommt bis zum markierten Feld. H zeigt den nächsten Schritt.</source>
+        <translation>Hint 2 of 3: the box goes as far as the marked field. H shows the next step.</translation>
+    </message>
+    <message>
+        <source>Hinweis 2 von 3: Die Kugel versinkt im markierten Feld. H zeigt den nächsten Schritt.</source>
+        <translation>Hint 2 of 3: the ball sinks in the marked field. H shows the next step.</translation>
+    </message>
+    <message>
+        <source>Hinweis 2 von 3: Die Kugel kommt bis zum markierten Feld. H zeigt den nächsten Schritt.</source>
+        <translation>Hint 2 of 3: the ball goes as far as the marked field. H shows the next step.</translation>
+    </message>
+    <message>
+        <source>Hinweis 2 von 3: Der Stern kommt bis zum markierten Feld und verschwindet dort mit seinem Nachbarn. H zeigt den nächsten Schritt.</source>
+        <translation>Hint 2 of 3: the star goes as far as the marked field and vanishes there with its neighbour. H shows the next step.</translation>
+    </message>
+    <message>
+        <source>Hinweis 2 von 3: Der Stern kommt bis zum markierten Feld. H zeigt den nächsten Schritt.</source>
+        <translation>Hint 2 of 3: the star goes as far as the marked field. H shows the next step.</translation>
+    </message>
+    <message>
+        <source>Hinweis 2 von 3: Der Apfel bleibt liegen, die Figur holt ihn sich. H zeigt den nächsten Schritt.</source>
+        <translation>Hint 2 of 3: the apple stays where it is; the figure goes to get it. H shows the next step.</translation>
+    </message>
+    <message>
+        <source>Hinweis 2 von 3: Die Fahne bleibt stehen, die Figur geht zu ihr. H zeigt den nächsten Schritt.</source>
+        <translation>Hint 2 of 3: the flag stays where it is; the figure walks to it. H shows the next step.</translation>
+    </message>
+    <message>
+        <source>Hinweis 2 von 3: Das Ziel ist das markierte Feld. H zeigt den nächsten Schritt.</source>
+        <translation>Hint 2 of 3: the goal is the marked field. H shows the next step.</translation>
+    </message>
+    <message>
+        <source>Hinweis 2 von 3: Die Spur führt bis zum markierten Feld. H zeigt den nächsten Schritt.</source>
+        <translation>Hint 2 of 3: the trail leads as far as the marked field. H shows the next step.</translation>
+    </message>
+    <message>
+        <source>Hinweis 2 von 3: Die Figur geht auf das markierte Feld. H zeigt den nächsten Schritt.</source>
+        <translation>Hint 2 of 3: the figure walks onto the marked field. H shows the next step.</translation>
+    </message>
+</context>
+<context>
     <name>Kachel</name>
     <message>
         <source>Boden</source>

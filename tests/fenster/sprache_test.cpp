@@ -235,8 +235,18 @@ TEST_F(EnglischeFenster, SpielfensterEinstellungenUndEditorSprechenEnglisch) {
   KeinDeutsch(&w);
 }
 
-// The adviser's dead-end line comes in the player's language, with its reason.
-TEST_F(EnglischeFenster, SackgasseIstEnglisch) {
+// The adviser's lines come in the player's language: the hint's steps, and
+// the dead end with its reason.
+TEST_F(EnglischeFenster, HinweisUndSackgasseSindEnglisch) {
+  Oeffne(Raum({"@.Z"}));
+  QTest::keyClick(fenster_.get(), Qt::Key_H);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster_->SuchtHinweis(); }, 20000));
+  EXPECT_EQ(fenster_->lblNotiz->text(), "Hint 1 of 3: next, the figure walks into the goal. H shows more.");
+  QTest::keyClick(fenster_.get(), Qt::Key_H);
+  QTest::keyClick(fenster_.get(), Qt::Key_H);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster_->SuchtHinweis(); }, 20000));
+  EXPECT_EQ(fenster_->lblNotiz->text(), "Hint 3 of 3: the next step goes right.");
+
   Oeffne(Raum({"@$.#", "...x", "Z..."}));
   QTest::keyClick(fenster_.get(), Qt::Key_Right);
   QTest::keyClick(fenster_.get(), Qt::Key_Right);  // the box into the corner
