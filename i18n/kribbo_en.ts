@@ -1033,6 +1033,22 @@ kribbo --einstellungen</translation>
         <source>Vorführung einer Lösung (nach V)</source>
         <translation>Watching a solution (after V)</translation>
     </message>
+    <message>
+        <source>Tasten</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Kacheln</source>
+        <translation>Tiles</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Bild↓, Bild↑ oder F1: andere Seite · jede andere Taste oder ein Klick schließt die Hilfe</source>
+        <translation>Page Down, Page Up or F1: other page · any other key or a click closes the help</translation>
+    </message>
 </context>
 <context>
     <name>kribbo::Kribbo1</name>
@@ -1608,6 +1624,81 @@ The drawing stays as it was.</translation>
     <message>
         <source>OK: weiter zum nächsten Level</source>
         <translation>OK: on to the next level</translation>
+    </message>
+</context>
+<context>
+    <name>kribbo::VorfuehrTasten</name>
+    <message>
+        <source>Leertaste</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Pause, weiter</source>
+        <translation>pause, go on</translation>
+    </message>
+    <message>
+        <source>Pfeil rechts</source>
+        <translation>Right arrow</translation>
+    </message>
+    <message>
+        <source>ein Schritt vor (hält an)</source>
+        <translation>one step forward (pauses)</translation>
+    </message>
+    <message>
+        <source>Pfeil links</source>
+        <translation>Left arrow</translation>
+    </message>
+    <message>
+        <source>ein Schritt zurück (hält an)</source>
+        <translation>one step back (pauses)</translation>
+    </message>
+    <message>
+        <source>Pos1</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>zum Anfang</source>
+        <translation>to the start</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>zum Ende</source>
+        <translation>to the end</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>schneller (fünf Stufen)</source>
+        <translation>faster (five speeds)</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>langsamer</source>
+        <translation>slower</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>übernehmen: von hier an selbst spielen</source>
+        <translation>take over: play on yourself from here</translation>
+    </message>
+    <message>
+        <source>Esc, V</source>
+        <translation>Esc, V</translation>
+    </message>
+    <message>
+        <source>Vorführung beenden</source>
+        <translation>stop watching</translation>
     </message>
 </context>
 </TS>

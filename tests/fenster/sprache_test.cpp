@@ -255,6 +255,26 @@ TEST_F(EnglischeFenster, HinweisUndSackgasseSindEnglisch) {
             "Dead end: The box at (4,2) can no longer reach a free parking place. Backspace or Ctrl+Z takes moves back.");
 }
 
+// The help's key page in English, the playback's keys too: "Ende" there is the
+// key, not quitting the game.
+TEST_F(EnglischeFenster, HilfeTastenSindEnglisch) {
+  const auto bloecke = HilfeTastenBloecke();
+  ASSERT_FALSE(bloecke.empty());
+  static const QRegularExpression umlaut(QString::fromUtf8("[äöüÄÖÜß]"));
+  for (const auto& b : bloecke)
+    for (const HilfeEintrag& e : b)
+      for (const std::string& t : {e.taste, e.wirkung}) {
+        const QString text = QString::fromStdString(t);
+        EXPECT_FALSE(deutsch_.count(text)) << t;
+        EXPECT_FALSE(text.contains(umlaut)) << t;
+      }
+  const auto& vorfuehrung = bloecke.back();
+  EXPECT_EQ(vorfuehrung.front().taste, "Watching a solution (after V)");
+  bool ende = false;
+  for (const HilfeEintrag& e : vorfuehrung) ende |= e.taste == "End" && e.wirkung == "to the end";
+  EXPECT_TRUE(ende);
+}
+
 // The values go where the text's %1, %2 ... stand, in any order, once each
 // pass: a value holding "%1" stays as it is, a number without a value too.
 TEST(Einsetzen, WerteAnIhrePlaetze) {
