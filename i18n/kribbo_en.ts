@@ -844,6 +844,14 @@ Notes:</translation>
         <source>OK beginnt wieder bei Level 1.</source>
         <translation>OK starts again at level 1.</translation>
     </message>
+    <message>
+        <source>Rätsel des Tages</source>
+        <translation>Puzzle of the day</translation>
+    </message>
+    <message>
+        <source>Rätsel vom %1</source>
+        <translation>Puzzle of %1</translation>
+    </message>
 </context>
 <context>
     <name>kribbo::EditorTasten</name>
@@ -1246,6 +1254,50 @@ Leertaste Pause · ←/→ Schritt · Pos1/Ende · +/− Tempo · Eingabe übern
         <translation>
 Space pause · ←/→ step · Home/End · +/− speed · Enter take over · Esc stop · F1 help</translation>
     </message>
+    <message>
+        <source>Das Rätsel des Tages gibt es nur im Spiel mit Fortschritt, nicht hier.</source>
+        <translation>The puzzle of the day is only there in a game that keeps its progress, not here.</translation>
+    </message>
+    <message>
+        <source>Das Rätsel des Tages: Das heutige Datum ist nicht zu lesen.</source>
+        <translation>The puzzle of the day: today&apos;s date cannot be read.</translation>
+    </message>
+    <message>
+        <source>Das Rätsel des Tages wird noch erfunden …</source>
+        <translation>The puzzle of the day is still being made …</translation>
+    </message>
+    <message>
+        <source>Das Rätsel des Tages: Das System gibt keinen weiteren Ablauf dafür frei.</source>
+        <translation>The puzzle of the day: the system grants no further thread for it.</translation>
+    </message>
+    <message>
+        <source>Das Rätsel des Tages vom %1 wird erfunden …</source>
+        <translation>The puzzle of the day for %1 is being made …</translation>
+    </message>
+    <message>
+        <source>Das Rätsel des Tages ließ sich nicht erfinden: %1.</source>
+        <translation>The puzzle of the day could not be made: %1.</translation>
+    </message>
+    <message>
+        <source>Das Rätsel des Tages ließ sich nicht ablegen: %1</source>
+        <translation>The puzzle of the day could not be stored: %1</translation>
+    </message>
+    <message>
+        <source>Das Rätsel des Tages ist fertig: R spielt es.</source>
+        <translation>The puzzle of the day is ready: R plays it.</translation>
+    </message>
+    <message>
+        <source>Rätsel des Tages vom %1: Du bist schon dabei.</source>
+        <translation>Puzzle of the day for %1: you&apos;re already at it.</translation>
+    </message>
+    <message>
+        <source>Rätsel des Tages vom %1: Weiter, wo du aufgehört hast.</source>
+        <translation>Puzzle of the day for %1: on where you left off.</translation>
+    </message>
+    <message>
+        <source>Rätsel des Tages vom %1.</source>
+        <translation>Puzzle of the day for %1.</translation>
+    </message>
 </context>
 <context>
     <name>kribbo::Kribbo2</name>
@@ -1378,6 +1430,94 @@ The drawing stays as it was.</translation>
 Die Zeichnung bleibt, wie sie war.</source>
         <translation>Paste: %1
 The drawing stays as it was.</translation>
+    </message>
+    <message>
+        <source>leicht</source>
+        <translation>easy</translation>
+    </message>
+    <message>
+        <source>schwer</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>mittel</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>Kisten</source>
+        <translation>Boxes</translation>
+    </message>
+    <message>
+        <source>Kugeln und Öl</source>
+        <translation>Balls and oil</translation>
+    </message>
+    <message>
+        <source>Sterne</source>
+        <translation>Stars</translation>
+    </message>
+    <message>
+        <source>Knopf und Falltüren</source>
+        <translation>Button and trapdoors</translation>
+    </message>
+    <message>
+        <source>Beamer</source>
+        <translation>Beamer</translation>
+    </message>
+    <message>
+        <source>Fahnen</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>Äpfel</source>
+        <translation>Apples</translation>
+    </message>
+    <message>
+        <source>Spur</source>
+        <translation>Trail</translation>
+    </message>
+    <message>
+        <source>Der Vorschlag wird noch erfunden …</source>
+        <translation>The suggestion is still being made …</translation>
+    </message>
+    <message>
+        <source>Vorschlag: einen Level erfinden</source>
+        <translation>Suggestion: make up a level</translation>
+    </message>
+    <message>
+        <source>&amp;leicht: wenige Schübe, sofort da</source>
+        <translation>&amp;easy: few pushes, there at once</translation>
+    </message>
+    <message>
+        <source>&amp;mittel: zwei Mechaniken greifen ineinander</source>
+        <translation>&amp;medium: two mechanics work together</translation>
+    </message>
+    <message>
+        <source>&amp;schwer: braucht zum Erfinden einige Sekunden</source>
+        <translation>&amp;hard: takes some seconds to make</translation>
+    </message>
+    <message>
+        <source>Vor dem Vorschlag sichern?</source>
+        <translation>Save before the suggestion?</translation>
+    </message>
+    <message>
+        <source>Vorschlag: Das System gibt keinen weiteren Ablauf für den Erfinder frei.</source>
+        <translation>Suggestion: the system grants no further thread for the generator.</translation>
+    </message>
+    <message>
+        <source>Ein Vorschlag (%1) wird erfunden … Du kannst weiterzeichnen.</source>
+        <translation>A suggestion (%1) is being made … You can go on drawing.</translation>
+    </message>
+    <message>
+        <source>Diesmal fand sich kein passender Level (%1); F7 versucht es noch einmal.</source>
+        <translation>No fitting level was found this time (%1); F7 tries again.</translation>
+    </message>
+    <message>
+        <source>Der Vorschlag ist fertig. Vor dem Einsetzen sichern?</source>
+        <translation>The suggestion is ready. Save before putting it in?</translation>
+    </message>
+    <message>
+        <source>Vorschlag (%1, Note %2): %3; kürzeste Lösung %4 Züge, %5 Schübe. Strg+Z nimmt ihn zurück, Sichern legt ihn ab.</source>
+        <translation>Suggestion (%1, rating %2): %3; shortest solution %4 moves, %5 pushes. Ctrl+Z takes it back, Save stores it.</translation>
     </message>
 </context>
 <context>

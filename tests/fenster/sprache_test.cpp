@@ -275,6 +275,35 @@ TEST_F(EnglischeFenster, HilfeTastenSindEnglisch) {
   EXPECT_TRUE(ende);
 }
 
+// The names the game gives the puzzle of the day, in the player's language; a
+// designer's own title, or one that only looks alike, stays as written.
+TEST_F(UebersetzungTest, NamenDesTagesraetsels) {
+  testhilfe::QtAnwendung();
+  struct Fall {
+    const char* text;
+    const char* englisch;
+  };
+  const Fall faelle[] = {
+      {"Rätsel des Tages", "Puzzle of the day"},
+      {"Rätsel vom 13.12.2026", "Puzzle of 13 December 2026"},
+      {"Rätsel vom 01.02.2027", "Puzzle of 1 February 2027"},
+      {"Rätsel vom 31.02.2026", "Rätsel vom 31.02.2026"},  // no such day
+      {"Rätsel vom 13.12.2026 (2)", "Rätsel vom 13.12.2026 (2)"},
+      {"Rätsel vom Morgen", "Rätsel vom Morgen"},
+      {"Zum Ziel", "Zum Ziel"},
+      {"", ""},
+  };
+  for (Sprache sprache : {Sprache::Englisch, Sprache::Deutsch}) {
+    ASSERT_TRUE(SpracheEinsetzen(sprache));
+    EXPECT_EQ(DatumAnzeige("13.12.2026"), sprache == Sprache::Englisch ? "13 December 2026" : "13.12.2026");
+    for (const Fall& f : faelle)
+      EXPECT_EQ(NamenAnzeige(f.text), QString::fromUtf8(sprache == Sprache::Englisch ? f.englisch : f.text)) << f.text;
+  }
+  ASSERT_TRUE(SpracheEinsetzen(Sprache::Englisch));
+  EXPECT_EQ(DatumAnzeige("2026-12-13"), "2026-12-13");
+  SpracheEinsetzen(Sprache::Deutsch);
+}
+
 // The values go where the text's %1, %2 ... stand, in any order, once each
 // pass: a value holding "%1" stays as it is, a number without a value too.
 TEST(Einsetzen, WerteAnIhrePlaetze) {
