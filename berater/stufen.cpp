@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "board/kacheln.h"
+#include "board/sprache.h"
 #include "game/stand.h"
 #include "loeser/loeser_teile.h"
 
@@ -74,9 +75,9 @@ Zugart Deuten(const Spielzustand& v, const Spielzustand& n, int t, bool geloest)
 
 const char* KugelName(Code c) {
   switch (c) {
-    case Kachel::RoteKugel: return "rote Kugel";
-    case Kachel::BlaueKugel: return "blaue Kugel";
-    default: return "gelbe Kugel";
+    case Kachel::RoteKugel: return KRIBBO_TEXT("Hinweis", "rote Kugel");
+    case Kachel::BlaueKugel: return KRIBBO_TEXT("Hinweis", "blaue Kugel");
+    default: return KRIBBO_TEXT("Hinweis", "gelbe Kugel");
   }
 }
 
@@ -139,45 +140,56 @@ std::optional<HinweisPlan> HinweisPlanen(const Spielzustand& stellung, const std
   return plan;
 }
 
+// Each step's sentence stands whole, so that a translation can order it as
+// its language wants.
 std::string HinweisText(const HinweisPlan& p, int stufe) {
   if (stufe >= 3)
-    return std::string("Hinweis 3 von 3: Der n\u00e4chste Schritt geht ") + kPfeile[p.pfeil].richtung + ".";
-  const std::string kugel = KugelName(p.code);
+    return Einsetzen(Sprachtext("Hinweis", "Hinweis 3 von 3: Der nächste Schritt geht %1."),
+                     {Sprachtext("Pfeil", kPfeile[p.pfeil].richtung)});
+  const char* satz = "";
   if (stufe <= 1) {
-    std::string s = "Hinweis 1 von 3: Als N\u00e4chstes ";
     switch (p.art) {
-      case HinweisArt::Kiste: s += "wird die markierte Kiste geschoben."; break;
-      case HinweisArt::Kugel: s += "wird die markierte " + kugel + " geschoben."; break;
-      case HinweisArt::Stern: s += "wird der markierte Stern geschoben."; break;
-      case HinweisArt::Apfel: s += "isst die Figur den markierten Apfel."; break;
-      case HinweisArt::Fahne: s += "besucht die Figur die markierte Fahne."; break;
-      case HinweisArt::Ziel: s += "geht die Figur ins Ziel."; break;
-      case HinweisArt::Kreis: s += "geht die Figur vom markierten Kreis los und legt ihre Spur."; break;
-      case HinweisArt::Spur: s += "zieht die Figur ihre Spur \u00fcber das markierte Feld."; break;
-      case HinweisArt::Feld: s += "geht die Figur auf das markierte Feld."; break;
+      case HinweisArt::Kiste: satz = KRIBBO_TEXT("Hinweis", "Hinweis 1 von 3: Als Nächstes wird die markierte Kiste geschoben. H zeigt mehr."); break;
+      case HinweisArt::Kugel: satz = KRIBBO_TEXT("Hinweis", "Hinweis 1 von 3: Als Nächstes wird die markierte %1 geschoben. H zeigt mehr."); break;
+      case HinweisArt::Stern: satz = KRIBBO_TEXT("Hinweis", "Hinweis 1 von 3: Als Nächstes wird der markierte Stern geschoben. H zeigt mehr."); break;
+      case HinweisArt::Apfel: satz = KRIBBO_TEXT("Hinweis", "Hinweis 1 von 3: Als Nächstes isst die Figur den markierten Apfel. H zeigt mehr."); break;
+      case HinweisArt::Fahne: satz = KRIBBO_TEXT("Hinweis", "Hinweis 1 von 3: Als Nächstes besucht die Figur die markierte Fahne. H zeigt mehr."); break;
+      case HinweisArt::Ziel: satz = KRIBBO_TEXT("Hinweis", "Hinweis 1 von 3: Als Nächstes geht die Figur ins Ziel. H zeigt mehr."); break;
+      case HinweisArt::Kreis:
+        satz = KRIBBO_TEXT("Hinweis", "Hinweis 1 von 3: Als Nächstes geht die Figur vom markierten Kreis los und legt ihre Spur. H zeigt mehr.");
+        break;
+      case HinweisArt::Spur: satz = KRIBBO_TEXT("Hinweis", "Hinweis 1 von 3: Als Nächstes zieht die Figur ihre Spur über das markierte Feld. H zeigt mehr."); break;
+      case HinweisArt::Feld: satz = KRIBBO_TEXT("Hinweis", "Hinweis 1 von 3: Als Nächstes geht die Figur auf das markierte Feld. H zeigt mehr."); break;
     }
-    return s + " H zeigt mehr.";
+  } else {
+    switch (p.art) {
+      case HinweisArt::Kiste:
+        satz = p.weg ? KRIBBO_TEXT("Hinweis", "Hinweis 2 von 3: Die Kiste verschwindet im markierten Feld. H zeigt den nächsten Schritt.")
+                     : KRIBBO_TEXT("Hinweis", "Hinweis 2 von 3: Die Kiste kommt bis zum markierten Feld. H zeigt den nächsten Schritt.");
+        break;
+      case HinweisArt::Kugel:
+        satz = p.weg ? KRIBBO_TEXT("Hinweis", "Hinweis 2 von 3: Die Kugel versinkt im markierten Feld. H zeigt den nächsten Schritt.")
+                     : KRIBBO_TEXT("Hinweis", "Hinweis 2 von 3: Die Kugel kommt bis zum markierten Feld. H zeigt den nächsten Schritt.");
+        break;
+      case HinweisArt::Stern:
+        satz = p.weg ? KRIBBO_TEXT("Hinweis", "Hinweis 2 von 3: Der Stern kommt bis zum markierten Feld und verschwindet dort mit seinem Nachbarn. H zeigt den nächsten Schritt.")
+                     : KRIBBO_TEXT("Hinweis", "Hinweis 2 von 3: Der Stern kommt bis zum markierten Feld. H zeigt den nächsten Schritt.");
+        break;
+      case HinweisArt::Apfel:
+        satz = KRIBBO_TEXT("Hinweis", "Hinweis 2 von 3: Der Apfel bleibt liegen, die Figur holt ihn sich. H zeigt den nächsten Schritt.");
+        break;
+      case HinweisArt::Fahne:
+        satz = KRIBBO_TEXT("Hinweis", "Hinweis 2 von 3: Die Fahne bleibt stehen, die Figur geht zu ihr. H zeigt den nächsten Schritt.");
+        break;
+      case HinweisArt::Ziel: satz = KRIBBO_TEXT("Hinweis", "Hinweis 2 von 3: Das Ziel ist das markierte Feld. H zeigt den nächsten Schritt."); break;
+      case HinweisArt::Kreis:
+      case HinweisArt::Spur:
+        satz = KRIBBO_TEXT("Hinweis", "Hinweis 2 von 3: Die Spur führt bis zum markierten Feld. H zeigt den nächsten Schritt.");
+        break;
+      case HinweisArt::Feld: satz = KRIBBO_TEXT("Hinweis", "Hinweis 2 von 3: Die Figur geht auf das markierte Feld. H zeigt den nächsten Schritt."); break;
+    }
   }
-  std::string s = "Hinweis 2 von 3: ";
-  switch (p.art) {
-    case HinweisArt::Kiste:
-      s += p.weg ? "Die Kiste verschwindet im markierten Feld." : "Die Kiste kommt bis zum markierten Feld.";
-      break;
-    case HinweisArt::Kugel:
-      s += p.weg ? "Die Kugel versinkt im markierten Feld." : "Die Kugel kommt bis zum markierten Feld.";
-      break;
-    case HinweisArt::Stern:
-      s += p.weg ? "Der Stern kommt bis zum markierten Feld und verschwindet dort mit seinem Nachbarn."
-                 : "Der Stern kommt bis zum markierten Feld.";
-      break;
-    case HinweisArt::Apfel: s += "Der Apfel bleibt liegen, die Figur holt ihn sich."; break;
-    case HinweisArt::Fahne: s += "Die Fahne bleibt stehen, die Figur geht zu ihr."; break;
-    case HinweisArt::Ziel: s += "Das Ziel ist das markierte Feld."; break;
-    case HinweisArt::Kreis:
-    case HinweisArt::Spur: s += "Die Spur f\u00fchrt bis zum markierten Feld."; break;
-    case HinweisArt::Feld: s += "Die Figur geht auf das markierte Feld."; break;
-  }
-  return s + " H zeigt den n\u00e4chsten Schritt.";
+  return Einsetzen(Sprachtext("Hinweis", satz), {Sprachtext("Hinweis", KugelName(p.code))});
 }
 
 bool ToteFelder::Leer() const {

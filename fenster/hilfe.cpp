@@ -42,7 +42,9 @@ std::vector<std::vector<HilfeEintrag>> HilfeTastenBloecke() {
                               QCoreApplication::translate("kribbo::Tasten", t.wirkung).toStdString()});
   }
   bloecke.push_back({{true, QCoreApplication::translate("kribbo::Hilfe", "Vorführung einer Lösung (nach V)").toStdString(), ""}});
-  for (const VorfuehrZeile& t : kVorfuehrTasten) bloecke.back().push_back({false, t.taste, t.wirkung});
+  for (const VorfuehrZeile& t : kVorfuehrTasten)
+    bloecke.back().push_back({false, QCoreApplication::translate("kribbo::VorfuehrTasten", t.taste).toStdString(),
+                              QCoreApplication::translate("kribbo::VorfuehrTasten", t.wirkung).toStdString()});
   return bloecke;
 }
 
@@ -121,7 +123,8 @@ QFont Schrift(double punkte, bool fett) {
 }
 
 constexpr double kTastenPunkte = 8;
-constexpr const char* kReiterText[Hilfe::kSeiten] = {"Tasten", "Kacheln"};
+constexpr const char* kReiterText[Hilfe::kSeiten] = {QT_TRANSLATE_NOOP("kribbo::Hilfe", "Tasten"),
+                                                      QT_TRANSLATE_NOOP("kribbo::Hilfe", "Kacheln")};
 
 }  // namespace
 
@@ -208,12 +211,12 @@ void Hilfe::paintEvent(QPaintEvent*) {
     p.setPen(s == seite_ ? gelb : rand);
     p.drawRect(r.adjusted(0, 0, -1, -1));
     p.setFont(Schrift(9, s == seite_));
-    p.drawText(r, Qt::AlignCenter, QString::fromUtf8(kReiterText[s]));
+    p.drawText(r, Qt::AlignCenter, QCoreApplication::translate("kribbo::Hilfe", kReiterText[s]));
   }
   p.setPen(rand);
   p.setFont(Schrift(7.5, false));
   p.drawText(QRect(240, 30, 387, 20), Qt::AlignRight | Qt::AlignVCenter,
-             QString::fromStdString("Seite " + std::to_string(seite_ + 1) + " von " + std::to_string(kSeiten)));
+             QCoreApplication::translate("kribbo::Hilfe", "Seite %1 von %2").arg(seite_ + 1).arg(kSeiten));
   p.drawLine(12, 50, 626, 50);
 
   if (seite_ == 0) TastenMalen(p);
@@ -222,7 +225,7 @@ void Hilfe::paintEvent(QPaintEvent*) {
   p.setFont(Schrift(7.5, false));
   p.setPen(rand);
   p.drawText(QRect(10, 420, 619, 16), Qt::AlignCenter,
-             QString::fromUtf8("Bild↓, Bild↑ oder F1: andere Seite · jede andere Taste oder ein Klick schließt die Hilfe"));
+             QCoreApplication::translate("kribbo::Hilfe", "Bild↓, Bild↑ oder F1: andere Seite · jede andere Taste oder ein Klick schließt die Hilfe"));
 }
 
 void Hilfe::TastenMalen(QPainter& p) {

@@ -19,6 +19,7 @@
 #include "fenster/kribbo1.h"
 #include "fenster/kribbo1_fortschritt.h"
 #include "fenster/levelliste.h"
+#include "fenster/sprache.h"
 #include "media/massstab.h"
 #include "planer/loesungsdatei.h"
 
@@ -182,8 +183,9 @@ void Kribbo1::FortschrittAbgleichen() {
   if (!s.erfolg.Frame1) lblRekord->clear();
   if (FortschrittFuehrung* f = fuehrung()) {
     const auto t = fortschritt_->titel.find(s.LevelNr);
-    setWindowTitle(QString::fromStdString(Texte::FensterTitel(
-        f->satz().name, s.LevelNr, t == fortschritt_->titel.end() ? std::string() : t->second)));
+    const std::string titel = t == fortschritt_->titel.end() ? std::string() : t->second;
+    setWindowTitle(QString::fromStdString(Texte::FensterTitel(NamenAnzeige(f->satz().name).toStdString(), s.LevelNr,
+                                                              NamenAnzeige(titel).toStdString())));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "fenster/kribbo1.h"
 #include "fenster/kribbo1_fortschritt.h"
 #include "fenster/levelliste.h"
+#include "fenster/sprache.h"
 
 namespace kribbo {
 
@@ -32,11 +33,11 @@ void Kribbo1::TagesraetselSpielen() {
   const Spielstand& s = spiel_->stand();
   if (s.erfolg.Frame1 || s.tastenfeld.frmPasswort) return;
   if (!f.fuehrung || tagesOrdner.empty())
-    return MeldungZeigen("Das Rätsel des Tages gibt es nur im Spiel mit Fortschritt, nicht hier.", kZeileMs);
+    return MeldungZeigen(tr("Das Rätsel des Tages gibt es nur im Spiel mit Fortschritt, nicht hier.").toStdString(), kZeileMs);
   const auto tag = DatumLesen(heute ? heute() : std::string());
-  if (!tag) return MeldungZeigen("Das Rätsel des Tages: Das heutige Datum ist nicht zu lesen.", kZeileMs);
+  if (!tag) return MeldungZeigen(tr("Das Rätsel des Tages: Das heutige Datum ist nicht zu lesen.").toStdString(), kZeileMs);
   if (const auto nr = TagesraetselSatz(tagesOrdner).LevelVom(*tag)) return TagesraetselOeffnen(*nr, DatumDeutsch(*tag));
-  if (tagesSucht_) return MeldungZeigen("Das Rätsel des Tages wird noch erfunden …", kMachenMs);
+  if (tagesSucht_) return MeldungZeigen(tr("Das Rätsel des Tages wird noch erfunden …").toStdString(), kMachenMs);
 
   const std::uint64_t nr = ++tagesNr_;
   const bool gestartet = tagesSuche_.Starten([this, nr, d = *tag](const std::atomic<bool>& abbruch) {
@@ -45,18 +46,18 @@ void Kribbo1::TagesraetselSpielen() {
     QMetaObject::invokeMethod(this, [this, nr, r, fehler] { TagesraetselFertig(nr, r, fehler); }, Qt::QueuedConnection);
   });
   if (!gestartet)
-    return MeldungZeigen("Das Rätsel des Tages: Das System gibt keinen weiteren Ablauf dafür frei.", kZeileMs);
+    return MeldungZeigen(tr("Das Rätsel des Tages: Das System gibt keinen weiteren Ablauf dafür frei.").toStdString(), kZeileMs);
   tagesSucht_ = true;
-  MeldungZeigen("Das Rätsel des Tages vom " + DatumDeutsch(*tag) + " wird erfunden …", kMachenMs);
+  MeldungZeigen(tr("Das Rätsel des Tages vom %1 wird erfunden …").arg(DatumAnzeige(DatumDeutsch(*tag))).toStdString(), kMachenMs);
 }
 
 void Kribbo1::TagesraetselFertig(std::uint64_t nr, const std::optional<Tagesraetsel>& r, const std::string& fehler) {
   if (nr != tagesNr_ || !tagesSucht_ || endet_) return;
   tagesSucht_ = false;
-  if (!r) return MeldungZeigen("Das Rätsel des Tages ließ sich nicht erfinden: " + fehler + ".", kZeileMs);
+  if (!r) return MeldungZeigen(tr("Das Rätsel des Tages ließ sich nicht erfinden: %1.").arg(QString::fromStdString(fehler)).toStdString(), kZeileMs);
   DateiFehler df;
   const auto level = TagesraetselSatz(tagesOrdner).Ablegen(*r, &df);
-  if (!level) return MeldungZeigen("Das Rätsel des Tages ließ sich nicht ablegen: " + df.Text(), kZeileMs);
+  if (!level) return MeldungZeigen(tr("Das Rätsel des Tages ließ sich nicht ablegen: %1").arg(QString::fromStdString(df.Text())).toStdString(), kZeileMs);
   TagesraetselAnkunft(*level, DatumDeutsch(r->datum));
 }
 
@@ -71,7 +72,7 @@ void Kribbo1::TagesraetselAnkunft(int nr, const std::string& datum) {
   }
   const Spielstand& s = spiel_->stand();
   if (s.erfolg.Frame1 || s.tastenfeld.frmPasswort || liste->isVisible() || Vorfuehrt() || vorfSucht_)
-    return MeldungZeigen("Das Rätsel des Tages ist fertig: R spielt es.", kZeileMs);
+    return MeldungZeigen(tr("Das Rätsel des Tages ist fertig: R spielt es.").toStdString(), kZeileMs);
   TagesraetselOeffnen(nr, datum);
 }
 
@@ -89,15 +90,18 @@ void Kribbo1::TagesraetselOeffnen(int nr, const std::string& datum) {
     if (f.satz >= stelle) ++f.satz;
   }
   const int satz = static_cast<int>(hier - f.saetze.begin());
-  const std::string zeile = "Rätsel des Tages vom " + datum;
+  const QString tag = DatumAnzeige(datum);
   if (satz == f.satz && spiel_->stand().LevelNr == nr && !spiel_->stand().erfolg.Frame1)
-    return MeldungZeigen(zeile + ": Du bist schon dabei.", kZeileMs);
+    return MeldungZeigen(tr("Rätsel des Tages vom %1: Du bist schon dabei.").arg(tag).toStdString(), kZeileMs);
   GangUnterbrechen();
   MarkeWeg();
   VorfuehrungAbbrechen();
   if (satz == f.satz) f.titel = SatzTitel(tagesOrdner);  // a day's title came in
   const bool weiter = LevelOeffnen(satz, nr, true);
-  MeldungZeigen(zeile + (weiter ? ": Weiter, wo du aufgehört hast." : "."), kZeileMs);
+  MeldungZeigen((weiter ? tr("Rätsel des Tages vom %1: Weiter, wo du aufgehört hast.") : tr("Rätsel des Tages vom %1."))
+                    .arg(tag)
+                    .toStdString(),
+                kZeileMs);
 }
 
 }  // namespace kribbo

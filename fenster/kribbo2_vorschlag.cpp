@@ -3,12 +3,15 @@
 // start to rework and save like any drawing. Before an unsaved drawing is
 // replaced the editor asks, as before loading a level; when the drawing was
 // changed again while the level was being made, it asks again then.
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
+#include <QStringList>
 #include <QTimer>
 #include <chrono>
 #include <random>
+#include <string_view>
 
 #include "fenster/kribbo2.h"
 #include "media/massstab.h"
@@ -19,9 +22,35 @@ namespace {
 
 constexpr int kZeileMs = 10000;
 
-QString Qt8(const std::string& s) { return QString::fromStdString(s); }
+// The difficulty and the mechanics in the designer's language (the generator
+// names them in German, as its command line does).
+QString StufeText(Stufe s) {
+  switch (s) {
+    case Stufe::Leicht: return QCoreApplication::translate("kribbo::Kribbo2", "leicht");
+    case Stufe::Schwer: return QCoreApplication::translate("kribbo::Kribbo2", "schwer");
+    default: return QCoreApplication::translate("kribbo::Kribbo2", "mittel");
+  }
+}
 
-QString StufeText(Stufe s) { return QString::fromUtf8(StufeName(s)); }
+// In kMechaniken's order, each its text there.
+constexpr const char* kMechanikTexte[MechanikAnzahl] = {
+    QT_TRANSLATE_NOOP("kribbo::Kribbo2", "Kisten"),     QT_TRANSLATE_NOOP("kribbo::Kribbo2", "Kugeln und Öl"),
+    QT_TRANSLATE_NOOP("kribbo::Kribbo2", "Sterne"),     QT_TRANSLATE_NOOP("kribbo::Kribbo2", "Knopf und Falltüren"),
+    QT_TRANSLATE_NOOP("kribbo::Kribbo2", "Beamer"),     QT_TRANSLATE_NOOP("kribbo::Kribbo2", "Fahnen"),
+    QT_TRANSLATE_NOOP("kribbo::Kribbo2", "Äpfel"),      QT_TRANSLATE_NOOP("kribbo::Kribbo2", "Spur"),
+};
+static_assert([] {
+  for (int i = 0; i < MechanikAnzahl; ++i)
+    if (std::string_view(kMechaniken[i].text) != kMechanikTexte[i]) return false;
+  return true;
+}());
+
+QString MechanikenAnzeige(Mechaniken m) {
+  QStringList namen;
+  for (int i = 0; i < MechanikAnzahl; ++i)
+    if (m & Bit(kMechaniken[i].mechanik)) namen << QCoreApplication::translate("kribbo::Kribbo2", kMechanikTexte[i]);
+  return namen.join(QStringLiteral(", "));
+}
 
 // A new seed for every suggestion.
 std::uint64_t NeueSaat() {
@@ -48,21 +77,21 @@ QString Kribbo2::VorschlagZeile() const { return lblZeile->isVisible() ? lblZeil
 
 void Kribbo2::Vorschlagen() {
   modell_.StrichEnde();
-  if (vorschlagLaeuft_) return ZeileZeigen(QStringLiteral("Der Vorschlag wird noch erfunden …"), kZeileMs);
+  if (vorschlagLaeuft_) return ZeileZeigen(tr("Der Vorschlag wird noch erfunden …"), kZeileMs);
   std::optional<Stufe> stufe;
   if (stufeWaehlen_) {
     stufe = stufeWaehlen_();
   } else {
     QMenu menue(this);
     menue.setObjectName(QStringLiteral("VorschlagStufe"));
-    menue.addSection(QStringLiteral("Vorschlag: einen Level erfinden"));
+    menue.addSection(tr("Vorschlag: einen Level erfinden"));
     const struct {
       Stufe stufe;
       const char* text;
-    } wahl[] = {{Stufe::Leicht, "&leicht: wenige Schübe, sofort da"},
-                {Stufe::Mittel, "&mittel: zwei Mechaniken greifen ineinander"},
-                {Stufe::Schwer, "&schwer: braucht zum Erfinden einige Sekunden"}};
-    for (const auto& w : wahl) menue.addAction(QString::fromUtf8(w.text))->setData(static_cast<int>(w.stufe));
+    } wahl[] = {{Stufe::Leicht, QT_TR_NOOP("&leicht: wenige Schübe, sofort da")},
+                {Stufe::Mittel, QT_TR_NOOP("&mittel: zwei Mechaniken greifen ineinander")},
+                {Stufe::Schwer, QT_TR_NOOP("&schwer: braucht zum Erfinden einige Sekunden")}};
+    for (const auto& w : wahl) menue.addAction(tr(w.text))->setData(static_cast<int>(w.stufe));
     menue.setActiveAction(menue.actions().at(2));  // "mittel"
     const QRect brett = massstab_->NachGeraet(QRect(0, 0, 639, 384));
     const QAction* a = menue.exec(mapToGlobal(brett.center() - QPoint(menue.sizeHint().width() / 2, 0)));
@@ -70,7 +99,7 @@ void Kribbo2::Vorschlagen() {
   }
   if (!stufe) return;
   const Stufe s = *stufe;
-  if (!UngesichertesKlaeren(QStringLiteral("Vor dem Vorschlag sichern?"), [this, s] { VorschlagStarten(s); })) return;
+  if (!UngesichertesKlaeren(tr("Vor dem Vorschlag sichern?"), [this, s] { VorschlagStarten(s); })) return;
   VorschlagStarten(s);
 }
 
@@ -87,9 +116,9 @@ void Kribbo2::VorschlagStarten(Stufe stufe) {
                               Qt::QueuedConnection);
   });
   if (!gestartet)
-    return Melde(EditorFehler{"Vorschlag: Das System gibt keinen weiteren Ablauf für den Erfinder frei."});
+    return Melde(EditorFehler{tr("Vorschlag: Das System gibt keinen weiteren Ablauf für den Erfinder frei.").toStdString()});
   vorschlagLaeuft_ = true;
-  ZeileZeigen(QStringLiteral("Ein Vorschlag (%1) wird erfunden … Du kannst weiterzeichnen.").arg(StufeText(stufe)),
+  ZeileZeigen(tr("Ein Vorschlag (%1) wird erfunden … Du kannst weiterzeichnen.").arg(StufeText(stufe)),
               600000);
 }
 
@@ -97,7 +126,7 @@ void Kribbo2::VorschlagFertig(std::uint64_t nr, Stufe stufe, const std::optional
   if (nr != vorschlagNr_ || !vorschlagLaeuft_) return;
   vorschlagLaeuft_ = false;
   if (!level) {
-    ZeileZeigen(QStringLiteral("Diesmal fand sich kein passender Level (%1); F7 versucht es noch einmal.")
+    ZeileZeigen(tr("Diesmal fand sich kein passender Level (%1); F7 versucht es noch einmal.")
                     .arg(StufeText(stufe)),
                 kZeileMs);
     return;
@@ -105,7 +134,7 @@ void Kribbo2::VorschlagFertig(std::uint64_t nr, Stufe stufe, const std::optional
   // Drawn on meanwhile: what was agreed to before no longer holds.
   if (modell_.Entwurf != vorschlagVorher_) {
     const ErfundenesLevel l = *level;
-    if (!UngesichertesKlaeren(QStringLiteral("Der Vorschlag ist fertig. Vor dem Einsetzen sichern?"),
+    if (!UngesichertesKlaeren(tr("Der Vorschlag ist fertig. Vor dem Einsetzen sichern?"),
                               [this, stufe, l] { VorschlagEinsetzen(stufe, l); })) {
       if (!modell_.Text1Sichtbar()) lblZeile->hide();
       return;
@@ -118,11 +147,10 @@ void Kribbo2::VorschlagEinsetzen(Stufe stufe, const ErfundenesLevel& level) {
   modell_.Einsetzen(level.codes);
   Anzeigen();
   const Masse& m = level.masse;
-  ZeileZeigen(QStringLiteral("Vorschlag (%1, Note %2): %3; kürzeste Lösung %4 Züge, %5 Schübe. "
-                             "Strg+Z nimmt ihn zurück, Sichern legt ihn ab.")
+  ZeileZeigen(tr("Vorschlag (%1, Note %2): %3; kürzeste Lösung %4 Züge, %5 Schübe. Strg+Z nimmt ihn zurück, Sichern legt ihn ab.")
                   .arg(StufeText(stufe))
                   .arg(m.note)
-                  .arg(Qt8(MechanikenText(m.mechaniken)))
+                  .arg(MechanikenAnzeige(m.mechaniken))
                   .arg(m.zuege)
                   .arg(m.schuebe),
               kZeileMs);

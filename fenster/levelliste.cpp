@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "fenster/sprache.h"
 #include "media/bilder.h"
 
 namespace kribbo {
@@ -269,7 +270,7 @@ void LevelListe::paintEvent(QPaintEvent*) {
   p.setFont(Schrift(13, true));
   p.setPen(kGelb);
   p.drawText(QRect(12, 6, 280, 28), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("kribbo::LevelListe", "Levelübersicht"));
-  const QString name = saetze_.empty() ? QString() : QString::fromStdString(saetze_[static_cast<size_t>(satz_)]);
+  const QString name = saetze_.empty() ? QString() : NamenAnzeige(saetze_[static_cast<size_t>(satz_)]);
   p.setFont(Schrift(11, true));
   p.setPen(kWeiss);
   const QString satzText = saetze_.size() > 1
@@ -334,7 +335,7 @@ void LevelListe::paintEvent(QPaintEvent*) {
       p.setFont(nummer);
       p.setPen(l.offen ? kWeiss : kGrau);
       const QRect zeile1(r.left() + 4, b.bottom() + 3, r.width() - 8, 16);
-      const QString kopf = QString::number(l.nr) + (l.titel.empty() ? "" : "  " + QString::fromStdString(l.titel));
+      const QString kopf = QString::number(l.nr) + (l.titel.empty() ? "" : "  " + NamenAnzeige(l.titel));
       p.drawText(zeile1, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(kopf, Qt::ElideRight, zeile1.width()));
       p.setFont(klein);
       QString unten;

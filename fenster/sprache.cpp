@@ -1,11 +1,14 @@
 #include "fenster/sprache.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTranslator>
 
 #include "board/sprache.h"
+#include "erfinder/tagesraetsel.h"
 
 namespace kribbo {
 
@@ -52,6 +55,27 @@ QString AnzeigeText(const std::string& deutsch) {
     if (!m.hasMatch()) continue;
     QString aus = QCoreApplication::translate("kribbo::Anzeige", form);
     return m.lastCapturedIndex() >= 1 ? aus.arg(m.captured(1)) : aus;
+  }
+  return text;
+}
+
+QString DatumAnzeige(const std::string& deutsch) {
+  const QString text = QString::fromStdString(deutsch);
+  if (gSprache == Sprache::Deutsch) return text;
+  static const QRegularExpression form(QStringLiteral("^\\d{2}\\.\\d{2}\\.\\d{4}$"));
+  const QDate d = form.match(text).hasMatch() ? QDate::fromString(text, QStringLiteral("dd.MM.yyyy")) : QDate();
+  return d.isValid() ? QLocale(QLocale::English).toString(d, QStringLiteral("d MMMM yyyy")) : text;
+}
+
+QString NamenAnzeige(const std::string& deutsch) {
+  const QString text = QString::fromStdString(deutsch);
+  if (gSprache == Sprache::Deutsch) return text;
+  if (deutsch == kTagesraetselName) return QCoreApplication::translate("kribbo::Anzeige", "Rätsel des Tages");
+  static const QString vom = QString::fromUtf8("Rätsel vom ");
+  if (text.startsWith(vom)) {
+    const QString datum = text.mid(vom.size());
+    const QString anzeige = DatumAnzeige(datum.toStdString());
+    if (anzeige != datum) return QCoreApplication::translate("kribbo::Anzeige", "Rätsel vom %1").arg(anzeige);
   }
   return text;
 }

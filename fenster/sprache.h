@@ -36,4 +36,13 @@ QString TextIn(Sprache s, const char* kontext, const char* text);
 // panel's lines; a text of another form stays as it is.
 QString AnzeigeText(const std::string& deutsch);
 
+// A date as the game writes it for the player ("13.12.2026"): German as it
+// is, English "13 December 2026"; a text of another form stays as it is.
+QString DatumAnzeige(const std::string& deutsch);
+
+// A set's name or a level's title as shown: the names the game gives the
+// puzzle of the day ("Rätsel des Tages", "Rätsel vom 13.12.2026") in the
+// player's language; a designer's own stays as written.
+QString NamenAnzeige(const std::string& deutsch);
+
 }  // namespace kribbo

@@ -114,6 +114,8 @@ std::optional<TastenBefehl> TasteDeuten(int key, int gehalten, const TastenLage&
 // everything else waits until the playback ends.
 enum class VorfuehrBefehl { Pause, Vor, Zurueck, Anfang, Ende, Schneller, Langsamer, Uebernehmen, Beenden };
 
+// Their texts have a context of their own: "Ende" is the key here, not
+// leaving the game.
 struct VorfuehrZeile {
   const char* taste;  // as the help spells it
   const char* wirkung;
@@ -125,15 +127,15 @@ inline constexpr auto kVorfuehrTasten = [] {
   using namespace kombi;
   using V = VorfuehrBefehl;
   return std::array<VorfuehrZeile, 9>{{
-      {"Leertaste", "Pause, weiter", V::Pause, {Ohne(Qt::Key_Space)}},
-      {"Pfeil rechts", "ein Schritt vor (hält an)", V::Vor, {Ohne(Qt::Key_Right)}},
-      {"Pfeil links", "ein Schritt zurück (hält an)", V::Zurueck, {Ohne(Qt::Key_Left)}},
-      {"Pos1", "zum Anfang", V::Anfang, {Ohne(Qt::Key_Home)}},
-      {"Ende", "zum Ende", V::Ende, {Ohne(Qt::Key_End)}},
-      {"Plus", "schneller (fünf Stufen)", V::Schneller, {Ohne(Qt::Key_Plus), Ohne(Qt::Key_Equal)}},
-      {"Minus", "langsamer", V::Langsamer, {Ohne(Qt::Key_Minus)}},
-      {"Eingabe", "übernehmen: von hier an selbst spielen", V::Uebernehmen, {Ohne(Qt::Key_Return), Ohne(Qt::Key_Enter)}},
-      {"Esc, V", "Vorführung beenden", V::Beenden, {Ohne(Qt::Key_Escape), Ohne(Qt::Key_V)}},
+      {QT_TRANSLATE_NOOP("kribbo::VorfuehrTasten", "Leertaste"), QT_TRANSLATE_NOOP("kribbo::VorfuehrTasten", "Pause, weiter"), V::Pause, {Ohne(Qt::Key_Space)}},
+      {QT_TRANSLATE_NOOP("kribbo::VorfuehrTasten", "Pfeil rechts"), QT_TRANSLATE_NOOP("kribbo::VorfuehrTasten", "ein Schritt vor (hält an)"), V::Vor, {Ohne(Qt::Key_Right)}},
+      {QT_TRANSLATE_NOOP("kribbo::VorfuehrTasten", "Pfeil links"), QT_TRANSLATE_NOOP("kribbo::VorfuehrTasten", "ein Schritt zurück (hält an)"), V::Zurueck, {Ohne(Qt::Key_Left)}},
+      {QT_TRANSLATE_NOOP("kribbo::VorfuehrTasten", "Pos1"), QT_TRANSLATE_NOOP("kribbo::VorfuehrTasten", "zum Anfang"), V::Anfang, {Ohne(Qt::Key_Home)}},
+      {QT_TRANSLATE_NOOP("kribbo::VorfuehrTasten", "Ende"), QT_TRANSLATE_NOOP("kribbo::VorfuehrTasten", "zum Ende"), V::Ende, {Ohne(Qt::Key_End)}},
+      {QT_TRANSLATE_NOOP("kribbo::VorfuehrTasten", "Plus"), QT_TRANSLATE_NOOP("kribbo::VorfuehrTasten", "schneller (fünf Stufen)"), V::Schneller, {Ohne(Qt::Key_Plus), Ohne(Qt::Key_Equal)}},
+      {QT_TRANSLATE_NOOP("kribbo::VorfuehrTasten", "Minus"), QT_TRANSLATE_NOOP("kribbo::VorfuehrTasten", "langsamer"), V::Langsamer, {Ohne(Qt::Key_Minus)}},
+      {QT_TRANSLATE_NOOP("kribbo::VorfuehrTasten", "Eingabe"), QT_TRANSLATE_NOOP("kribbo::VorfuehrTasten", "übernehmen: von hier an selbst spielen"), V::Uebernehmen, {Ohne(Qt::Key_Return), Ohne(Qt::Key_Enter)}},
+      {QT_TRANSLATE_NOOP("kribbo::VorfuehrTasten", "Esc, V"), QT_TRANSLATE_NOOP("kribbo::VorfuehrTasten", "Vorführung beenden"), V::Beenden, {Ohne(Qt::Key_Escape), Ohne(Qt::Key_V)}},
   }};
 }();
 

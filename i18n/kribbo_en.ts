@@ -223,6 +223,105 @@ Reason: %2</translation>
     </message>
 </context>
 <context>
+    <name>Hinweis</name>
+    <message>
+        <source>rote Kugel</source>
+        <translation>red ball</translation>
+    </message>
+    <message>
+        <source>blaue Kugel</source>
+        <translation>blue ball</translation>
+    </message>
+    <message>
+        <source>gelbe Kugel</source>
+        <translation>yellow ball</translation>
+    </message>
+    <message>
+        <source>Hinweis 3 von 3: Der nächste Schritt geht %1.</source>
+        <translation>Hint 3 of 3: the next step goes %1.</translation>
+    </message>
+    <message>
+        <source>Hinweis 1 von 3: Als Nächstes wird die markierte Kiste geschoben. H zeigt mehr.</source>
+        <translation>Hint 1 of 3: next, the marked box is pushed. H shows more.</translation>
+    </message>
+    <message>
+        <source>Hinweis 1 von 3: Als Nächstes wird die markierte %1 geschoben. H zeigt mehr.</source>
+        <translation>Hint 1 of 3: next, the marked %1 is pushed. H shows more.</translation>
+    </message>
+    <message>
+        <source>Hinweis 1 von 3: Als Nächstes wird der markierte Stern geschoben. H zeigt mehr.</source>
+        <translation>Hint 1 of 3: next, the marked star is pushed. H shows more.</translation>
+    </message>
+    <message>
+        <source>Hinweis 1 von 3: Als Nächstes isst die Figur den markierten Apfel. H zeigt mehr.</source>
+        <translation>Hint 1 of 3: next, the figure eats the marked apple. H shows more.</translation>
+    </message>
+    <message>
+        <source>Hinweis 1 von 3: Als Nächstes besucht die Figur die markierte Fahne. H zeigt mehr.</source>
+        <translation>Hint 1 of 3: next, the figure visits the marked flag. H shows more.</translation>
+    </message>
+    <message>
+        <source>Hinweis 1 von 3: Als Nächstes geht die Figur ins Ziel. H zeigt mehr.</source>
+        <translation>Hint 1 of 3: next, the figure walks into the goal. H shows more.</translation>
+    </message>
+    <message>
+        <source>Hinweis 1 von 3: Als Nächstes geht die Figur vom markierten Kreis los und legt ihre Spur. H zeigt mehr.</source>
+        <translation>Hint 1 of 3: next, the figure sets off from the marked circle and lays its trail. H shows more.</translation>
+    </message>
+    <message>
+        <source>Hinweis 1 von 3: Als Nächstes zieht die Figur ihre Spur über das markierte Feld. H zeigt mehr.</source>
+        <translation>Hint 1 of 3: next, the figure draws its trail across the marked field. H shows more.</translation>
+    </message>
+    <message>
+        <source>Hinweis 1 von 3: Als Nächstes geht die Figur auf das markierte Feld. H zeigt mehr.</source>
+        <translation>Hint 1 of 3: next, the figure walks onto the marked field. H shows more.</translation>
+    </message>
+    <message>
+        <source>Hinweis 2 von 3: Die Kiste verschwindet im markierten Feld. H zeigt den nächsten Schritt.</source>
+        <translation>Hint 2 of 3: the box vanishes in the marked field. H shows the next step.</translation>
+    </message>
+    <message>
+        <source>Hinweis 2 von 3: Die Kiste kommt bis zum markierten Feld. H zeigt den nächsten Schritt.</source>
+        <translation>Hint 2 of 3: the box goes as far as the marked field. H shows the next step.</translation>
+    </message>
+    <message>
+        <source>Hinweis 2 von 3: Die Kugel versinkt im markierten Feld. H zeigt den nächsten Schritt.</source>
+        <translation>Hint 2 of 3: the ball sinks in the marked field. H shows the next step.</translation>
+    </message>
+    <message>
+        <source>Hinweis 2 von 3: Die Kugel kommt bis zum markierten Feld. H zeigt den nächsten Schritt.</source>
+        <translation>Hint 2 of 3: the ball goes as far as the marked field. H shows the next step.</translation>
+    </message>
+    <message>
+        <source>Hinweis 2 von 3: Der Stern kommt bis zum markierten Feld und verschwindet dort mit seinem Nachbarn. H zeigt den nächsten Schritt.</source>
+        <translation>Hint 2 of 3: the star goes as far as the marked field and vanishes there with its neighbour. H shows the next step.</translation>
+    </message>
+    <message>
+        <source>Hinweis 2 von 3: Der Stern kommt bis zum markierten Feld. H zeigt den nächsten Schritt.</source>
+        <translation>Hint 2 of 3: the star goes as far as the marked field. H shows the next step.</translation>
+    </message>
+    <message>
+        <source>Hinweis 2 von 3: Der Apfel bleibt liegen, die Figur holt ihn sich. H zeigt den nächsten Schritt.</source>
+        <translation>Hint 2 of 3: the apple stays where it is; the figure goes to get it. H shows the next step.</translation>
+    </message>
+    <message>
+        <source>Hinweis 2 von 3: Die Fahne bleibt stehen, die Figur geht zu ihr. H zeigt den nächsten Schritt.</source>
+        <translation>Hint 2 of 3: the flag stays where it is; the figure walks to it. H shows the next step.</translation>
+    </message>
+    <message>
+        <source>Hinweis 2 von 3: Das Ziel ist das markierte Feld. H zeigt den nächsten Schritt.</source>
+        <translation>Hint 2 of 3: the goal is the marked field. H shows the next step.</translation>
+    </message>
+    <message>
+        <source>Hinweis 2 von 3: Die Spur führt bis zum markierten Feld. H zeigt den nächsten Schritt.</source>
+        <translation>Hint 2 of 3: the trail leads as far as the marked field. H shows the next step.</translation>
+    </message>
+    <message>
+        <source>Hinweis 2 von 3: Die Figur geht auf das markierte Feld. H zeigt den nächsten Schritt.</source>
+        <translation>Hint 2 of 3: the figure walks onto the marked field. H shows the next step.</translation>
+    </message>
+</context>
+<context>
     <name>Kachel</name>
     <message>
         <source>Boden</source>
@@ -745,6 +844,14 @@ Notes:</translation>
         <source>OK beginnt wieder bei Level 1.</source>
         <translation>OK starts again at level 1.</translation>
     </message>
+    <message>
+        <source>Rätsel des Tages</source>
+        <translation>Puzzle of the day</translation>
+    </message>
+    <message>
+        <source>Rätsel vom %1</source>
+        <translation>Puzzle of %1</translation>
+    </message>
 </context>
 <context>
     <name>kribbo::EditorTasten</name>
@@ -933,6 +1040,22 @@ kribbo --einstellungen</translation>
     <message>
         <source>Vorführung einer Lösung (nach V)</source>
         <translation>Watching a solution (after V)</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Kacheln</source>
+        <translation>Tiles</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Bild↓, Bild↑ oder F1: andere Seite · jede andere Taste oder ein Klick schließt die Hilfe</source>
+        <translation>Page Down, Page Up or F1: other page · any other key or a click closes the help</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1254,50 @@ Leertaste Pause · ←/→ Schritt · Pos1/Ende · +/− Tempo · Eingabe übern
         <translation>
 Space pause · ←/→ step · Home/End · +/− speed · Enter take over · Esc stop · F1 help</translation>
     </message>
+    <message>
+        <source>Das Rätsel des Tages gibt es nur im Spiel mit Fortschritt, nicht hier.</source>
+        <translation>The puzzle of the day is only there in a game that keeps its progress, not here.</translation>
+    </message>
+    <message>
+        <source>Das Rätsel des Tages: Das heutige Datum ist nicht zu lesen.</source>
+        <translation>The puzzle of the day: today&apos;s date cannot be read.</translation>
+    </message>
+    <message>
+        <source>Das Rätsel des Tages wird noch erfunden …</source>
+        <translation>The puzzle of the day is still being made …</translation>
+    </message>
+    <message>
+        <source>Das Rätsel des Tages: Das System gibt keinen weiteren Ablauf dafür frei.</source>
+        <translation>The puzzle of the day: the system grants no further thread for it.</translation>
+    </message>
+    <message>
+        <source>Das Rätsel des Tages vom %1 wird erfunden …</source>
+        <translation>The puzzle of the day for %1 is being made …</translation>
+    </message>
+    <message>
+        <source>Das Rätsel des Tages ließ sich nicht erfinden: %1.</source>
+        <translation>The puzzle of the day could not be made: %1.</translation>
+    </message>
+    <message>
+        <source>Das Rätsel des Tages ließ sich nicht ablegen: %1</source>
+        <translation>The puzzle of the day could not be stored: %1</translation>
+    </message>
+    <message>
+        <source>Das Rätsel des Tages ist fertig: R spielt es.</source>
+        <translation>The puzzle of the day is ready: R plays it.</translation>
+    </message>
+    <message>
+        <source>Rätsel des Tages vom %1: Du bist schon dabei.</source>
+        <translation>Puzzle of the day for %1: you&apos;re already at it.</translation>
+    </message>
+    <message>
+        <source>Rätsel des Tages vom %1: Weiter, wo du aufgehört hast.</source>
+        <translation>Puzzle of the day for %1: on where you left off.</translation>
+    </message>
+    <message>
+        <source>Rätsel des Tages vom %1.</source>
+        <translation>Puzzle of the day for %1.</translation>
+    </message>
 </context>
 <context>
     <name>kribbo::Kribbo2</name>
@@ -1263,6 +1430,94 @@ The drawing stays as it was.</translation>
 Die Zeichnung bleibt, wie sie war.</source>
         <translation>Paste: %1
 The drawing stays as it was.</translation>
+    </message>
+    <message>
+        <source>leicht</source>
+        <translation>easy</translation>
+    </message>
+    <message>
+        <source>schwer</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>mittel</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>Kisten</source>
+        <translation>Boxes</translation>
+    </message>
+    <message>
+        <source>Kugeln und Öl</source>
+        <translation>Balls and oil</translation>
+    </message>
+    <message>
+        <source>Sterne</source>
+        <translation>Stars</translation>
+    </message>
+    <message>
+        <source>Knopf und Falltüren</source>
+        <translation>Button and trapdoors</translation>
+    </message>
+    <message>
+        <source>Beamer</source>
+        <translation>Beamer</translation>
+    </message>
+    <message>
+        <source>Fahnen</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>Äpfel</source>
+        <translation>Apples</translation>
+    </message>
+    <message>
+        <source>Spur</source>
+        <translation>Trail</translation>
+    </message>
+    <message>
+        <source>Der Vorschlag wird noch erfunden …</source>
+        <translation>The suggestion is still being made …</translation>
+    </message>
+    <message>
+        <source>Vorschlag: einen Level erfinden</source>
+        <translation>Suggestion: make up a level</translation>
+    </message>
+    <message>
+        <source>&amp;leicht: wenige Schübe, sofort da</source>
+        <translation>&amp;easy: few pushes, there at once</translation>
+    </message>
+    <message>
+        <source>&amp;mittel: zwei Mechaniken greifen ineinander</source>
+        <translation>&amp;medium: two mechanics work together</translation>
+    </message>
+    <message>
+        <source>&amp;schwer: braucht zum Erfinden einige Sekunden</source>
+        <translation>&amp;hard: takes some seconds to make</translation>
+    </message>
+    <message>
+        <source>Vor dem Vorschlag sichern?</source>
+        <translation>Save before the suggestion?</translation>
+    </message>
+    <message>
+        <source>Vorschlag: Das System gibt keinen weiteren Ablauf für den Erfinder frei.</source>
+        <translation>Suggestion: the system grants no further thread for the generator.</translation>
+    </message>
+    <message>
+        <source>Ein Vorschlag (%1) wird erfunden … Du kannst weiterzeichnen.</source>
+        <translation>A suggestion (%1) is being made … You can go on drawing.</translation>
+    </message>
+    <message>
+        <source>Diesmal fand sich kein passender Level (%1); F7 versucht es noch einmal.</source>
+        <translation>No fitting level was found this time (%1); F7 tries again.</translation>
+    </message>
+    <message>
+        <source>Der Vorschlag ist fertig. Vor dem Einsetzen sichern?</source>
+        <translation>The suggestion is ready. Save before putting it in?</translation>
+    </message>
+    <message>
+        <source>Vorschlag (%1, Note %2): %3; kürzeste Lösung %4 Züge, %5 Schübe. Strg+Z nimmt ihn zurück, Sichern legt ihn ab.</source>
+        <translation>Suggestion (%1, rating %2): %3; shortest solution %4 moves, %5 pushes. Ctrl+Z takes it back, Save stores it.</translation>
     </message>
 </context>
 <context>
@@ -1509,6 +1764,81 @@ The drawing stays as it was.</translation>
     <message>
         <source>OK: weiter zum nächsten Level</source>
         <translation>OK: on to the next level</translation>
+    </message>
+</context>
+<context>
+    <name>kribbo::VorfuehrTasten</name>
+    <message>
+        <source>Leertaste</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Pause, weiter</source>
+        <translation>pause, go on</translation>
+    </message>
+    <message>
+        <source>Pfeil rechts</source>
+        <translation>Right arrow</translation>
+    </message>
+    <message>
+        <source>ein Schritt vor (hält an)</source>
+        <translation>one step forward (pauses)</translation>
+    </message>
+    <message>
+        <source>Pfeil links</source>
+        <translation>Left arrow</translation>
+    </message>
+    <message>
+        <source>ein Schritt zurück (hält an)</source>
+        <translation>one step back (pauses)</translation>
+    </message>
+    <message>
+        <source>Pos1</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>zum Anfang</source>
+        <translation>to the start</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>zum Ende</source>
+        <translation>to the end</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>schneller (fünf Stufen)</source>
+        <translation>faster (five speeds)</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>langsamer</source>
+        <translation>slower</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>übernehmen: von hier an selbst spielen</source>
+        <translation>take over: play on yourself from here</translation>
+    </message>
+    <message>
+        <source>Esc, V</source>
+        <translation>Esc, V</translation>
+    </message>
+    <message>
+        <source>Vorführung beenden</source>
+        <translation>stop watching</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 
 #include "erfinder/tagesraetsel.h"
 #include "fenster/kribbo1.h"
+#include "fenster/sprache.h"
 #include "fortschritt/ablage.h"
 #include "fortschritt/fuehrung.h"
 #include "qt_anwendung.h"
@@ -28,6 +29,7 @@ class TagesFenster : public SpielTest {
   }
   void TearDown() override {
     f_.reset();
+    SpracheEinsetzen(Sprache::Deutsch);
     SpielTest::TearDown();
   }
   // In the usual set, or in the one given (as the start takes the set played last).
@@ -114,6 +116,21 @@ TEST_F(TagesFenster, RMakesTodaysLevelInTheBackgroundAndASecondPressThatDayOpens
   EXPECT_EQ(Titel(), "Kribbo – Rätsel des Tages – Level 2: Rätsel vom 14.12.2026");
   EXPECT_EQ(Brett(2), Erwartet("2026-12-14"));
   EXPECT_NE(Brett(2), Brett(1));
+}
+
+// In English the lines, the set's name and the day's title say the date the
+// English way; the files keep the German title.
+TEST_F(TagesFenster, InEnglishTheLinesAndTitlesAreEnglish) {
+  ASSERT_TRUE(SpracheEinsetzen(Sprache::Englisch));
+  Oeffne();
+  QTest::keyClick(f_.get(), Qt::Key_R);
+  EXPECT_EQ(Meldung(), "The puzzle of the day for 13 December 2026 is being made …");
+  Fertig();
+  EXPECT_EQ(Titel(), "Kribbo – Puzzle of the day – Level 1: Puzzle of 13 December 2026");
+  EXPECT_EQ(Meldung(), "Puzzle of the day for 13 December 2026.");
+  Taste(Qt::Key_R);
+  EXPECT_EQ(Meldung(), "Puzzle of the day for 13 December 2026: you're already at it.");
+  EXPECT_EQ(SatzTitel(TagesOrdner()).at(1), "Rätsel vom 13.12.2026");
 }
 
 TEST_F(TagesFenster, TheDaysProgressIsWrittenReadBackAndContinued) {

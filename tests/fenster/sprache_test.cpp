@@ -235,14 +235,73 @@ TEST_F(EnglischeFenster, SpielfensterEinstellungenUndEditorSprechenEnglisch) {
   KeinDeutsch(&w);
 }
 
-// The adviser's dead-end line comes in the player's language, with its reason.
-TEST_F(EnglischeFenster, SackgasseIstEnglisch) {
+// The adviser's lines come in the player's language: the hint's steps, and
+// the dead end with its reason.
+TEST_F(EnglischeFenster, HinweisUndSackgasseSindEnglisch) {
+  Oeffne(Raum({"@.Z"}));
+  QTest::keyClick(fenster_.get(), Qt::Key_H);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster_->SuchtHinweis(); }, 20000));
+  EXPECT_EQ(fenster_->lblNotiz->text(), "Hint 1 of 3: next, the figure walks into the goal. H shows more.");
+  QTest::keyClick(fenster_.get(), Qt::Key_H);
+  QTest::keyClick(fenster_.get(), Qt::Key_H);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster_->SuchtHinweis(); }, 20000));
+  EXPECT_EQ(fenster_->lblNotiz->text(), "Hint 3 of 3: the next step goes right.");
+
   Oeffne(Raum({"@$.#", "...x", "Z..."}));
   QTest::keyClick(fenster_.get(), Qt::Key_Right);
   QTest::keyClick(fenster_.get(), Qt::Key_Right);  // the box into the corner
   ASSERT_TRUE(QTest::qWaitFor([&] { return fenster_->ZeigtSackgasse(); }, 20000));
   EXPECT_EQ(fenster_->lblNotiz->text(),
             "Dead end: The box at (4,2) can no longer reach a free parking place. Backspace or Ctrl+Z takes moves back.");
+}
+
+// The help's key page in English, the playback's keys too: "Ende" there is the
+// key, not quitting the game.
+TEST_F(EnglischeFenster, HilfeTastenSindEnglisch) {
+  const auto bloecke = HilfeTastenBloecke();
+  ASSERT_FALSE(bloecke.empty());
+  static const QRegularExpression umlaut(QString::fromUtf8("[äöüÄÖÜß]"));
+  for (const auto& b : bloecke)
+    for (const HilfeEintrag& e : b)
+      for (const std::string& t : {e.taste, e.wirkung}) {
+        const QString text = QString::fromStdString(t);
+        EXPECT_FALSE(deutsch_.count(text)) << t;
+        EXPECT_FALSE(text.contains(umlaut)) << t;
+      }
+  const auto& vorfuehrung = bloecke.back();
+  EXPECT_EQ(vorfuehrung.front().taste, "Watching a solution (after V)");
+  bool ende = false;
+  for (const HilfeEintrag& e : vorfuehrung) ende |= e.taste == "End" && e.wirkung == "to the end";
+  EXPECT_TRUE(ende);
+}
+
+// The names the game gives the puzzle of the day, in the player's language; a
+// designer's own title, or one that only looks alike, stays as written.
+TEST_F(UebersetzungTest, NamenDesTagesraetsels) {
+  testhilfe::QtAnwendung();
+  struct Fall {
+    const char* text;
+    const char* englisch;
+  };
+  const Fall faelle[] = {
+      {"Rätsel des Tages", "Puzzle of the day"},
+      {"Rätsel vom 13.12.2026", "Puzzle of 13 December 2026"},
+      {"Rätsel vom 01.02.2027", "Puzzle of 1 February 2027"},
+      {"Rätsel vom 31.02.2026", "Rätsel vom 31.02.2026"},  // no such day
+      {"Rätsel vom 13.12.2026 (2)", "Rätsel vom 13.12.2026 (2)"},
+      {"Rätsel vom Morgen", "Rätsel vom Morgen"},
+      {"Zum Ziel", "Zum Ziel"},
+      {"", ""},
+  };
+  for (Sprache sprache : {Sprache::Englisch, Sprache::Deutsch}) {
+    ASSERT_TRUE(SpracheEinsetzen(sprache));
+    EXPECT_EQ(DatumAnzeige("13.12.2026"), sprache == Sprache::Englisch ? "13 December 2026" : "13.12.2026");
+    for (const Fall& f : faelle)
+      EXPECT_EQ(NamenAnzeige(f.text), QString::fromUtf8(sprache == Sprache::Englisch ? f.englisch : f.text)) << f.text;
+  }
+  ASSERT_TRUE(SpracheEinsetzen(Sprache::Englisch));
+  EXPECT_EQ(DatumAnzeige("2026-12-13"), "2026-12-13");
+  SpracheEinsetzen(Sprache::Deutsch);
 }
 
 // The values go where the text's %1, %2 ... stand, in any order, once each
