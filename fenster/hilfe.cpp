@@ -1,4 +1,5 @@
 #include "fenster/hilfe.h"
+#include "fenster/schrift.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -114,13 +115,6 @@ TastenAnordnung TastenAnordnen(const std::vector<std::vector<int>>& bloecke) {
 }
 
 namespace {
-
-QFont Schrift(double punkte, bool fett) {
-  QFont f("Arial");
-  f.setPointSizeF(punkte);
-  f.setBold(fett);
-  return f;
-}
 
 constexpr double kTastenPunkte = 8;
 constexpr const char* kReiterText[Hilfe::kSeiten] = {QT_TRANSLATE_NOOP("kribbo::Hilfe", "Tasten"),

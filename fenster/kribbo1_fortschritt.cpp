@@ -15,6 +15,7 @@
 #include "board/satzdatei.h"
 
 #include "fenster/einstellungen.h"
+#include "fenster/schrift.h"
 #include "fenster/hilfe.h"
 #include "fenster/kribbo1.h"
 #include "fenster/kribbo1_fortschritt.h"
@@ -28,13 +29,6 @@ namespace kribbo {
 namespace fs = std::filesystem;
 
 namespace {
-
-QFont Schrift(double punkte, bool fett) {
-  QFont f("Arial");
-  f.setPointSizeF(punkte);
-  f.setBold(fett);
-  return f;
-}
 
 void Farben(QWidget* w, const QColor& text, const QColor& grund) {
   QPalette p = w->palette();

@@ -1,4 +1,5 @@
 #include "fenster/levelliste.h"
+#include "fenster/schrift.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -25,13 +26,6 @@ constexpr int kFuss = kKopf + LevelListe::kZeilen * kKachelH;       // 412
 
 const QColor kGrund(24, 24, 48), kKachelGrund(40, 40, 78), kRand(192, 192, 192), kGelb(255, 255, 0),
     kWeiss(255, 255, 255), kGrau(140, 140, 160), kGruen(0, 200, 0);
-
-QFont Schrift(double punkte, bool fett) {
-  QFont f("Arial");
-  f.setPointSizeF(punkte);
-  f.setBold(fett);
-  return f;
-}
 
 QString Anzahl(int n, const char* eins, const char* mehr) {
   return QString::number(n) + " " + QCoreApplication::translate("kribbo::LevelListe", n == 1 ? eins : mehr);
