@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -316,5 +317,22 @@ class FreieSchritte {
   int knopfX_ = 0, knopfY_ = 0, tuerX_ = 0, tuerY_ = 0;
   bool nurKisten_ = false;
 };
+
+// ---------------------------------------------------------------------------
+// The backward search (rueckwaerts.cpp): boxes pulled back from the solved
+// position, for levels of boxes alone with one goal and as many boxes as
+// targets. Keys that play to a win, or "" when none was found within the
+// limits (which proves nothing).
+// ---------------------------------------------------------------------------
+// The forward search's positions so far can be handed in: a pulled position
+// that is one of them joins the keys to it (`vorweg`) with the pushes back
+// from it. `treffpunkte` calls its argument for each of them.
+struct Vorwaerts {
+  std::function<void(const std::function<void(const Spielzustand&, std::uint32_t)>&)> treffpunkte;
+  std::function<std::string(std::uint32_t)> vorweg;
+};
+bool RueckwaertsMoeglich(const Spielzustand& z, const Tafeln& tafeln);
+std::string RueckwaertsLoesen(const Spielzustand& stellung, const FreieSchritte& frei, const LoeserGrenzen& grenzen,
+                              std::uint64_t& besucht, const Vorwaerts* vorwaerts = nullptr);
 
 }  // namespace kribbo::loeser

@@ -10,6 +10,7 @@
 // keys still needed (A*), so the first solution it can no longer beat is a
 // shortest one. Positions proved dead are dropped by both.
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <queue>
 #include <system_error>
@@ -42,6 +43,13 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
   Speicher speicher;
   speicher.Begrenzen(&waechter);
   std::vector<std::uint32_t> tiefe;  // keys from the start, per node
+  // The backward search gets its turn once the fast search has used a
+  // quarter of its limits, and two fifths of them; the positions it saw
+  // count against the limit too.
+  const bool rueckwaerts = !kuerzeste && RueckwaertsMoeglich(stellung, tafeln);
+  bool rueckwaertsVersucht = false;
+  std::uint64_t rueckwaertsBesucht = 0;
+  const double rueckAnteil = std::getenv("KRIBBO_RUECK") ? std::atof(std::getenv("KRIBBO_RUECK")) : 0.25;
 
   // Order: first value (estimate, or keys plus lower bound), then the
   // second (fast: fewer keys first; shortest: more keys first, which is
@@ -58,7 +66,7 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
     erg.ende = e;
     erg.geloest = e == LoeserEnde::Geloest;
     erg.begrenzt = !erg.geloest && e != LoeserEnde::Unloesbar;
-    erg.besucht = speicher.Anzahl();
+    erg.besucht = speicher.Anzahl() + rueckwaertsBesucht;
     erg.sekunden = waechter.Sekunden();
     erg.bytes = std::max(spitze, speicher.Bytezahl());
     return erg;
@@ -69,8 +77,10 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
 
   // The keys from the start to node id and then key t from cell c: the
   // walks are found again on the real positions while they are replayed.
+  // t < 0: no key after the walk to the node.
   auto weg = [&](std::uint32_t id, int c, int t) {
-    std::vector<std::pair<int, int>> schritte{{c, t}};
+    std::vector<std::pair<int, int>> schritte;
+    if (t >= 0) schritte.emplace_back(c, t);
     for (std::uint32_t k = id; k != 0; k = speicher[k].vater) schritte.emplace_back(speicher[k].zelle, speicher[k].taste);
     std::reverse(schritte.begin(), schritte.end());
     std::string tasten;
@@ -225,7 +235,31 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
 
   while (!offen.empty()) {
     spitze = std::max(spitze, belegt());
-    if (const LoeserEnde e = waechter.Pruefen(speicher.Anzahl(), std::max(belegt(), speicher.BytesFuer(256 * kStapel)));
+    if (rueckwaerts && !rueckwaertsVersucht &&
+        (speicher.Anzahl() >= grenzen.zustaende * rueckAnteil || waechter.Sekunden() >= grenzen.sekunden * rueckAnteil)) {
+      rueckwaertsVersucht = true;
+      LoeserGrenzen g = grenzen;
+      g.beginn = {};
+      g.zustaende = grenzen.zustaende * 2 / 5;
+      g.sekunden = std::min(grenzen.sekunden * 0.4, grenzen.sekunden - waechter.Sekunden());
+      g.bytes = grenzen.bytes > belegt() ? grenzen.bytes - belegt() : 0;
+      Vorwaerts vorwaerts;
+      vorwaerts.treffpunkte = [&](const std::function<void(const Spielzustand&, std::uint32_t)>& je) {
+        Spielzustand z;
+        for (std::uint32_t i = 0; i < speicher.Anzahl(); ++i) {
+          packer.Entpacken(speicher.Bytes(speicher[i]), speicher[i].laenge, z);
+          je(z, i);
+        }
+      };
+      vorwaerts.vorweg = [&](std::uint32_t id) { return weg(id, 0, -1); };
+      std::string tasten = RueckwaertsLoesen(stellung, frei, g, rueckwaertsBesucht, &vorwaerts);
+      if (!tasten.empty()) {
+        erg.tasten = std::move(tasten);
+        return ende(LoeserEnde::Geloest);
+      }
+    }
+    if (const LoeserEnde e = waechter.Pruefen(speicher.Anzahl() + rueckwaertsBesucht,
+                                              std::max(belegt(), speicher.BytesFuer(256 * kStapel)));
         e != LoeserEnde::Geloest)
       return ende(e);
     stapel.clear();
