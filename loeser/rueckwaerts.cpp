@@ -36,6 +36,8 @@ bool Hat(const Kisten& k, int c) { return ((k[c >> 6] >> (c & 63)) & 1u) != 0; }
 void Setzen(Kisten& k, int c) { k[c >> 6] |= std::uint64_t{1} << (c & 63); }
 void Loeschen(Kisten& k, int c) { k[c >> 6] &= ~(std::uint64_t{1} << (c & 63)); }
 
+constexpr std::uint32_t kWurzel = UINT32_MAX;  // a solved position: no parent
+
 struct Knoten {
   Kisten kisten;
   std::uint32_t vater;
@@ -63,23 +65,22 @@ bool RueckwaertsMoeglich(const Spielzustand& z, const Tafeln& tafeln) {
       const Code f = z.Feld[x][y];
       if (f == Kachel::Kiste) ++kisten;
       else if (f == Kachel::Ziel) ++ziele;
-      else if (f != Kachel::Leer && f != Kachel::Mauer) { if (std::getenv("KRIBBO_DUMP")) std::fprintf(stderr, "code %d\n", int(f)); return false; }
+      else if (f != Kachel::Leer && f != Kachel::Mauer) return false;
       if (z.Boden[x][y] == Kachel::Parkplatz) ++parkplaetze;
     }
-  if (std::getenv("KRIBBO_DUMP")) std::fprintf(stderr, "kisten %d ziele %d parkplaetze %d frei %d nurKisten %d\n", kisten, ziele, parkplaetze, int{z.FreieParkplaetze}, int{tafeln.NurKisten()});
-  // One goal: the figure's last area is that of the goal. Every box on a
-  // target: the solved position is known.
-  return ziele == 1 && kisten == parkplaetze && kisten > 0 && z.FreieParkplaetze > 0;
+  // Every box on a target: the solved position is known (with more boxes
+  // than targets it would be one of many).
+  return ziele > 0 && kisten == parkplaetze && kisten > 0 && z.FreieParkplaetze > 0;
 }
 
-static const int kGewicht = std::getenv("KRIBBO_GEW") ? std::atoi(std::getenv("KRIBBO_GEW")) : 1;
 std::string RueckwaertsLoesen(const Spielzustand& stellung, const FreieSchritte& frei, const LoeserGrenzen& grenzen,
                               std::uint64_t& besucht, const Vorwaerts* vorwaerts) {
   besucht = 0;
   const Waechter waechter(grenzen);
   bool mauer[Zellen + 1] = {};
   Kisten start{}, loesung{};
-  int ziel = 0;
+  bool istZiel[Zellen + 1] = {};
+  std::vector<int> ziele;
   std::vector<int> quellen;
   for (int c = 1; c <= Zellen; ++c) {
     const int x = IndexX(c), y = IndexY(c);
@@ -88,21 +89,13 @@ std::string RueckwaertsLoesen(const Spielzustand& stellung, const FreieSchritte&
       Setzen(start, c);
       quellen.push_back(c);
     }
-    if (stellung.Feld[x][y] == Kachel::Ziel) ziel = c;
+    if (stellung.Feld[x][y] == Kachel::Ziel) {
+      istZiel[c] = true;
+      ziele.push_back(c);
+    }
     if (stellung.Boden[x][y] == Kachel::Parkplatz) Setzen(loesung, c);
   }
   const int figur0 = ZellIndex(stellung.SpielerX, stellung.SpielerY);
-  if (std::getenv("KRIBBO_DUMP")) {
-    for (int y = 1; y <= Zeilen; ++y) {
-      for (int x = 1; x <= Spalten; ++x) {
-        const int c = ZellIndex(x, y);
-        char ch = mauer[c] ? '#' : c == ziel ? 'Z' : Hat(start, c) ? (Hat(loesung, c) ? '*' : '$') : Hat(loesung, c) ? '.' : ' ';
-        if (c == figur0) ch = '@';
-        std::fputc(ch, stderr);
-      }
-      std::fputc('\n', stderr);
-    }
-  }
   auto nachbar = [](int c, int t) {
     const int x = IndexX(c) + kDx[t], y = IndexY(c) + kDy[t];
     return AufBrett(x, y) ? ZellIndex(x, y) : 0;
@@ -125,7 +118,7 @@ std::string RueckwaertsLoesen(const Spielzustand& stellung, const FreieSchritte&
       lebt[static_cast<size_t>(c)] = true;
       for (int t = 0; t < 4; ++t) {
         const int v = nachbar(c, t), h = nachbar(c, (t + 2) & 3);
-        if (v == 0 || h == 0 || mauer[v] || mauer[h] || v == ziel || d[static_cast<size_t>(v)] < kNie) continue;
+        if (v == 0 || h == 0 || mauer[v] || mauer[h] || istZiel[v] || d[static_cast<size_t>(v)] < kNie) continue;
         d[static_cast<size_t>(v)] = d[static_cast<size_t>(c)] + 1;
         offen.push_back(v);
       }
@@ -246,11 +239,14 @@ std::string RueckwaertsLoesen(const Spielzustand& stellung, const FreieSchritte&
 
   using Eintrag = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>;  // value, pulls, node
   std::priority_queue<Eintrag, std::vector<Eintrag>, std::greater<>> offen;
-  {
+  // The figure's last area holds a goal (several goals: any of them).
+  for (int ziel : ziele) {
     const int f = gebietVon(loesung, ziel);
-    knoten.push_back({loesung, 0, static_cast<std::uint8_t>(f)});
-    *finden(loesung, f, Streu(loesung, f)) = 1;
-    offen.emplace(schaetzung(loesung), 0, 0);
+    std::uint32_t* platz = finden(loesung, f, Streu(loesung, f));
+    if (*platz != 0) continue;
+    knoten.push_back({loesung, kWurzel, static_cast<std::uint8_t>(f)});
+    *platz = static_cast<std::uint32_t>(knoten.size());
+    offen.emplace(static_cast<std::uint32_t>(schaetzung(loesung)) * 4, 0, knoten.size() - 1);
   }
 
   // The keys: each push from the figure's cell, the walks between found on
@@ -263,7 +259,7 @@ std::string RueckwaertsLoesen(const Spielzustand& stellung, const FreieSchritte&
       const int i = TastenIndex(g);
       if (i < 0 || m.Druecken(i)) return std::string();
     }
-    for (std::uint32_t k = id; k != 0; k = knoten[k].vater) {
+    for (std::uint32_t k = id; knoten[k].vater != kWurzel; k = knoten[k].vater) {
       const std::string gehen = frei.Weg(m.Zustand(), knoten[k].zelle);
       for (char g : gehen) {
         const int i = TastenIndex(g);
@@ -274,14 +270,15 @@ std::string RueckwaertsLoesen(const Spielzustand& stellung, const FreieSchritte&
       aus += kBuchstabe[knoten[k].taste];
       if (m.Druecken(knoten[k].taste)) return std::string();
     }
-    for (int t = 0; t < 4; ++t) {
-      const int n = nachbar(ziel, (t + 2) & 3);
-      if (n == 0 || mauer[n] || m.Zustand().Feld[IndexX(n)][IndexY(n)] != Kachel::Leer) continue;
-      const std::string gehen = frei.Weg(m.Zustand(), n);
-      if (gehen == "?") continue;
-      std::string alles = aus + gehen + kBuchstabe[t];
-      if (SpieltZumSieg(stellung, alles)) return alles;
-    }
+    for (int ziel : ziele)
+      for (int t = 0; t < 4; ++t) {
+        const int n = nachbar(ziel, (t + 2) & 3);
+        if (n == 0 || mauer[n] || m.Zustand().Feld[IndexX(n)][IndexY(n)] != Kachel::Leer) continue;
+        const std::string gehen = frei.Weg(m.Zustand(), n);
+        if (gehen == "?") continue;
+        std::string alles = aus + gehen + kBuchstabe[t];
+        if (SpieltZumSieg(stellung, alles)) return alles;
+      }
     return std::string();
   };
 
@@ -293,16 +290,6 @@ std::string RueckwaertsLoesen(const Spielzustand& stellung, const FreieSchritte&
     offen.pop();
     (void)wert;
     const Kisten kisten = knoten[id].kisten;
-    if (std::getenv("KRIBBO_DUMP") && (knoten.size() & 0x3ffff) < 8) {
-      std::fprintf(stderr, "n=%zu wert=%u g=%u\n", knoten.size(), wert, g);
-      for (int y = 1; y <= Zeilen; ++y) {
-        for (int x = 1; x <= Spalten; ++x) {
-          const int c = ZellIndex(x, y);
-          std::fputc(mauer[c] ? '#' : Hat(kisten, c) ? '$' : c == knoten[id].figur ? '@' : ' ', stderr);
-        }
-        std::fputc('\n', stderr);
-      }
-    }
     gebietVon(kisten, knoten[id].figur);
     const std::vector<int> hier = gebiet;
     const std::vector<bool> hierDrin(drin, drin + Zellen + 1);
@@ -311,7 +298,7 @@ std::string RueckwaertsLoesen(const Spielzustand& stellung, const FreieSchritte&
         // The figure on p, a box on b next to it, pulled onto p while the
         // figure steps back onto r.
         const int b = nachbar(p, (t + 2) & 3), r = nachbar(p, t);
-        if (b == 0 || r == 0 || !Hat(kisten, b) || !hierDrin[r] || p == ziel) continue;
+        if (b == 0 || r == 0 || !Hat(kisten, b) || !hierDrin[r] || istZiel[p]) continue;
         if (!lebt[static_cast<size_t>(p)]) continue;
         Kisten neu = kisten;
         Loeschen(neu, b);
@@ -338,7 +325,7 @@ std::string RueckwaertsLoesen(const Spielzustand& stellung, const FreieSchritte&
           besucht = knoten.size();
           if (!aus.empty()) return aus;
         }
-        offen.emplace(static_cast<std::uint32_t>(h) * 4 + (g + 1) * kGewicht / 4, g + 1, neuId);
+        offen.emplace(static_cast<std::uint32_t>(h) * 4 + (g + 1) / 4, g + 1, neuId);
       }
   }
   besucht = knoten.size();

@@ -50,6 +50,7 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
   bool rueckwaertsVersucht = false;
   std::uint64_t rueckwaertsBesucht = 0;
   const double rueckAnteil = std::getenv("KRIBBO_RUECK") ? std::atof(std::getenv("KRIBBO_RUECK")) : 0.25;
+  const std::uint64_t kRueckwaertsAb = std::getenv("KRIBBO_AB") ? std::atoi(std::getenv("KRIBBO_AB")) : 100000;
 
   // Order: first value (estimate, or keys plus lower bound), then the
   // second (fast: fewer keys first; shortest: more keys first, which is
@@ -236,7 +237,8 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
   while (!offen.empty()) {
     spitze = std::max(spitze, belegt());
     if (rueckwaerts && !rueckwaertsVersucht &&
-        (speicher.Anzahl() >= grenzen.zustaende * rueckAnteil || waechter.Sekunden() >= grenzen.sekunden * rueckAnteil)) {
+        ((speicher.Anzahl() >= grenzen.zustaende * rueckAnteil && speicher.Anzahl() >= kRueckwaertsAb) ||
+         waechter.Sekunden() >= grenzen.sekunden * rueckAnteil)) {
       rueckwaertsVersucht = true;
       LoeserGrenzen g = grenzen;
       g.beginn = {};
