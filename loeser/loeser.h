@@ -32,6 +32,12 @@ struct LoeserGrenzen {
   // search runs on one thread, and its opening fast search is bounded by the
   // positions alone (give sekunden a large value too, so time never stops it).
   bool ueberallGleich = false;
+  // In a level of boxes alone the fast search lets a backward search (from
+  // the solved position) have a go once it has seen this many positions, or
+  // used a quarter of its time. None: a quarter of its limit of positions,
+  // at least 100,000, so that small searches (the goal choice of the
+  // Sokoban import) stay exactly as they were.
+  std::optional<std::uint64_t> rueckwaertsAb = std::nullopt;
 };
 
 enum class LoeserEnde {

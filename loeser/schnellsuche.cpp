@@ -10,7 +10,7 @@
 // keys still needed (A*), so the first solution it can no longer beat is a
 // shortest one. Positions proved dead are dropped by both.
 #include <algorithm>
-#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <queue>
 #include <system_error>
@@ -43,14 +43,15 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
   Speicher speicher;
   speicher.Begrenzen(&waechter);
   std::vector<std::uint32_t> tiefe;  // keys from the start, per node
-  // The backward search gets its turn once the fast search has used a
-  // quarter of its limits, and two fifths of them; the positions it saw
-  // count against the limit too.
+  // The backward search (levels of boxes alone) gets one turn once the fast
+  // search has seen `rueckwaertsAb` positions or used a quarter of its time,
+  // with two fifths of the limits; the positions it saw count against the
+  // limit too, and without an answer the fast search goes on where it was.
   const bool rueckwaerts = !kuerzeste && RueckwaertsMoeglich(stellung, tafeln);
   bool rueckwaertsVersucht = false;
   std::uint64_t rueckwaertsBesucht = 0;
-  const double rueckAnteil = std::getenv("KRIBBO_RUECK") ? std::atof(std::getenv("KRIBBO_RUECK")) : 0.25;
-  const std::uint64_t kRueckwaertsAb = std::getenv("KRIBBO_AB") ? std::atoi(std::getenv("KRIBBO_AB")) : 100000;
+  const std::uint64_t rueckwaertsAb =
+      grenzen.rueckwaertsAb.value_or(std::max<std::uint64_t>(grenzen.zustaende / 4, 100'000));
 
   // Order: first value (estimate, or keys plus lower bound), then the
   // second (fast: fewer keys first; shortest: more keys first, which is
@@ -237,8 +238,7 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
   while (!offen.empty()) {
     spitze = std::max(spitze, belegt());
     if (rueckwaerts && !rueckwaertsVersucht &&
-        ((speicher.Anzahl() >= grenzen.zustaende * rueckAnteil && speicher.Anzahl() >= kRueckwaertsAb) ||
-         waechter.Sekunden() >= grenzen.sekunden * rueckAnteil)) {
+        (speicher.Anzahl() >= rueckwaertsAb || waechter.Sekunden() >= grenzen.sekunden / 4)) {
       rueckwaertsVersucht = true;
       LoeserGrenzen g = grenzen;
       g.beginn = {};

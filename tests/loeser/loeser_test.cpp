@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <unordered_set>
@@ -491,6 +492,93 @@ TEST(Loeser, FastSearchWithCorralsSolvesWhatThePlainSearchSolves) {
       EXPECT_TRUE(Loest(codes, e.tasten)) << e.tasten;
     }
   }
+}
+
+// The backward search pulls boxes from the solved position. On the random
+// rooms (and the same rooms with a second goal) it finds a way exactly when
+// the plain search does, and its keys play to a win: alone, joined to
+// positions of random play from the start handed in as the forward search
+// would hand them (the figure on the first cell of its area), and inside the
+// fast search when that calls it at once.
+TEST(Loeser, BackwardSearchSolvesWhatThePlainSearchSolves) {
+  std::mt19937 zufall(5);
+  int gerechnet = 0, getroffen = 0;
+  std::vector<std::vector<std::string>> raeume = KistenRaeume(40, 5);
+  for (int i = 0; i < 15; ++i) {
+    std::vector<std::string> zwei = raeume[static_cast<size_t>(i)];
+    for (auto& zeile : zwei)
+      if (const size_t p = zeile.find('.'); p != std::string::npos) {
+        zeile[p] = 'Z';
+        break;
+      }
+    raeume.push_back(zwei);
+  }
+  for (const auto& innen : raeume) {
+    const LevelCodes codes = Ring(innen);
+    const Spielzustand anfang = loeser::Motor::Anfang(codes);
+    const loeser::Tafeln tafeln(anfang);
+    if (!loeser::RueckwaertsMoeglich(anfang, tafeln)) continue;  // one box more than targets
+    ++gerechnet;
+    const bool loesbar = KuerzesteLaenge(codes) > 0;
+    const loeser::FreieSchritte frei(anfang);
+    std::uint64_t besucht = 0;
+    const std::string allein = loeser::RueckwaertsLoesen(anfang, frei, LoeserGrenzen{}, besucht);
+    EXPECT_EQ(!allein.empty(), loesbar) << testing::PrintToString(innen);
+    if (!allein.empty()) {
+      EXPECT_TRUE(Loest(codes, allein)) << allein;
+    }
+
+    // Positions of random play and along the answer just found, each with
+    // the keys that lead there.
+    std::vector<std::pair<Spielzustand, std::string>> vorne{{anfang, ""}};
+    for (const bool zufaellig : {true, false}) {
+      const std::string folge = zufaellig ? std::string(12, '?') : allein;
+      loeser::Motor m;
+      m.Laden(anfang);
+      std::string gespielt;
+      for (size_t i = 0; i + 1 < folge.size(); ++i) {
+        const int t = zufaellig ? static_cast<int>(zufall() % 4) : loeser::TastenIndex(folge[i]);
+        if (m.Druecken(t)) break;
+        gespielt += loeser::kBuchstabe[t];
+        vorne.emplace_back(m.Zustand(), gespielt);
+      }
+    }
+    for (auto& [z, tasten] : vorne) {
+      std::vector<int> gebiet;
+      int abstand[Zellen + 1];
+      frei.Gebiet(z, gebiet, abstand);
+      const int erste = *std::min_element(gebiet.begin(), gebiet.end());
+      z.SpielerX = static_cast<Wert>(IndexX(erste));
+      z.SpielerY = static_cast<Wert>(IndexY(erste));
+    }
+    loeser::Vorwaerts vorwaerts;
+    vorwaerts.treffpunkte = [&](const std::function<void(const Spielzustand&, std::uint32_t)>& je) {
+      for (std::uint32_t i = 0; i < vorne.size(); ++i) je(vorne[i].first, i);
+    };
+    std::uint32_t letzter = 0;
+    vorwaerts.vorweg = [&](std::uint32_t i) {
+      letzter = i;
+      return vorne[i].second;
+    };
+    const std::string mit = loeser::RueckwaertsLoesen(anfang, frei, LoeserGrenzen{}, besucht, &vorwaerts);
+    EXPECT_EQ(!mit.empty(), loesbar) << testing::PrintToString(innen);
+    if (!mit.empty()) {
+      EXPECT_TRUE(Loest(codes, mit)) << mit;
+      EXPECT_EQ(mit.rfind(vorne[letzter].second, 0), 0u) << "the keys start with those to the meeting point";
+      if (letzter > 0) ++getroffen;
+    }
+
+    LoeserGrenzen sofort;
+    sofort.rueckwaertsAb = 0;
+    const LoeserErgebnis e = SchnellLoesen(codes, sofort);
+    EXPECT_FALSE(e.begrenzt);
+    EXPECT_EQ(e.geloest, loesbar);
+    if (e.geloest) {
+      EXPECT_TRUE(Loest(codes, e.tasten)) << e.tasten;
+    }
+  }
+  EXPECT_GT(gerechnet, 30);
+  EXPECT_GT(getroffen, 0) << "some answers should join a position of the random play";
 }
 
 TEST(Loeser, AFlagABoxCanHideIsNoDeadEnd) {
