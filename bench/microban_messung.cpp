@@ -10,12 +10,13 @@
 // --mindestens asks for.
 //
 //   microban_messung [DATEI.txt] [--max-seconds S] [--max-positions N] [--nur-schnell] [--nur-kuerzeste]
-//                    [--nur NR,NR,...] [--mindestens PROZENT]
+//                    [--nur NR,NR,...] [--mindestens PROZENT] [--rueckwaerts-ab N]
 //   (default 10 s a level; --nur-schnell leaves out the second try,
 //   --nur-kuerzeste runs the shortest search alone; --max-positions bounds
 //   each search by positions instead, the same on a busy machine, and the
 //   shortest search then runs on one thread; --nur: only these numbers of
-//   the collection)
+//   the collection; --rueckwaerts-ab: the fast search lets the backward
+//   search have its turn after N positions, 0: at once)
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
       }
     } else if (std::strcmp(argv[i], "--mindestens") == 0 && i + 1 < argc) {
       mindestens = std::atof(argv[++i]);
+    } else if (std::strcmp(argv[i], "--rueckwaerts-ab") == 0 && i + 1 < argc) {
+      grenzen.rueckwaertsAb = std::strtoull(argv[++i], nullptr, 10);
     } else if (std::strcmp(argv[i], "--nur-schnell") == 0) {
       nurSchnell = true;
     } else {
