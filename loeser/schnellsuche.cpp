@@ -249,6 +249,7 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
       vorwaerts.treffpunkte = [&](const std::function<void(const Spielzustand&, std::uint32_t)>& je) {
         Spielzustand z;
         for (std::uint32_t i = 0; i < speicher.Anzahl(); ++i) {
+          if ((i & 4095) == 0 && waechter.Vorbei()) break;  // fewer meeting points: still sound
           packer.Entpacken(speicher.Bytes(speicher[i]), speicher[i].laenge, z);
           je(z, i);
         }
