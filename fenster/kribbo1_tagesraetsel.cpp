@@ -6,6 +6,7 @@
 // counts and the game to continue are the set's.
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <system_error>
 
 #include "fenster/kribbo1.h"
@@ -54,7 +55,15 @@ void Kribbo1::TagesraetselSpielen() {
 void Kribbo1::TagesraetselFertig(std::uint64_t nr, const std::optional<Tagesraetsel>& r, const std::string& fehler) {
   if (nr != tagesNr_ || !tagesSucht_ || endet_) return;
   tagesSucht_ = false;
-  if (!r) return MeldungZeigen(tr("Das Rätsel des Tages ließ sich nicht erfinden: %1.").arg(QString::fromStdString(fehler)).toStdString(), kZeileMs);
+  if (!r) {
+    // The generator's reason names its options as the command line spells
+    // them: for whoever looks into it, on the terminal; the player reads why
+    // in a sentence of the game's language.
+    std::fprintf(stderr, "kribbo: Rätsel des Tages: %s\n", fehler.c_str());
+    return MeldungZeigen(
+        tr("Das Rätsel des Tages ließ sich nicht erfinden: Für diesen Tag fand sich kein passender Level.").toStdString(),
+        kZeileMs);
+  }
   DateiFehler df;
   const auto level = TagesraetselSatz(tagesOrdner).Ablegen(*r, &df);
   if (!level) return MeldungZeigen(tr("Das Rätsel des Tages ließ sich nicht ablegen: %1").arg(QString::fromStdString(df.Text())).toStdString(), kZeileMs);
