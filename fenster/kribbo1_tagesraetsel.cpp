@@ -113,4 +113,17 @@ void Kribbo1::TagesraetselOeffnen(int nr, const std::string& datum) {
                 kZeileMs);
 }
 
+bool Kribbo1::ImTagesraetsel() const {
+  const FensterFortschritt* f = fortschritt_.get();
+  return f && !tagesOrdner.empty() && f->satz >= 0 && static_cast<size_t>(f->satz) < f->saetze.size() &&
+         Gleich(f->saetze[static_cast<size_t>(f->satz)].ordner, tagesOrdner);
+}
+
+// The last level of the puzzle of the day is today's puzzle, not the end of a
+// collection: the panel says so instead of "all levels solved".
+QString Kribbo1::PanelZeile(const std::string& deutsch) const {
+  if (deutsch == "Du hast alle Level gelöst!" && ImTagesraetsel()) return tr("Das Rätsel des Tages ist gelöst!");
+  return AnzeigeText(deutsch);
+}
+
 }  // namespace kribbo

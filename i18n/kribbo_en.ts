@@ -1521,6 +1521,10 @@ Space pause · ←/→ step · Home/End · +/− speed · Enter take over · Esc
         <source>Das Rätsel des Tages ließ sich nicht erfinden: Für diesen Tag fand sich kein passender Level.</source>
         <translation>The puzzle of the day could not be made: no suitable level was found for this day.</translation>
     </message>
+    <message>
+        <source>Das Rätsel des Tages ist gelöst!</source>
+        <translation>You solved the puzzle of the day!</translation>
+    </message>
 </context>
 <context>
     <name>kribbo::Kribbo2</name>
