@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <algorithm>
 #include <cstdio>
@@ -286,12 +287,20 @@ void Kribbo1::LoesungenSpeichern() {
   if (!pfad || pfad->empty()) return;
   std::error_code ec;
   if (fs::symlink_status(*pfad, ec).type() != fs::file_type::not_found) {
-    const bool ersetzen =
-        ersetzenFragen ? ersetzenFragen(*pfad)
-                       : QMessageBox::question(this, "Kribbo",
-                                               tr("Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?")
-                                                   .arg(QString::fromStdString(pfad->string())),
-                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    bool ersetzen = false;
+    if (ersetzenFragen) {
+      ersetzen = ersetzenFragen(*pfad);
+    } else {
+      // Buttons of our own: they speak the game's language whatever Qt speaks.
+      QMessageBox frage(QMessageBox::Question, "Kribbo",
+                        tr("Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?")
+                            .arg(QString::fromStdString(pfad->string())),
+                        QMessageBox::NoButton, this);
+      QPushButton* ja = frage.addButton(tr("Ersetzen"), QMessageBox::AcceptRole);
+      frage.setDefaultButton(frage.addButton(tr("Abbrechen"), QMessageBox::RejectRole));
+      frage.exec();
+      ersetzen = frage.clickedButton() == ja;
+    }
     if (!ersetzen) return MeldungZeigen(tr("Nichts gespeichert: die Datei bleibt, wie sie ist.").toStdString(), kSpeichernMs);
   }
   const std::string text = "# Kribbo: deine besten Lösungen (die wenigsten Züge) im Levelsatz „" + EinZeilig(satz) +

@@ -1525,6 +1525,14 @@ Space pause · ←/→ step · Home/End · +/− speed · Enter take over · Esc
         <source>Das Rätsel des Tages ist gelöst!</source>
         <translation>You solved the puzzle of the day!</translation>
     </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>kribbo::Kribbo2</name>

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -139,6 +140,19 @@ TEST_F(UebersetzungTest, DasProgrammTraegtDasEnglisch) {
   EXPECT_EQ(AktuelleSprache(), Sprache::Deutsch);
   EXPECT_EQ(QCoreApplication::translate("kribbo::Einstellungen", "Sound an"), "Sound an");
   EXPECT_EQ(Sprachtext("kribbo::Einstellungen", "Sound an"), "Sound an");
+}
+
+// Qt's own dialogs (the file dialog of Ctrl+E) speak German through Qt's
+// catalogue where the system has it, and English with the English game.
+TEST_F(UebersetzungTest, QtsEigeneTexteMitDerSprache) {
+  testhilfe::QtAnwendung();
+  if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm"))
+    GTEST_SKIP() << "Qt's German catalogue is not installed (qt6-translations-l10n)";
+  ASSERT_TRUE(SpracheEinsetzen(Sprache::Deutsch));
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), "Speichern unter");
+  ASSERT_TRUE(SpracheEinsetzen(Sprache::Englisch));
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), "Save As");
+  ASSERT_TRUE(SpracheEinsetzen(Sprache::Deutsch));
 }
 
 // The player's settings in a folder of the test: QSettings("Kribbo", "Kribbo")
