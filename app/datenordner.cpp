@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "board/satzdatei.h"
+#include "board/sprache.h"
 
 namespace kribbo {
 
@@ -60,7 +61,7 @@ struct Abgleich {
     if (!ec) return;
     std::error_code f;
     if (fs::exists(fs::symlink_status(p, f)) && !fs::is_directory(p, f))
-      Fehler(DateiFehler::Eigen(p, Aktion::Anlegen, "Das ist eine Datei, kein Ordner"));
+      Fehler(DateiFehler::Eigen(p, Aktion::Anlegen, Sprachtext("Datenordner", "Das ist eine Datei, kein Ordner")));
     else
       Fehler(DateiFehler::System(p, Aktion::Anlegen, ec.value()));
   }
@@ -90,12 +91,12 @@ std::string Liste(std::vector<std::string> zeilen) {
   std::sort(zeilen.begin(), zeilen.end());
   std::string text;
   for (size_t i = 0; i < zeilen.size() && i < kHoechstens; ++i) text += "  " + zeilen[i] + "\n";
-  if (zeilen.size() > kHoechstens) text += "  … und " + std::to_string(zeilen.size() - kHoechstens) + " weitere\n";
+  if (zeilen.size() > kHoechstens) text += Einsetzen(Sprachtext("Datenordner", "  … und %1 weitere"), {std::to_string(zeilen.size() - kHoechstens)}) + "\n";
   return text;
 }
 
 std::string Geliefert(const fs::path& quelle) {
-  return "Kribbo spielt diesmal die mitgelieferten Level aus " + quelle.string() + ".";
+  return Einsetzen(Sprachtext("Datenordner", "Kribbo spielt diesmal die mitgelieferten Level aus %1."), {quelle.string()});
 }
 
 }  // namespace
@@ -115,9 +116,9 @@ DatenWahl DatenordnerFinden(const fs::path& arbeitsordner, const std::vector<fs:
     }
 
   if (benutzerordner.empty() && (quelle || editor)) {
-    std::string text = "Kribbo findet keinen Datenordner: weder HOME noch XDG_DATA_HOME ist gesetzt.\n\n";
+    std::string text = Sprachtext("Datenordner", "Kribbo findet keinen Datenordner: weder HOME noch XDG_DATA_HOME ist gesetzt.") + "\n\n";
     if (quelle) return {*quelle, text + Geliefert(*quelle), false};
-    return {ausweich, text + "Der Editor arbeitet im aktuellen Ordner.", false};
+    return {ausweich, text + Sprachtext("Datenordner", "Der Editor arbeitet im aktuellen Ordner."), false};
   }
 
   if (!benutzerordner.empty() && (quelle || editor)) {
@@ -133,11 +134,13 @@ DatenWahl DatenordnerFinden(const fs::path& arbeitsordner, const std::vector<fs:
         if (Ordner(*quelle / teil)) abgleich.Baum(*quelle / teil, benutzerordner / teil);
     }
     if (!abgleich.fehler.empty()) {
-      std::string text = "Der Datenordner " + benutzerordner.string() +
-                         " lässt sich nicht einrichten oder auf den neuen Stand bringen:\n" + Liste(abgleich.fehler) + "\n";
+      std::string text = Einsetzen(Sprachtext("Datenordner", "Der Datenordner %1 lässt sich nicht einrichten oder auf den "
+                                                            "neuen Stand bringen:"),
+                                   {benutzerordner.string()}) +
+                         "\n" + Liste(abgleich.fehler) + "\n";
       if (editor && Ordner(benutzerordner / "Kribbo")) return {benutzerordner, text, false};
       if (quelle && !editor) return {*quelle, text + Geliefert(*quelle), false};
-      return {ausweich, text + "Der Editor arbeitet im aktuellen Ordner.", false};
+      return {ausweich, text + Sprachtext("Datenordner", "Der Editor arbeitet im aktuellen Ordner."), false};
     }
     std::error_code f;
     if (Ordner(benutzerordner / "Level") && (editor || quelle || !fs::is_empty(benutzerordner / "Level", f)))
@@ -147,11 +150,11 @@ DatenWahl DatenordnerFinden(const fs::path& arbeitsordner, const std::vector<fs:
     if (Ordner(benutzerordner / "Level") && !fs::is_empty(benutzerordner / "Level", f)) return {benutzerordner, "", false};
   }
 
-  std::string text = "Kribbo hat keine Level gefunden.\n\nGesucht in:\n";
+  std::string text = Sprachtext("Datenordner", "Kribbo hat keine Level gefunden.") + "\n\n" + Sprachtext("Datenordner", "Gesucht in:") + "\n";
   text += "  " + (fs::absolute(ausweich) / "Level").lexically_normal().string() + "\n";
   if (!benutzerordner.empty()) text += "  " + (benutzerordner / "Level").string() + "\n";
   for (const fs::path& q : quellen) text += "  " + (q / "Level").string() + "\n";
-  text += "\nDas Spiel beginnt mit einem leeren Spielfeld.";
+  text += "\n" + Sprachtext("Datenordner", "Das Spiel beginnt mit einem leeren Spielfeld.");
   return {ausweich, text, true};
 }
 

@@ -27,7 +27,7 @@ namespace kribbo {
 
 struct DatenWahl {
   std::filesystem::path basis;  // the folder that holds Level/ and wav/
-  std::string meldung;          // German text for the player when something is wrong; empty when all is well
+  std::string meldung;          // for the player when something is wrong (in the windows' language); empty when all is well
   bool leer = false;            // no level data anywhere: the game begins with an empty board
 };
 

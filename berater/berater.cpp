@@ -107,6 +107,17 @@ void SpielBerater::Hinweis(const Spielstand& s) {
     notiz_ = {Sprachtext("Berater", "Kein Hinweis: Auf diesem Brett gibt es kein Ziel."), kKeinHinweisMs};
     return Melden();
   }
+  // The player follows the last hint's solution (or went back along it):
+  // its rest answers at once, without a search.
+  if (loesungStart_) {
+    if (const auto rest = LoesungsRest(*loesungStart_, loesungTasten_, s)) {
+      if (const auto plan = HinweisPlanen(s, *rest)) {
+        plan_ = *plan;
+        stufe_ = 1;
+        return StufeZeigen();
+      }
+    }
+  }
   const std::uint64_t nr = ++hinweisNr_;
   const Spielstand stellung = s;
   const Grenzen gr = grenzen_;
@@ -118,7 +129,7 @@ void SpielBerater::Hinweis(const Spielstand& s) {
     const LoeserErgebnis e = HinweisLoesung(stellung, g);
     std::optional<HinweisPlan> plan;
     if (e.geloest) plan = HinweisPlanen(stellung, e.tasten);
-    zusteller_([this, nr, e, plan] { HinweisErhalten(nr, e, plan); });
+    zusteller_([this, nr, e, plan, stellung] { HinweisErhalten(nr, stellung, e, plan); });
   });
   if (!gestartet) {
     notiz_ = {Sprachtext("Berater", "Kein Hinweis: Das System gibt keinen weiteren Ablauf für die Suche frei."), kKeinHinweisMs};
@@ -162,10 +173,13 @@ void SpielBerater::Mitteilen(const std::string& text) {
   Melden();
 }
 
-void SpielBerater::HinweisErhalten(std::uint64_t nr, const LoeserErgebnis& e, const std::optional<HinweisPlan>& plan) {
+void SpielBerater::HinweisErhalten(std::uint64_t nr, const Spielstand& stellung, const LoeserErgebnis& e,
+                                   const std::optional<HinweisPlan>& plan) {
   if (nr != hinweisNr_ || !sucht_) return;  // the player has gone on meanwhile
   sucht_ = false;
   if (plan) {
+    loesungStart_ = stellung;
+    loesungTasten_ = e.tasten;
     plan_ = *plan;
     stufe_ = 1;
     return StufeZeigen();

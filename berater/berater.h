@@ -64,7 +64,9 @@ class SpielBerater {
   // the hint's first step (the object the solution moves next); H again on
   // the same position gives the second (where the coming run of pushes
   // leaves it) and the third (the next step, the figure turned toward it),
-  // with no new search. A new position starts again at the first.
+  // with no new search. A new position starts again at the first. On a
+  // position the last hint's solution passes through (the player followed
+  // it, or went back along it) the answer is that solution's rest, at once.
   void Hinweis(const Spielstand& s);
   // Any other key: a hint search still running is given up.
   void HinweisAbbrechen();
@@ -90,7 +92,8 @@ class SpielBerater {
   static std::string SackgassenText(const std::string& grund);
 
  private:
-  void HinweisErhalten(std::uint64_t nr, const LoeserErgebnis& e, const std::optional<HinweisPlan>& plan);
+  void HinweisErhalten(std::uint64_t nr, const Spielstand& stellung, const LoeserErgebnis& e,
+                       const std::optional<HinweisPlan>& plan);
   void StufeZeigen();
   void SackgasseErhalten(std::uint64_t nr, const std::string& grund);
   void Melden(int blick = 0);
@@ -105,6 +108,10 @@ class SpielBerater {
   std::optional<std::string> sackgasse_;  // the proof for the position, once found
   Notiz notiz_;
   HinweisPlan plan_;  // for the position last seen, while stufe_ > 0
+  // The last solution a hint was read off, and the position it starts from:
+  // a player who follows it gets the next hint from its rest.
+  std::optional<Spielstand> loesungStart_;
+  std::string loesungTasten_;
   int stufe_ = 0;
   Hintergrund hinweisSuche_, sackgassenPruefung_;  // last: their jobs use the members above
 };

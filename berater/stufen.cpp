@@ -93,6 +93,38 @@ LoeserErgebnis HinweisLoesung(const Spielzustand& stellung, const LoeserGrenzen&
   return SchnellLoesen(stellung, g);
 }
 
+namespace {
+Spielzustand OhneDrehung(Spielzustand z) {
+  for (auto& b : z.img)
+    if (IstDreh(b)) b = Dreh(1);
+  z.DrehBild = 0;
+  return z;
+}
+}  // namespace
+
+std::optional<std::string> LoesungsRest(const Spielzustand& start, const std::string& tasten, const Spielzustand& jetzt) {
+  for (char c : tasten)
+    if (!PfeilFuer(c)) return std::nullopt;
+  const Spielzustand hier = OhneDrehung(jetzt);
+  Motor m;
+  m.Laden(start);
+  for (size_t i = 0; i < tasten.size(); ++i) {
+    if (GleichePosition(OhneDrehung(m.Zustand()), hier)) {
+      // The same position by every field the rules read: the rest plays the
+      // same from here. Played once more all the same, as a guard.
+      const std::string rest = tasten.substr(i);
+      Motor probe;
+      probe.Laden(jetzt);
+      bool geloest = false;
+      for (char c : rest) geloest = probe.Druecken(loeser::TastenIndex(c));
+      if (geloest) return rest;
+      return std::nullopt;
+    }
+    m.Druecken(loeser::TastenIndex(tasten[i]));
+  }
+  return std::nullopt;
+}
+
 std::optional<HinweisPlan> HinweisPlanen(const Spielzustand& stellung, const std::string& tasten) {
   if (tasten.empty()) return std::nullopt;
   for (char c : tasten)

@@ -47,6 +47,13 @@ LoeserErgebnis HinweisLoesung(const Spielzustand& stellung, const LoeserGrenzen&
 // keys are empty or hold something else.
 std::optional<HinweisPlan> HinweisPlanen(const Spielzustand& stellung, const std::string& tasten);
 
+// The rest of a solution (U R D L) found for start, from the position jetzt:
+// when jetzt is one of the positions the keys pass through (the player
+// followed the hint, or took steps back along it), the keys from there on,
+// checked to solve the level from jetzt. Nothing otherwise. The turning
+// flags' frames do not count.
+std::optional<std::string> LoesungsRest(const Spielzustand& start, const std::string& tasten, const Spielzustand& jetzt);
+
 // What the notice says at step 1, 2 or 3 of the plan.
 std::string HinweisText(const HinweisPlan& plan, int stufe);
 

@@ -7,13 +7,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Kribbo-Team")
 set(CPACK_PACKAGE_CONTACT "${KRIBBO_BETREUER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tile puzzle game in German, with a level editor")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tile puzzle game in German or English, with a level editor")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A green figure walks a board of 20 by 12 tiles: it pushes boxes onto their
 targets, rolls coloured balls into holes of their colour, opens trapdoors
 with a button, jumps between teleporters, visits flags in pairs and makes
 stars vanish. When nothing is left to clear, it walks home, and the next
 level's secret code appears. 25 levels are included; a level editor draws
-new ones. All texts of the game are German.")
+new ones. The texts are German; an English interface can be chosen.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -21,6 +21,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KRIBBO_WEBSEITE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The fonts the windows ask for by name come through fontconfig, not the linker.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# Qt's own dialogs (the file dialog) in German: Qt's German catalogue.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -215,6 +215,9 @@ class Kribbo1 : public QWidget {
   // PanelAnsagen the success panel once each time it opens.
   void ZugangBeschreiben();
   void PanelAnsagen();
+  // The success panel's line as shown (the rules write it in German).
+  QString PanelZeile(const std::string& deutsch) const;
+  bool ImTagesraetsel() const;
   bool panelAngesagt_ = false;
   void Ausfuehren(TastenBefehl b, int key);              // what a key of the table does
   QRect FigurRechteck() const;

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <algorithm>
 #include <cstdio>
@@ -262,11 +263,12 @@ bool Kribbo1::LevelOeffnen(int satz, int nr, bool fortsetzen) {
 void Kribbo1::LoesungenSpeichern() {
   if (endet_) return;
   FortschrittFuehrung* f = fuehrung();
-  if (!f) return MeldungZeigen("Ohne gespeicherten Fortschritt gibt es keine Lösungen zu speichern.", kSpeichernMs);
+  if (!f) return MeldungZeigen(tr("Ohne gespeicherten Fortschritt gibt es keine Lösungen zu speichern.").toStdString(), kSpeichernMs);
   const std::map<int, std::string> loesungen = BesteLoesungen(f->fortschritt());
   if (loesungen.empty())
-    return MeldungZeigen("In diesem Levelsatz ist noch kein Level gelöst – es gibt keine Lösung zu speichern.",
-                         kSpeichernMs);
+    return MeldungZeigen(
+        tr("In diesem Levelsatz ist noch kein Level gelöst – es gibt keine Lösung zu speichern.").toStdString(),
+        kSpeichernMs);
   GangUnterbrechen();
   berater_.HinweisAbbrechen();
   const std::string satz = f->satz().name;
@@ -278,29 +280,42 @@ void Kribbo1::LoesungenSpeichern() {
   } else {
     // The question before replacing a file is ours, so there is only one.
     const QString name = QFileDialog::getSaveFileName(
-        this, QString::fromUtf8("Beste Lösungen speichern"), QString::fromStdString(vorschlag.string()),
-        QString::fromUtf8("Lösungen (*.txt);;Alle Dateien (*)"), nullptr, QFileDialog::DontConfirmOverwrite);
+        this, tr("Beste Lösungen speichern"), QString::fromStdString(vorschlag.string()),
+        tr("Lösungen (*.txt);;Alle Dateien (*)"), nullptr, QFileDialog::DontConfirmOverwrite);
     if (!name.isEmpty()) pfad = fs::path(name.toStdString());
   }
   if (!pfad || pfad->empty()) return;
   std::error_code ec;
   if (fs::symlink_status(*pfad, ec).type() != fs::file_type::not_found) {
-    const bool ersetzen =
-        ersetzenFragen ? ersetzenFragen(*pfad)
-                       : QMessageBox::question(this, "Kribbo",
-                                               QString::fromStdString("Die Datei „" + pfad->string() +
-                                                                      "“ gibt es schon. Soll sie ersetzt werden?"),
-                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
-    if (!ersetzen) return MeldungZeigen("Nichts gespeichert: die Datei bleibt, wie sie ist.", kSpeichernMs);
+    bool ersetzen = false;
+    if (ersetzenFragen) {
+      ersetzen = ersetzenFragen(*pfad);
+    } else {
+      // Buttons of our own: they speak the game's language whatever Qt speaks.
+      QMessageBox frage(QMessageBox::Question, "Kribbo",
+                        tr("Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?")
+                            .arg(QString::fromStdString(pfad->string())),
+                        QMessageBox::NoButton, this);
+      QPushButton* ja = frage.addButton(tr("Ersetzen"), QMessageBox::AcceptRole);
+      frage.setDefaultButton(frage.addButton(tr("Abbrechen"), QMessageBox::RejectRole));
+      frage.exec();
+      ersetzen = frage.clickedButton() == ja;
+    }
+    if (!ersetzen) return MeldungZeigen(tr("Nichts gespeichert: die Datei bleibt, wie sie ist.").toStdString(), kSpeichernMs);
   }
   const std::string text = "# Kribbo: deine besten Lösungen (die wenigsten Züge) im Levelsatz „" + EinZeilig(satz) +
                            "“\n# je Zeile: Level, Leerzeichen, Tasten (kribbo --verify-solutions prüft sie)\n" +
                            LoesungenAlsText(loesungen);
   DateiFehler fehler;
   if (!SicherSchreiben(*pfad, std::vector<std::uint8_t>(text.begin(), text.end()), &fehler))
-    return MeldungZeigen("Die Lösungen lassen sich nicht speichern: " + fehler.Text(), kSpeichernMs);
+    return MeldungZeigen(
+        tr("Die Lösungen lassen sich nicht speichern: %1").arg(QString::fromStdString(fehler.Text())).toStdString(),
+        kSpeichernMs);
   const size_t n = loesungen.size();
-  MeldungZeigen(std::to_string(n) + (n == 1 ? " Lösung" : " Lösungen") + " gespeichert in " + pfad->string(),
+  const QString pfadText = QString::fromStdString(pfad->string());
+  MeldungZeigen((n == 1 ? tr("1 Lösung gespeichert in %1").arg(pfadText)
+                        : tr("%1 Lösungen gespeichert in %2").arg(n).arg(pfadText))
+                    .toStdString(),
                 kSpeichernMs);
 }
 

@@ -6,6 +6,7 @@
 // counts and the game to continue are the set's.
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <system_error>
 
 #include "fenster/kribbo1.h"
@@ -54,7 +55,15 @@ void Kribbo1::TagesraetselSpielen() {
 void Kribbo1::TagesraetselFertig(std::uint64_t nr, const std::optional<Tagesraetsel>& r, const std::string& fehler) {
   if (nr != tagesNr_ || !tagesSucht_ || endet_) return;
   tagesSucht_ = false;
-  if (!r) return MeldungZeigen(tr("Das Rätsel des Tages ließ sich nicht erfinden: %1.").arg(QString::fromStdString(fehler)).toStdString(), kZeileMs);
+  if (!r) {
+    // The generator's reason names its options as the command line spells
+    // them: for whoever looks into it, on the terminal; the player reads why
+    // in a sentence of the game's language.
+    std::fprintf(stderr, "kribbo: Rätsel des Tages: %s\n", fehler.c_str());
+    return MeldungZeigen(
+        tr("Das Rätsel des Tages ließ sich nicht erfinden: Für diesen Tag fand sich kein passender Level.").toStdString(),
+        kZeileMs);
+  }
   DateiFehler df;
   const auto level = TagesraetselSatz(tagesOrdner).Ablegen(*r, &df);
   if (!level) return MeldungZeigen(tr("Das Rätsel des Tages ließ sich nicht ablegen: %1").arg(QString::fromStdString(df.Text())).toStdString(), kZeileMs);
@@ -102,6 +111,19 @@ void Kribbo1::TagesraetselOeffnen(int nr, const std::string& datum) {
                     .arg(tag)
                     .toStdString(),
                 kZeileMs);
+}
+
+bool Kribbo1::ImTagesraetsel() const {
+  const FensterFortschritt* f = fortschritt_.get();
+  return f && !tagesOrdner.empty() && f->satz >= 0 && static_cast<size_t>(f->satz) < f->saetze.size() &&
+         Gleich(f->saetze[static_cast<size_t>(f->satz)].ordner, tagesOrdner);
+}
+
+// The last level of the puzzle of the day is today's puzzle, not the end of a
+// collection: the panel says so instead of "all levels solved".
+QString Kribbo1::PanelZeile(const std::string& deutsch) const {
+  if (deutsch == "Du hast alle Level gelöst!" && ImTagesraetsel()) return tr("Das Rätsel des Tages ist gelöst!");
+  return AnzeigeText(deutsch);
 }
 
 }  // namespace kribbo

@@ -76,7 +76,7 @@ void Kribbo1::Abgleichen() {
     Ansagen(LblPuzzle, QAccessible::NameChanged);
   }
   Label1[2]->setText(QString::fromStdString(s.erfolg.Label1_2));
-  Label3->setText(AnzeigeText(s.erfolg.Label3));
+  Label3->setText(PanelZeile(s.erfolg.Label3));
   Label5->setText(AnzeigeText(s.erfolg.Label5));
   lblPass->setText(QString::fromStdString(s.tastenfeld.lblPass));
   Frame1->setVisible(s.erfolg.Frame1);
@@ -134,7 +134,7 @@ void Kribbo1::Zeigen(const zeit::Zeigen& z) {
     case Teil::Panel: {
       const Erfolgsfeld& f = anzeige_.erfolg;
       Label1[2]->setText(QString::fromStdString(f.Label1_2));
-      Label3->setText(AnzeigeText(f.Label3));
+      Label3->setText(PanelZeile(f.Label3));
       Label5->setText(AnzeigeText(f.Label5));
       Frame1->setVisible(f.Frame1);
       PanelAnsagen();

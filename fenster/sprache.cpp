@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSettings>
@@ -21,6 +22,17 @@ Sprache gSprache = Sprache::Deutsch;
 
 QTranslator& Englisch() {
   static QTranslator* t = new QTranslator;  // lives as long as the program
+  return *t;
+}
+
+// Qt's own texts (the file dialog, a message box's standard buttons) in
+// German, from Qt's German catalogue where the system has it (Debian:
+// qt6-translations-l10n); without it Qt writes them in English.
+QTranslator& QtDeutsch() {
+  static QTranslator* t = new QTranslator;
+  static const bool geladen =
+      t->load(QLocale(QLocale::German, QLocale::Germany), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  (void)geladen;
   return *t;
 }
 
@@ -108,9 +120,13 @@ bool SpracheMerken(Sprache s, QString* meldung) {
 bool SpracheEinsetzen(Sprache s) {
   QTranslator& englisch = Englisch();
   QCoreApplication::removeTranslator(&englisch);
+  QCoreApplication::removeTranslator(&QtDeutsch());
   UebersetzerSetzen(nullptr);
   gSprache = Sprache::Deutsch;
-  if (s == Sprache::Deutsch) return true;
+  if (s == Sprache::Deutsch) {
+    if (!QtDeutsch().isEmpty()) QCoreApplication::installTranslator(&QtDeutsch());
+    return true;
+  }
   if (englisch.isEmpty() && !englisch.load(kEnglisch)) return false;
   QCoreApplication::installTranslator(&englisch);
   UebersetzerSetzen(QtUebersetzt);

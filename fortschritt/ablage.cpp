@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "board/satzdatei.h"
+#include "board/sprache.h"
 
 namespace kribbo {
 
@@ -17,13 +18,15 @@ namespace {
 // Progress of a set with thousands of levels and long solutions stays far below.
 constexpr size_t kHoechstensBytes = 64u << 20;
 
-// The German sentence for a file that could not be used and what became of it.
+// The sentence for a file that could not be used and what became of it.
 std::string Beiseite(const std::string& was, const fs::path& pfad, const std::string& grund,
                      const std::optional<fs::path>& neu, const DateiFehler& verschiebeFehler, const std::string& folge) {
-  std::string t = "Die Datei " + pfad.string() + " (" + was + ") ist nicht zu gebrauchen: " + grund + ". ";
-  if (neu) return t + "Sie liegt jetzt unter " + neu->filename().string() + " daneben; " + folge;
-  return t + "Sie lässt sich nicht beiseitelegen (" + verschiebeFehler.grund + ") und bleibt, wie sie ist; " + folge +
-         " Was in dieser Sitzung erreicht wird, wird nicht gespeichert.";
+  std::string t = Einsetzen(Sprachtext("Ablage", "Die Datei %1 (%2) ist nicht zu gebrauchen: %3. "), {pfad.string(), was, grund});
+  if (neu) return t + Einsetzen(Sprachtext("Ablage", "Sie liegt jetzt unter %1 daneben; %2"), {neu->filename().string(), folge});
+  return t +
+         Einsetzen(Sprachtext("Ablage", "Sie lässt sich nicht beiseitelegen (%1) und bleibt, wie sie ist; %2"),
+                   {verschiebeFehler.grund, folge}) +
+         Sprachtext("Ablage", " Was in dieser Sitzung erreicht wird, wird nicht gespeichert.");
 }
 
 }  // namespace
@@ -61,7 +64,7 @@ std::optional<fs::path> Ablage::Beiseitelegen(const fs::path& pfad, DateiFehler*
     if (fehler) *fehler = DateiFehler::System(pfad, Aktion::Umbenennen, errno);
     return std::nullopt;
   }
-  if (fehler) *fehler = DateiFehler::Eigen(pfad, Aktion::Umbenennen, "zu viele beiseitegelegte Dateien");
+  if (fehler) *fehler = DateiFehler::Eigen(pfad, Aktion::Umbenennen, Sprachtext("Ablage", "zu viele beiseitegelegte Dateien"));
   return std::nullopt;
 }
 
@@ -84,7 +87,7 @@ Ablage::FortschrittGeladen Ablage::FortschrittLaden(const std::string& satz) con
   std::string grund;
   if (!text) {
     if (f.err == ENOENT) return g;  // the first game of this set
-    grund = "sie lässt sich nicht lesen (" + f.grund + ")";
+    grund = Einsetzen(Sprachtext("Ablage", "sie lässt sich nicht lesen (%1)"), {f.grund});
   } else {
     FortschrittGelesen gelesen = FortschrittAusText(*text);
     if (gelesen.lage == FortschrittLage::Gelesen) {
@@ -94,8 +97,9 @@ Ablage::FortschrittGeladen Ablage::FortschrittLaden(const std::string& satz) con
     }
     if (gelesen.lage == FortschrittLage::Neuer) {
       g.sichern = false;
-      g.meldung = "Die Fortschrittsdatei " + pfad.string() + " stammt " + gelesen.grund +
-                  ". Sie bleibt unverändert; was in dieser Sitzung erreicht wird, wird nicht gespeichert.";
+      g.meldung = Einsetzen(Sprachtext("Ablage", "Die Fortschrittsdatei %1 stammt %2. Sie bleibt unverändert; was in "
+                                                    "dieser Sitzung erreicht wird, wird nicht gespeichert."),
+                          {pfad.string(), gelesen.grund});
       return g;
     }
     grund = gelesen.grund;
@@ -103,7 +107,8 @@ Ablage::FortschrittGeladen Ablage::FortschrittLaden(const std::string& satz) con
   DateiFehler v;
   const auto neu = Beiseitelegen(pfad, &v);
   g.sichern = neu.has_value();
-  g.meldung = Beiseite("Fortschritt im Levelsatz " + satz, pfad, grund, neu, v, "der Fortschritt beginnt neu.");
+  g.meldung = Beiseite(Einsetzen(Sprachtext("Ablage", "Fortschritt im Levelsatz %1"), {satz}), pfad, grund, neu, v,
+                       Sprachtext("Ablage", "der Fortschritt beginnt neu."));
   return g;
 }
 
@@ -120,7 +125,7 @@ Ablage::StandGeladen Ablage::StandLaden(const std::string& satz) const {
   std::string grund;
   if (!bytes) {
     if (f.err == ENOENT) return g;
-    grund = "sie lässt sich nicht lesen (" + f.grund + ")";
+    grund = Einsetzen(Sprachtext("Ablage", "sie lässt sich nicht lesen (%1)"), {f.grund});
   } else {
     StandGelesen gelesen = StandAusBytes(*bytes);
     if (gelesen.lage == StandLage::Gelesen && gelesen.spiel.satz == satz) {
@@ -129,16 +134,20 @@ Ablage::StandGeladen Ablage::StandLaden(const std::string& satz) const {
     }
     if (gelesen.lage == StandLage::Neuer) {
       g.sichern = false;
-      g.meldung = "Der Spielstand " + pfad.string() + " stammt " + gelesen.grund +
-                  ". Er bleibt unverändert; das Spiel beginnt ohne ihn, und beim Beenden wird er nicht überschrieben.";
+      g.meldung = Einsetzen(Sprachtext("Ablage", "Der Spielstand %1 stammt %2. Er bleibt unverändert; das Spiel beginnt "
+                                                    "ohne ihn, und beim Beenden wird er nicht überschrieben."),
+                          {pfad.string(), gelesen.grund});
       return g;
     }
-    grund = gelesen.lage == StandLage::Gelesen ? "er gehört zum Levelsatz „" + gelesen.spiel.satz + "“" : gelesen.grund;
+    grund = gelesen.lage == StandLage::Gelesen
+                ? Einsetzen(Sprachtext("Ablage", "er gehört zum Levelsatz „%1“"), {gelesen.spiel.satz})
+                : gelesen.grund;
   }
   DateiFehler v;
   const auto neu = Beiseitelegen(pfad, &v);
   g.sichern = neu.has_value();
-  g.meldung = Beiseite("Spielstand im Levelsatz " + satz, pfad, grund, neu, v, "das Spiel beginnt ohne ihn.");
+  g.meldung = Beiseite(Einsetzen(Sprachtext("Ablage", "Spielstand im Levelsatz %1"), {satz}), pfad, grund, neu, v,
+                       Sprachtext("Ablage", "das Spiel beginnt ohne ihn."));
   return g;
 }
 
@@ -166,7 +175,7 @@ std::optional<Ablage::Zuletzt> Ablage::ZuletztLesen() const {
 bool Ablage::ZuletztSchreiben(const Zuletzt& z, DateiFehler* fehler) const {
   for (const std::string* t : {&z.satz, &z.ordner.native()})
     if (t->find('\n') != std::string::npos) {
-      if (fehler) *fehler = DateiFehler::Eigen(ZuletztPfad(), Aktion::Schreiben, "ein Name mit Zeilenumbruch");
+      if (fehler) *fehler = DateiFehler::Eigen(ZuletztPfad(), Aktion::Schreiben, Sprachtext("Ablage", "ein Name mit Zeilenumbruch"));
       return false;
     }
   // A newer game's pointer stays: it is the newer game's to change.

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "board/sprache.h"
+
 namespace kribbo {
 
 namespace {
@@ -138,7 +140,7 @@ FortschrittGelesen FortschrittAusText(std::string_view text) {
   Fortschritt& f = g.fortschritt;
   auto fremd = [&](int zeile, const std::string& grund) {
     g.lage = FortschrittLage::Fremd;
-    g.grund = zeile > 0 ? "Zeile " + std::to_string(zeile) + ": " + grund : grund;
+    g.grund = zeile > 0 ? Einsetzen(Sprachtext("Fortschrittsdatei", "Zeile %1: %2"), {std::to_string(zeile), grund}) : grund;
     g.fortschritt = Fortschritt{};
     return g;
   };
@@ -156,12 +158,12 @@ FortschrittGelesen FortschrittAusText(std::string_view text) {
     const auto w = Woerter(zeile);
     if (w.empty()) continue;
     if (!kopf) {
-      if (w.size() != 2 || w[0] != "kribbo-fortschritt") return fremd(0, "keine Fortschrittsdatei von Kribbo");
+      if (w.size() != 2 || w[0] != "kribbo-fortschritt") return fremd(0, Sprachtext("Fortschrittsdatei", "keine Fortschrittsdatei von Kribbo"));
       const auto version = Zahl(w[1], std::numeric_limits<int>::max());
-      if (!version) return fremd(nummer, "unlesbare Versionsnummer");
+      if (!version) return fremd(nummer, Sprachtext("Fortschrittsdatei", "unlesbare Versionsnummer"));
       if (*version > FortschrittVersion) {
         g.lage = FortschrittLage::Neuer;
-        g.grund = "von einer neueren Kribbo-Version (Format " + std::string(w[1]) + ")";
+        g.grund = Einsetzen(Sprachtext("Fortschrittsdatei", "von einer neueren Kribbo-Version (Format %1)"), {std::string(w[1])});
         return g;
       }
       kopf = true;
@@ -175,14 +177,14 @@ FortschrittGelesen FortschrittAusText(std::string_view text) {
     }
     if (w[0] == "zuletzt") {
       const auto n = w.size() == 2 ? Zahl(w[1], kHoechstesLevel) : std::nullopt;
-      if (!n) return fremd(nummer, "„zuletzt“ braucht eine Levelnummer");
+      if (!n) return fremd(nummer, Sprachtext("Fortschrittsdatei", "„zuletzt“ braucht eine Levelnummer"));
       f.zuletzt = *n;
       continue;
     }
-    if (w[0] != "level") return fremd(nummer, "unbekanntes Wort „" + std::string(w[0]) + "“");
+    if (w[0] != "level") return fremd(nummer, Einsetzen(Sprachtext("Fortschrittsdatei", "unbekanntes Wort „%1“"), {std::string(w[0])}));
     const auto nr = w.size() >= 2 ? Zahl(w[1], kHoechstesLevel) : std::nullopt;
-    if (!nr) return fremd(nummer, "„level“ braucht eine Levelnummer von 1 bis 32767");
-    if (!f.Level(*nr).Leer()) return fremd(nummer, "Level " + std::to_string(*nr) + " steht zweimal da");
+    if (!nr) return fremd(nummer, Sprachtext("Fortschrittsdatei", "„level“ braucht eine Levelnummer von 1 bis 32767"));
+    if (!f.Level(*nr).Leer()) return fremd(nummer, Einsetzen(Sprachtext("Fortschrittsdatei", "Level %1 steht zweimal da"), {std::to_string(*nr)}));
     LevelFortschritt l;
     for (size_t i = 2; i < w.size();) {
       if (w[i] == "geloest" && i + 1 < w.size() && IstDatum(w[i + 1])) {
@@ -199,17 +201,17 @@ FortschrittGelesen FortschrittAusText(std::string_view text) {
         const std::string_view tasten = w[i + 2];
         // The moves are the keys; the pushes are some of them.
         if (!n || !NurPfeile(tasten) || (zuege ? tasten.size() != static_cast<size_t>(*n) : tasten.size() < static_cast<size_t>(*n)))
-          return fremd(nummer, "„" + std::string(w[i]) + "“ braucht eine Anzahl und passende Tasten aus U, R, D, L");
+          return fremd(nummer, Einsetzen(Sprachtext("Fortschrittsdatei", "„%1“ braucht eine Anzahl und passende Tasten aus U, R, D, L"), {std::string(w[i])}));
         (zuege ? l.zuege : l.schuebe) = {*n, std::string(tasten)};
         i += 3;
       } else {
-        return fremd(nummer, "unbekanntes Wort „" + std::string(w[i]) + "“");
+        return fremd(nummer, Einsetzen(Sprachtext("Fortschrittsdatei", "unbekanntes Wort „%1“"), {std::string(w[i])}));
       }
     }
     // A line with nothing on it stands for an untouched level, as if it were missing.
     if (!l.Leer()) f.LevelAendern(*nr) = std::move(l);
   }
-  if (!kopf) return fremd(0, "keine Fortschrittsdatei von Kribbo");
+  if (!kopf) return fremd(0, Sprachtext("Fortschrittsdatei", "keine Fortschrittsdatei von Kribbo"));
   return g;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "board/sprache.h"
+
 namespace kribbo {
 
 namespace {
@@ -326,35 +328,35 @@ StandGelesen StandAusBytes(std::string_view bytes) {
   };
   const size_t zeilenEnde = bytes.find('\n');
   if (bytes.substr(0, kKopf.size()) != kKopf || zeilenEnde == std::string_view::npos || zeilenEnde > 40)
-    return fremd("kein Spielstand von Kribbo");
+    return fremd(Sprachtext("Spielstanddatei", "kein Spielstand von Kribbo"));
   const std::string_view versionText = bytes.substr(kKopf.size(), zeilenEnde - kKopf.size());
   int version = 0;
   for (char c : versionText) {
-    if (c < '0' || c > '9' || version > 100000) return fremd("unlesbare Versionsnummer");
+    if (c < '0' || c > '9' || version > 100000) return fremd(Sprachtext("Spielstanddatei", "unlesbare Versionsnummer"));
     version = version * 10 + (c - '0');
   }
-  if (versionText.empty()) return fremd("unlesbare Versionsnummer");
+  if (versionText.empty()) return fremd(Sprachtext("Spielstanddatei", "unlesbare Versionsnummer"));
   if (version > StandVersion) {
     g.lage = StandLage::Neuer;
-    g.grund = "von einer neueren Kribbo-Version (Format " + std::string(versionText) + ")";
+    g.grund = Einsetzen(Sprachtext("Spielstanddatei", "von einer neueren Kribbo-Version (Format %1)"), {std::string(versionText)});
     return g;
   }
   Leser kopf(bytes.substr(zeilenEnde + 1));
   const std::uint64_t laenge = kopf.U64(), summe = kopf.U64();
-  if (!kopf.gut || laenge != kopf.Rest()) return fremd("die Datei ist unvollständig oder zu lang");
+  if (!kopf.gut || laenge != kopf.Rest()) return fremd(Sprachtext("Spielstanddatei", "die Datei ist unvollständig oder zu lang"));
   const std::string_view rumpf = bytes.substr(bytes.size() - laenge);
-  if (Pruefsumme(rumpf) != summe) return fremd("die Prüfsumme stimmt nicht: die Datei ist beschädigt");
+  if (Pruefsumme(rumpf) != summe) return fremd(Sprachtext("Spielstanddatei", "die Prüfsumme stimmt nicht: die Datei ist beschädigt"));
 
   Leser in(rumpf);
   g.spiel.satz = in.Text();
   const std::uint64_t zurueck = in.Zahl(), vor = in.Zahl();
   if (!in.gut || zurueck >= kHoechstensWerte || vor >= kHoechstensWerte - zurueck)
-    return fremd("unlesbare Zahl von Schritten");
+    return fremd(Sprachtext("Spielstanddatei", "unlesbare Zahl von Schritten"));
   std::vector<std::uint8_t> wert;
   for (std::uint64_t i = 0; i < zurueck + 1 + vor; ++i) {
-    if (!Anwenden(in, wert)) return fremd("Schritt " + std::to_string(i + 1) + " ist unlesbar");
+    if (!Anwenden(in, wert)) return fremd(Einsetzen(Sprachtext("Spielstanddatei", "Schritt %1 ist unlesbar"), {std::to_string(i + 1)}));
     auto s = WertAusBytes(wert);
-    if (!s) return fremd("Schritt " + std::to_string(i + 1) + " enthält Werte außerhalb des Spielfelds");
+    if (!s) return fremd(Einsetzen(Sprachtext("Spielstanddatei", "Schritt %1 enthält Werte außerhalb des Spielfelds"), {std::to_string(i + 1)}));
     if (i < zurueck) {
       g.spiel.zurueck.push_back(std::move(*s));
     } else if (i == zurueck) {
@@ -363,7 +365,7 @@ StandGelesen StandAusBytes(std::string_view bytes) {
       g.spiel.vor.push_front(std::move(*s));
     }
   }
-  if (in.Rest() != 0) return fremd("nach dem letzten Schritt folgen noch Daten");
+  if (in.Rest() != 0) return fremd(Sprachtext("Spielstanddatei", "nach dem letzten Schritt folgen noch Daten"));
   return g;
 }
 

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Ablage</name>
+    <message>
+        <source>Die Datei %1 (%2) ist nicht zu gebrauchen: %3. </source>
+        <translation>The file %1 (%2) cannot be used: %3. </translation>
+    </message>
+    <message>
+        <source>Sie liegt jetzt unter %1 daneben; %2</source>
+        <translation>It now lies beside it as %1; %2</translation>
+    </message>
+    <message>
+        <source>Sie lässt sich nicht beiseitelegen (%1) und bleibt, wie sie ist; %2</source>
+        <translation>It cannot be put aside (%1) and stays as it is; %2</translation>
+    </message>
+    <message>
+        <source> Was in dieser Sitzung erreicht wird, wird nicht gespeichert.</source>
+        <translation> What you achieve in this session will not be saved.</translation>
+    </message>
+    <message>
+        <source>zu viele beiseitegelegte Dateien</source>
+        <translation>too many files put aside</translation>
+    </message>
+    <message>
+        <source>sie lässt sich nicht lesen (%1)</source>
+        <translation>it cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>Die Fortschrittsdatei %1 stammt %2. Sie bleibt unverändert; was in dieser Sitzung erreicht wird, wird nicht gespeichert.</source>
+        <translation>The progress file %1 comes %2. It stays unchanged; what you achieve in this session will not be saved.</translation>
+    </message>
+    <message>
+        <source>Fortschritt im Levelsatz %1</source>
+        <translation>progress in the level set %1</translation>
+    </message>
+    <message>
+        <source>der Fortschritt beginnt neu.</source>
+        <translation>your progress starts afresh.</translation>
+    </message>
+    <message>
+        <source>Der Spielstand %1 stammt %2. Er bleibt unverändert; das Spiel beginnt ohne ihn, und beim Beenden wird er nicht überschrieben.</source>
+        <translation>The saved game %1 comes %2. It stays unchanged; the game starts without it and will not overwrite it when it ends.</translation>
+    </message>
+    <message>
+        <source>er gehört zum Levelsatz „%1“</source>
+        <translation>it belongs to the level set “%1”</translation>
+    </message>
+    <message>
+        <source>Spielstand im Levelsatz %1</source>
+        <translation>saved game in the level set %1</translation>
+    </message>
+    <message>
+        <source>das Spiel beginnt ohne ihn.</source>
+        <translation>the game starts without it.</translation>
+    </message>
+    <message>
+        <source>ein Name mit Zeilenumbruch</source>
+        <translation>a name with a line break</translation>
+    </message>
+</context>
+<context>
     <name>Berater</name>
     <message>
         <source>Hinweis wird gesucht …</source>
@@ -42,6 +101,45 @@
     <message>
         <source>%1 wird geprüft …</source>
         <translation>Checking %1 …</translation>
+    </message>
+</context>
+<context>
+    <name>Datenordner</name>
+    <message>
+        <source>Das ist eine Datei, kein Ordner</source>
+        <translation>This is a file, not a folder</translation>
+    </message>
+    <message>
+        <source>  … und %1 weitere</source>
+        <translation>  … and %1 more</translation>
+    </message>
+    <message>
+        <source>Kribbo spielt diesmal die mitgelieferten Level aus %1.</source>
+        <translation>This time Kribbo plays the shipped levels from %1.</translation>
+    </message>
+    <message>
+        <source>Kribbo findet keinen Datenordner: weder HOME noch XDG_DATA_HOME ist gesetzt.</source>
+        <translation>Kribbo finds no data folder: neither HOME nor XDG_DATA_HOME is set.</translation>
+    </message>
+    <message>
+        <source>Der Editor arbeitet im aktuellen Ordner.</source>
+        <translation>The editor works in the current folder.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner %1 lässt sich nicht einrichten oder auf den neuen Stand bringen:</source>
+        <translation>The data folder %1 cannot be set up or brought up to date:</translation>
+    </message>
+    <message>
+        <source>Kribbo hat keine Level gefunden.</source>
+        <translation>Kribbo found no levels.</translation>
+    </message>
+    <message>
+        <source>Gesucht in:</source>
+        <translation>Looked in:</translation>
+    </message>
+    <message>
+        <source>Das Spiel beginnt mit einem leeren Spielfeld.</source>
+        <translation>The game begins with an empty board.</translation>
     </message>
 </context>
 <context>
@@ -220,6 +318,45 @@ Reason: %2</translation>
     <message>
         <source>Der Ordner ist nicht leer</source>
         <translation>The folder is not empty</translation>
+    </message>
+</context>
+<context>
+    <name>Fortschrittsdatei</name>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>keine Fortschrittsdatei von Kribbo</source>
+        <translation>not a Kribbo progress file</translation>
+    </message>
+    <message>
+        <source>unlesbare Versionsnummer</source>
+        <translation>unreadable version number</translation>
+    </message>
+    <message>
+        <source>von einer neueren Kribbo-Version (Format %1)</source>
+        <translation>from a newer version of Kribbo (format %1)</translation>
+    </message>
+    <message>
+        <source>„zuletzt“ braucht eine Levelnummer</source>
+        <translation>“zuletzt” needs a level number</translation>
+    </message>
+    <message>
+        <source>unbekanntes Wort „%1“</source>
+        <translation>unknown word “%1”</translation>
+    </message>
+    <message>
+        <source>„level“ braucht eine Levelnummer von 1 bis 32767</source>
+        <translation>“level” needs a level number from 1 to 32767</translation>
+    </message>
+    <message>
+        <source>Level %1 steht zweimal da</source>
+        <translation>level %1 appears twice</translation>
+    </message>
+    <message>
+        <source>„%1“ braucht eine Anzahl und passende Tasten aus U, R, D, L</source>
+        <translation>“%1” needs a count and matching keys from U, R, D, L</translation>
     </message>
 </context>
 <context>
@@ -589,6 +726,17 @@ Reason: %2</translation>
     </message>
 </context>
 <context>
+    <name>Kacheln</name>
+    <message>
+        <source>KNOPF</source>
+        <translation>PUSH</translation>
+    </message>
+    <message>
+        <source>KISTE</source>
+        <translation>BOX</translation>
+    </message>
+</context>
+<context>
     <name>Loeser</name>
     <message>
         <source>Gelöst.</source>
@@ -773,6 +921,45 @@ Hinweise:</source>
         <translation>
 
 Notes:</translation>
+    </message>
+</context>
+<context>
+    <name>Spielstanddatei</name>
+    <message>
+        <source>kein Spielstand von Kribbo</source>
+        <translation>not a Kribbo saved game</translation>
+    </message>
+    <message>
+        <source>unlesbare Versionsnummer</source>
+        <translation>unreadable version number</translation>
+    </message>
+    <message>
+        <source>von einer neueren Kribbo-Version (Format %1)</source>
+        <translation>from a newer version of Kribbo (format %1)</translation>
+    </message>
+    <message>
+        <source>die Datei ist unvollständig oder zu lang</source>
+        <translation>the file is incomplete or too long</translation>
+    </message>
+    <message>
+        <source>die Prüfsumme stimmt nicht: die Datei ist beschädigt</source>
+        <translation>the checksum does not match: the file is damaged</translation>
+    </message>
+    <message>
+        <source>unlesbare Zahl von Schritten</source>
+        <translation>unreadable number of steps</translation>
+    </message>
+    <message>
+        <source>Schritt %1 ist unlesbar</source>
+        <translation>step %1 is unreadable</translation>
+    </message>
+    <message>
+        <source>Schritt %1 enthält Werte außerhalb des Spielfelds</source>
+        <translation>step %1 holds values outside the board</translation>
+    </message>
+    <message>
+        <source>nach dem letzten Schritt folgen noch Daten</source>
+        <translation>more data follows the last step</translation>
     </message>
 </context>
 <context>
@@ -1275,10 +1462,6 @@ Space pause · ←/→ step · Home/End · +/− speed · Enter take over · Esc
         <translation>The puzzle of the day for %1 is being made …</translation>
     </message>
     <message>
-        <source>Das Rätsel des Tages ließ sich nicht erfinden: %1.</source>
-        <translation>The puzzle of the day could not be made: %1.</translation>
-    </message>
-    <message>
         <source>Das Rätsel des Tages ließ sich nicht ablegen: %1</source>
         <translation>The puzzle of the day could not be stored: %1</translation>
     </message>
@@ -1297,6 +1480,58 @@ Space pause · ←/→ step · Home/End · +/− speed · Enter take over · Esc
     <message>
         <source>Rätsel des Tages vom %1.</source>
         <translation>Puzzle of the day for %1.</translation>
+    </message>
+    <message>
+        <source>Ohne gespeicherten Fortschritt gibt es keine Lösungen zu speichern.</source>
+        <translation>Without saved progress there are no solutions to save.</translation>
+    </message>
+    <message>
+        <source>In diesem Levelsatz ist noch kein Level gelöst – es gibt keine Lösung zu speichern.</source>
+        <translation>No level of this set is solved yet – there is no solution to save.</translation>
+    </message>
+    <message>
+        <source>Beste Lösungen speichern</source>
+        <translation>Save best solutions</translation>
+    </message>
+    <message>
+        <source>Lösungen (*.txt);;Alle Dateien (*)</source>
+        <translation>Solutions (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?</source>
+        <translation>The file “%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Nichts gespeichert: die Datei bleibt, wie sie ist.</source>
+        <translation>Nothing saved: the file stays as it is.</translation>
+    </message>
+    <message>
+        <source>Die Lösungen lassen sich nicht speichern: %1</source>
+        <translation>The solutions cannot be saved: %1</translation>
+    </message>
+    <message>
+        <source>1 Lösung gespeichert in %1</source>
+        <translation>1 solution saved in %1</translation>
+    </message>
+    <message>
+        <source>%1 Lösungen gespeichert in %2</source>
+        <translation>%1 solutions saved in %2</translation>
+    </message>
+    <message>
+        <source>Das Rätsel des Tages ließ sich nicht erfinden: Für diesen Tag fand sich kein passender Level.</source>
+        <translation>The puzzle of the day could not be made: no suitable level was found for this day.</translation>
+    </message>
+    <message>
+        <source>Das Rätsel des Tages ist gelöst!</source>
+        <translation>You solved the puzzle of the day!</translation>
+    </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,10 @@
 // The tile pictures of the board (codes 0..23) and the rotating flag frames.
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "bilder_pinsel.h"
+#include "board/sprache.h"
 
 namespace kribbo::pinsel {
 
@@ -251,8 +253,10 @@ QImage KnopfBild() {
   l.Punkt(9, 10, P::Weiss);  // gloss on the cap
   l.Punkt(10, 9, P::Weiss);
   l.Punkt(8, 12, P::Weiss);
-  const int breite = SchriftBreite("KNOPF", false);
-  Schreiben(l, 16 - breite / 2, 14, "KNOPF", P::Weiss, false);
+  // The word in the player's language (the letters the picture font has).
+  const std::string wort = Sprachtext("Kacheln", "KNOPF");
+  const int breite = SchriftBreite(wort, false);
+  Schreiben(l, 16 - breite / 2, 14, wort, P::Weiss, false);
   return l.Bild();
 }
 
@@ -322,8 +326,10 @@ QImage KisteParkenBild() {
   for (int y = y0; y < y1; ++y) punkt(x1, y);
   for (int x = x1; x > x0; --x) punkt(x, y1);
   for (int y = y1; y > y0; --y) punkt(x0, y);
-  const int breite = SchriftBreite("KISTE", true);
-  Schreiben(l, 16 - breite / 2, 12, "KISTE", P::Schwarz, true);
+  // The word in the player's language (the letters the picture font has).
+  const std::string wort = Sprachtext("Kacheln", "KISTE");
+  const int breite = SchriftBreite(wort, true);
+  Schreiben(l, 16 - breite / 2, 12, wort, P::Schwarz, true);
   return l.Bild();
 }
 

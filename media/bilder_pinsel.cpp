@@ -111,8 +111,8 @@ struct Zeichen {
   std::array<std::string_view, 7> zeilen;  // '#' is ink; unused rows empty
 };
 
-// Height 5: for the word on the button.
-constexpr std::array<Zeichen, 9> kKlein = {{
+// Height 5: for the word on the button (KNOPF; PUSH in English).
+constexpr std::array<Zeichen, 11> kKlein = {{
     {'K', {"#..#", "#.#.", "##..", "#.#.", "#..#"}},
     {'N', {"#..#", "##.#", "#.##", "#..#", "#..#"}},
     {'O', {".#.", "#.#", "#.#", "#.#", ".#."}},
@@ -122,10 +122,12 @@ constexpr std::array<Zeichen, 9> kKlein = {{
     {'S', {".##", "#..", ".#.", "..#", "##."}},
     {'T', {"###", ".#.", ".#.", ".#.", ".#."}},
     {'E', {"###", "#..", "##.", "#..", "###"}},
+    {'U', {"#.#", "#.#", "#.#", "#.#", "###"}},
+    {'H', {"#.#", "#.#", "###", "#.#", "#.#"}},
 }};
 
-// Height 7: for the word on the box target.
-constexpr std::array<Zeichen, 9> kGross = {{
+// Height 7: for the word on the box target (KISTE; BOX in English).
+constexpr std::array<Zeichen, 11> kGross = {{
     {'K', {"#..#", "#..#", "#.#.", "##..", "#.#.", "#..#", "#..#"}},
     {'N', {"#...#", "##..#", "#.#.#", "#.#.#", "#.#.#", "#..##", "#...#"}},
     {'O', {".##.", "#..#", "#..#", "#..#", "#..#", "#..#", ".##."}},
@@ -135,6 +137,8 @@ constexpr std::array<Zeichen, 9> kGross = {{
     {'S', {".###", "#...", "#...", ".##.", "...#", "...#", "###."}},
     {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
     {'E', {"####", "#...", "#...", "###.", "#...", "#...", "####"}},
+    {'B', {"###.", "#..#", "#..#", "###.", "#..#", "#..#", "###."}},
+    {'X', {"#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"}},
 }};
 
 const Zeichen* Suche(char c, bool gross) {
@@ -152,6 +156,12 @@ int SchriftBreite(std::string_view text, bool gross) {
     breite += (z ? static_cast<int>(z->zeilen[0].size()) : 3) + 1;
   }
   return breite > 0 ? breite - 1 : 0;
+}
+
+bool SchriftKennt(std::string_view text, bool gross) {
+  for (char c : text)
+    if (!Suche(c, gross)) return false;
+  return true;
 }
 
 int Schreiben(Leinwand& l, int x, int y, std::string_view text, QRgb c, bool gross) {

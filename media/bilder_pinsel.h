@@ -84,6 +84,8 @@ class Zufall {
 // Returns the width the text took; the text's top-left corner is (x, y).
 int SchriftBreite(std::string_view text, bool gross);
 int Schreiben(Leinwand& l, int x, int y, std::string_view text, QRgb c, bool gross);
+// Whether the font has every letter of text (a missing one is left as a gap).
+bool SchriftKennt(std::string_view text, bool gross);
 
 // The light-gray floor slab, its specks and its bevelled raised variants,
 // shared by many pictures.

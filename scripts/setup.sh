@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 fontconfig
+  fonts-liberation2 fontconfig qt6-translations-l10n
   xvfb xauth imagemagick
   desktop-file-utils appstream man-db lintian dpkg-dev file
   clang libclang-rt-dev

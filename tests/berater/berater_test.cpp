@@ -112,6 +112,15 @@ TEST_F(Berater, AHintComesInThreeStepsAndAMoveStartsItAgain) {
   EXPECT_EQ(berater_->HinweisStufe(), 0);
   EXPECT_EQ(berater_->HinweisObjekt(), 0);
   EXPECT_EQ(berater_->notiz(), Notiz{});
+  // The player followed the hint: the next one is the rest of the same
+  // solution, at once.
+  berater_->Hinweis(S());
+  EXPECT_FALSE(berater_->SuchtHinweis());
+  EXPECT_EQ(berater_->HinweisStufe(), 1);
+  EXPECT_EQ(berater_->HinweisObjekt(), ZellIndex(4, 2));
+  // Off the solution's path: a search again.
+  Tasten("D");
+  EXPECT_TRUE(berater_->Stellung(S()));
   berater_->Hinweis(S());
   EXPECT_TRUE(berater_->SuchtHinweis());
   while (berater_->SuchtHinweis()) ASSERT_TRUE(post_.Abholen());

@@ -88,6 +88,32 @@ TEST(HinweisStufen, KeysThatAreNoSolutionGiveNoPlan) {
   EXPECT_FALSE(HinweisPlanen(start, "L")) << "a key against the wall changes nothing";
 }
 
+// The rest of a solution from a position it passes through; a position off
+// its path, or keys that do not solve from there, give none. The level with
+// turning flags: their frame is no part of the position.
+TEST(HinweisStufen, TheRestOfASolutionFromAPositionOnItsPath) {
+  const Spielzustand start = Motor::Anfang(Ring({"@$.x", "f...f.Z"}));
+  const LoeserErgebnis e = KuerzestLoesen(start, Klein());
+  ASSERT_TRUE(e.geloest) << EndeText(e.ende);
+  auto nach = [&](const std::string& tasten) {
+    Motor m;
+    m.Laden(start);
+    for (char c : tasten) m.Druecken(loeser::TastenIndex(c));
+    return m.Zustand();
+  };
+  for (size_t k = 0; k < e.tasten.size(); ++k) {
+    SCOPED_TRACE(k);
+    Spielzustand hier = nach(e.tasten.substr(0, k));
+    for (auto& b : hier.img)
+      if (IstDreh(b)) b = Dreh(5);  // the timer turned the flags meanwhile
+    EXPECT_EQ(LoesungsRest(start, e.tasten, hier), e.tasten.substr(k));
+  }
+  ASSERT_NE(e.tasten.front(), 'R');
+  EXPECT_EQ(LoesungsRest(start, e.tasten, nach("R")), std::nullopt) << e.tasten << ": R is off its path";
+  EXPECT_EQ(LoesungsRest(start, e.tasten.substr(0, e.tasten.size() - 1), start), std::nullopt)
+      << "keys that stop short of the goal";
+}
+
 // ---------------------------------------------------------------------------
 
 struct ToteFall {

@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QTest>
 
 #include "fenster/kribbo1.h"
@@ -358,6 +361,28 @@ TEST_F(LoesungenSpeichern, AnExistingFileIsReplacedOnlyWhenThePlayerSaysSo) {
   Speichern();
   EXPECT_FALSE(fs::exists(ziel_));
   EXPECT_EQ(gefragt_, 2);
+}
+
+// The question itself: its buttons are the game's own words, and the one
+// Enter presses leaves the file alone.
+TEST_F(LoesungenSpeichern, TheQuestionsButtonsSpeakGerman) {
+  f_->ersetzenFragen = nullptr;
+  testhilfe::DateiSchreiben(ziel_, "meine Notizen\n");
+  QStringList knoepfe;
+  QString standard;
+  QTimer::singleShot(0, [&] {
+    auto* frage = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(frage, nullptr);
+    for (QAbstractButton* b : frage->buttons()) knoepfe << b->text();
+    standard = frage->defaultButton() ? frage->defaultButton()->text() : QString();
+    QTest::keyClick(frage, Qt::Key_Return);
+  });
+  Speichern();
+  knoepfe.sort();
+  EXPECT_EQ(knoepfe, (QStringList{"Abbrechen", "Ersetzen"}));
+  EXPECT_EQ(standard, "Abbrechen");
+  EXPECT_EQ(testhilfe::DateiText(ziel_), "meine Notizen\n");
+  EXPECT_EQ(Meldung(), "Nichts gespeichert: die Datei bleibt, wie sie ist.");
 }
 
 TEST_F(LoesungenSpeichern, NothingToWriteOrNoWayToWriteIsSaid) {

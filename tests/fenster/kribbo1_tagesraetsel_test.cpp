@@ -151,6 +151,10 @@ TEST_F(TagesFenster, TheDaysProgressIsWrittenReadBackAndContinued) {
   f_->Timer1->stop();
   Spiele(loesung.substr(3));
   ASSERT_TRUE(f_->spiel().Geloest());
+  // Today's puzzle is the set's last level: the panel speaks of the day, not of "all levels".
+  EXPECT_TRUE(f_->Frame1->isVisible());
+  EXPECT_EQ(f_->Label3->text().toStdString(), "Das Rätsel des Tages ist gelöst!");
+  EXPECT_EQ(f_->Label5->text().toStdString(), "OK beginnt wieder bei Level 1.");
   f_->fuehrung()->Abwarten();  // written on its own thread
   const Fortschritt gespeichert = Ablage(daten_).FortschrittLaden(kTagesraetselName).fortschritt;
   EXPECT_TRUE(gespeichert.Level(1).geloest);

@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -26,14 +28,19 @@
 #include <QTest>
 #include <vector>
 
+#include "app/datenordner.h"
 #include "board/kacheln.h"
 #include "board/sprache.h"
+#include "erfinder/erfinder.h"
 #include "fenster/einstellungen.h"
 #include "fenster/hilfe.h"
 #include "fenster/kribbo1.h"
 #include "fenster/kribbo2.h"
 #include "fenster/levelliste.h"
 #include "fenster/sprache.h"
+#include "fortschritt/ablage.h"
+#include "media/bilder.h"
+#include "media/bilder_pinsel.h"
 #include "qt_anwendung.h"
 #include "spiel_fixture.h"
 #include "testordner.h"
@@ -133,6 +140,19 @@ TEST_F(UebersetzungTest, DasProgrammTraegtDasEnglisch) {
   EXPECT_EQ(AktuelleSprache(), Sprache::Deutsch);
   EXPECT_EQ(QCoreApplication::translate("kribbo::Einstellungen", "Sound an"), "Sound an");
   EXPECT_EQ(Sprachtext("kribbo::Einstellungen", "Sound an"), "Sound an");
+}
+
+// Qt's own dialogs (the file dialog of Ctrl+E) speak German through Qt's
+// catalogue where the system has it, and English with the English game.
+TEST_F(UebersetzungTest, QtsEigeneTexteMitDerSprache) {
+  testhilfe::QtAnwendung();
+  if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm"))
+    GTEST_SKIP() << "Qt's German catalogue is not installed (qt6-translations-l10n)";
+  ASSERT_TRUE(SpracheEinsetzen(Sprache::Deutsch));
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), "Speichern unter");
+  ASSERT_TRUE(SpracheEinsetzen(Sprache::Englisch));
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), "Save As");
+  ASSERT_TRUE(SpracheEinsetzen(Sprache::Deutsch));
 }
 
 // The player's settings in a folder of the test: QSettings("Kribbo", "Kribbo")
@@ -273,6 +293,98 @@ TEST_F(EnglischeFenster, HilfeTastenSindEnglisch) {
   bool ende = false;
   for (const HilfeEintrag& e : vorfuehrung) ende |= e.taste == "End" && e.wirkung == "to the end";
   EXPECT_TRUE(ende);
+}
+
+// What the game says about files and folders, in English: Ctrl+E with nothing
+// to save, a damaged or newer progress file, a damaged saved game, a data
+// folder without levels. Every piece of the German sentence is gone, not only
+// its first words (a sentence is put together from several texts).
+TEST_F(EnglischeFenster, MeldungenUeberDateienSindEnglisch) {
+  static const QRegularExpression umlaut(QString::fromUtf8("[äöüÄÖÜß„]"));
+  static const QRegularExpression platzhalter("%\\d");
+  std::set<QString> stuecke;
+  for (const QString& d : deutsch_)
+    for (const QString& stueck : d.split(platzhalter))
+      if (stueck.trimmed().size() >= 12) stuecke.insert(stueck.trimmed());
+  auto englisch = [&](const std::string& text) {
+    const QString t = QString::fromStdString(text);
+    EXPECT_FALSE(t.isEmpty());
+    EXPECT_FALSE(t.contains(umlaut)) << text;
+    for (const QString& stueck : stuecke) EXPECT_FALSE(t.contains(stueck)) << text << "\n  holds: " << stueck.toStdString();
+  };
+
+  Oeffne(Raum({"@.Z"}));
+  QTest::keyClick(fenster_.get(), Qt::Key_E, Qt::ControlModifier);
+  EXPECT_EQ(fenster_->lblMeldung->text(), "Without saved progress there are no solutions to save.");
+
+  const Ablage ablage(ordner_ / "fortschritt");
+  fs::create_directories(ordner_ / "fortschritt");
+  struct Fall {
+    fs::path datei;
+    std::string inhalt;
+    std::string erwartet;  // a piece the English sentence holds
+  } faelle[] = {
+      {ablage.FortschrittPfad("Satz"), "kein Fortschritt\n", "not a Kribbo progress file"},
+      {ablage.FortschrittPfad("Satz"), "kribbo-fortschritt 1\nlevel 3 geloest gestern\n", "line 2: unknown word"},
+      {ablage.FortschrittPfad("Satz"), "kribbo-fortschritt 99\n", "comes from a newer version of Kribbo (format 99)"},
+      {ablage.StandPfad("Satz"), "kribbo-spielstand 1\nkurz", "saved game"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.inhalt);
+    fs::remove_all(ordner_ / "fortschritt");
+    fs::create_directories(ordner_ / "fortschritt");
+    std::ofstream(f.datei) << f.inhalt;
+    const std::string meldung = f.datei.extension() == ".txt" ? ablage.FortschrittLaden("Satz").meldung
+                                                               : ablage.StandLaden("Satz").meldung;
+    englisch(meldung);
+    EXPECT_NE(meldung.find(f.erwartet), std::string::npos) << meldung;
+  }
+
+  const DatenWahl ohneLevel = DatenordnerFinden(ordner_ / "leer", {}, fs::path(), false);
+  englisch(ohneLevel.meldung);
+  EXPECT_EQ(ohneLevel.meldung.rfind("Kribbo found no levels.", 0), 0u) << ohneLevel.meldung;
+}
+
+// F7 in the editor in English: the line while the suggestion is made, and the
+// line with its difficulty and mechanics once it is there.
+TEST_F(EnglischeFenster, EditorVorschlagIstEnglisch) {
+  fs::create_directories(ordner_ / "editor" / "Kribbo");
+  fs::create_directories(ordner_ / "editor" / "1a");
+  Kribbo2 w(ordner_ / "editor");
+  w.StufeWaehlenMit([] { return std::optional<Stufe>(Stufe::Leicht); });  // the menu, answered
+  w.FragenMit([](const Kribbo2::Frage& f) {
+    ADD_FAILURE() << "unexpected question: " << f.text.toStdString();
+    return f.knoepfe.back();
+  });
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QTest::keyClick(&w, Qt::Key_F7);
+  ASSERT_TRUE(w.VorschlagLaeuft());
+  EXPECT_TRUE(w.VorschlagZeile().startsWith("A suggestion (easy) is being made")) << w.VorschlagZeile().toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !w.VorschlagLaeuft(); }, 30000));
+  QApplication::processEvents();
+  const QString zeile = w.VorschlagZeile();
+  EXPECT_TRUE(zeile.startsWith("Suggestion (easy, rating ")) << zeile.toStdString();
+  EXPECT_FALSE(zeile.contains(QRegularExpression(QString::fromUtf8("[äöüÄÖÜß„]")))) << zeile.toStdString();
+  KeinDeutsch(&w);
+}
+
+// The words drawn in two tile pictures are in the player's language, and the
+// picture font has every letter of them and room for them on the tile.
+TEST_F(UebersetzungTest, WoerterInDenKachelbildern) {
+  testhilfe::QtAnwendung();
+  const QImage kisteDeutsch = ZeichneBild(Bild::imgKisteParken), knopfDeutsch = ZeichneBild(Bild::imgKnopf);
+  ASSERT_TRUE(SpracheEinsetzen(Sprache::Englisch));
+  for (const auto& [wort, gross] : {std::pair{"KISTE", true}, std::pair{"KNOPF", false}}) {
+    const std::string englisch = Sprachtext("Kacheln", wort);
+    EXPECT_NE(englisch, wort);
+    EXPECT_TRUE(pinsel::SchriftKennt(englisch, gross)) << englisch;
+    EXPECT_LE(pinsel::SchriftBreite(englisch, gross), 30) << englisch;
+  }
+  EXPECT_NE(ZeichneBild(Bild::imgKisteParken), kisteDeutsch);
+  EXPECT_NE(ZeichneBild(Bild::imgKnopf), knopfDeutsch);
+  ASSERT_TRUE(SpracheEinsetzen(Sprache::Deutsch));
+  EXPECT_EQ(ZeichneBild(Bild::imgKisteParken), kisteDeutsch);
 }
 
 // The names the game gives the puzzle of the day, in the player's language; a
