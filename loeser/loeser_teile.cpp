@@ -181,16 +181,18 @@ std::pair<std::uint32_t, bool> Speicher::Einfuegen(const std::uint8_t* p, size_t
   }
 }
 
-bool Speicher::Kennt(const std::uint8_t* p, size_t n, std::uint64_t h) const {
-  if (tafel_.empty()) return false;
+bool Speicher::Kennt(const std::uint8_t* p, size_t n, std::uint64_t h) const { return Nummer(p, n, h) != kKeine; }
+
+std::uint32_t Speicher::Nummer(const std::uint8_t* p, size_t n, std::uint64_t h) const {
+  if (tafel_.empty()) return kKeine;
   const size_t maske = tafel_.size() - 1;
   const std::uint32_t marke = static_cast<std::uint32_t>(h >> 32);
   for (size_t i = h & maske;; i = (i + 1) & maske) {
     const Platz& s = tafel_[i];
-    if (s.id == 0) return false;
+    if (s.id == 0) return kKeine;
     if (s.marke == marke) {
       const Knoten& k = knoten_[s.id - 1];
-      if (k.laenge == n && std::memcmp(Bytes(k), p, n) == 0) return true;
+      if (k.laenge == n && std::memcmp(Bytes(k), p, n) == 0) return s.id - 1;
     }
   }
 }
@@ -417,6 +419,19 @@ Tafeln::Tafeln(const Spielzustand& s) {
       weg.emplace_back(nx, ny);
     }
   }
+  // The last push of a box onto target p from p - d leaves the figure on
+  // p - d: the least walk from such a cell to a goal.
+  letzterWeg_ = kWeit;
+  for (int x = 1; x <= Spalten; ++x) {
+    for (int y = 1; y <= Zeilen; ++y) {
+      if (s.Boden[x][y] != Kachel::Parkplatz || !Befahrbar(s, x, y)) continue;
+      for (int t = 0; t < 4; ++t) {
+        const int vx = x - kDx[t], vy = y - kDy[t];
+        if (!Befahrbar(s, vx, vy) || keinSchub_[vx - kDx[t]][vy - kDy[t]]) continue;
+        letzterWeg_ = std::min(letzterWeg_, ziel_[vx][vy]);
+      }
+    }
+  }
 }
 
 int Tafeln::Schranke(const Spielzustand& z) const {
@@ -441,6 +456,14 @@ int Tafeln::Schranke(const Spielzustand& z) const {
     std::partial_sort(kisten, kisten + parkplaetze_, kisten + nk);
     kistenSumme = 0;
     for (int i = 0; i < parkplaetze_; ++i) kistenSumme += kisten[i];
+  }
+  // Boxes alone, as many as targets: the boxes need the pushes of the best
+  // pairing with distinct targets at least (kWeit when there is none), and
+  // after the last push, which puts a box onto a target, the figure still
+  // walks from the cell beside that target to a goal.
+  if (nurKisten_ && nk == parkplaetze_ && !zuParkplatz_.empty()) {
+    if (kistenSumme == 0) return std::min(kWeit, ZielWeg(z));
+    return std::min(kWeit, std::max(kistenSumme + letzterWeg_, ZielWeg(z)));
   }
   const int summe = kistenSumme + kugeln + (sterne + 4) / 5 + aepfel + 1;
   return std::min(kWeit, std::max(summe, ZielWeg(z)));

@@ -176,6 +176,10 @@ class Speicher {
                                            std::uint8_t taste, std::uint8_t zelle = 0);
   // Whether the position is known (nothing is added).
   bool Kennt(const std::uint8_t* p, size_t n, std::uint64_t h) const;
+  // The id of a known position, kKeine for one not known (nothing is added;
+  // several threads may ask at once while none adds).
+  static constexpr std::uint32_t kKeine = UINT32_MAX;
+  std::uint32_t Nummer(const std::uint8_t* p, size_t n, std::uint64_t h) const;
   size_t Bytezahl() const {
     return knoten_.capacity() * sizeof(Knoten) + tafel_.size() * sizeof(Platz) + bloecke_.size() * kBlockGroesse;
   }
@@ -287,6 +291,7 @@ class Tafeln {
   int Zuordnung(const Spielzustand& z) const;
   int kugel_[Spalten + 2][Zeilen + 2][4];
   int ziel_[Spalten + 2][Zeilen + 2];
+  int letzterWeg_ = kWeit;  // see the constructor: the walk after the last push
 };
 
 // ---------------------------------------------------------------------------

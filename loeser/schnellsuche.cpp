@@ -10,6 +10,7 @@
 // keys still needed (A*), so the first solution it can no longer beat is a
 // shortest one. Positions proved dead are dropped by both.
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <queue>
@@ -197,6 +198,13 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
       // The fast search keeps no second way to a known position, and runs
       // on this thread alone: a known one needs no further look.
       if (!kuerzeste && speicher.Kennt(w.puffer, len, streu)) return true;
+      // The shortest search drops a position already known with as few keys
+      // before its dead-end checks: it would be dropped when the batch is
+      // merged anyway. Nothing is added to the store while the batch runs.
+      if (kuerzeste) {
+        const std::uint32_t bekannt = speicher.Nummer(w.puffer, len, streu);
+        if (bekannt != Speicher::kKeine && tiefe[bekannt] <= g) return true;
+      }
       const bool schiebt = IstKugel(vorn) || vorn == Kachel::Kiste || vorn == Kachel::Stern;
       if ((schiebt || vorn == Kachel::Beamer || z.Boden[x][y] == Kachel::Fahne) && tafeln.SchnellTot(r)) return true;
       if (!kuerzeste) {
@@ -231,9 +239,63 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
       kuerzeste && !grenzen.ueberallGleich ? std::clamp(std::thread::hardware_concurrency(), 1u, 4u) : 1u;
   const size_t kStapel = kuerzeste ? 64 * faeden : 1;
   std::vector<std::unique_ptr<Werkzeug>> werkzeuge;
-  std::vector<Ausbeute> ausbeuten(faeden);
+  // One yield per position of the batch, merged in the batch's order: the
+  // result does not depend on which thread expanded what.
+  std::vector<Ausbeute> ausbeuten(kStapel);
   for (unsigned i = 0; i < faeden; ++i) werkzeuge.push_back(std::make_unique<Werkzeug>());
   std::vector<std::pair<std::uint32_t, std::uint32_t>> stapel;  // node, keys
+  std::uint32_t grenze = besteLaenge;
+
+  // The helpers live as long as the search and take the batch's positions
+  // one at a time, as this thread does; this thread waits only for the
+  // positions a helper has taken. So a helper that gets no processor for a
+  // while (a busy machine) holds up nothing but the one position it took.
+  std::atomic<std::uint64_t> runde{0};  // a new batch (or the end) for the helpers
+  // The batch's number in the upper half of each, so that a helper that
+  // looks late takes nothing from the next batch before it is ready: the
+  // next position to take, and the batch's size.
+  std::atomic<std::uint64_t> naechste{0}, umfang{0};
+  std::atomic<size_t> fertig{0};
+  std::atomic<bool> aufhoeren{false};
+  std::uint64_t nummer = 0;
+  auto abarbeiten = [&](unsigned f) {
+    for (;;) {
+      const std::uint64_t v = naechste.fetch_add(1, std::memory_order_acq_rel);
+      const std::uint64_t u = umfang.load(std::memory_order_acquire);
+      if ((u >> 32) != (v >> 32) || (v & 0xFFFFFFFFu) >= (u & 0xFFFFFFFFu)) return;
+      const size_t i = v & 0xFFFFFFFFu;
+      // Once the time is up (or the search is cancelled), the rest of the
+      // batch is left, and the check after the batch ends the search.
+      if (!waechter.Vorbei()) ausbauen(stapel[i].first, stapel[i].second, grenze, *werkzeuge[f], ausbeuten[i]);
+      fertig.fetch_add(1, std::memory_order_release);
+    }
+  };
+  struct Helfer {
+    std::vector<std::thread> faeden;
+    std::atomic<std::uint64_t>* runde;
+    std::atomic<bool>* aufhoeren;
+    ~Helfer() {
+      aufhoeren->store(true);
+      runde->fetch_add(1);
+      runde->notify_all();
+      for (auto& t : faeden) t.join();
+    }
+  } helfer{{}, &runde, &aufhoeren};
+  for (unsigned f = 1; f < faeden; ++f) {
+    try {
+      helfer.faeden.emplace_back([&, f] {
+        std::uint64_t gesehen = 0;
+        for (;;) {
+          runde.wait(gesehen);
+          gesehen = runde.load();
+          if (aufhoeren.load()) return;
+          abarbeiten(f);
+        }
+      });
+    } catch (const std::system_error&) {
+      break;  // no more threads to be had: the others do the work
+    }
+  }
 
   while (!offen.empty()) {
     spitze = std::max(spitze, belegt());
@@ -275,33 +337,25 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
       stapel.emplace_back(id, g0);
     }
     if (stapel.empty()) break;
-    const std::uint32_t grenze = besteLaenge;
-    const unsigned teile = stapel.size() > 1 ? faeden : 1;
-    for (Ausbeute& aus : ausbeuten) {
-      aus.kinder.clear();
-      aus.bytes.clear();
-      aus.siege.clear();
+    grenze = besteLaenge;
+    for (size_t i = 0; i < stapel.size(); ++i) {
+      ausbeuten[i].kinder.clear();
+      ausbeuten[i].bytes.clear();
+      ausbeuten[i].siege.clear();
     }
-    // A batch can take a good part of a second on a level with many boxes:
-    // once the time is up (or the search is cancelled), the rest of it is
-    // left, and the check after the batch ends the search.
-    auto teil = [&](unsigned f) {
-      const size_t von = stapel.size() * f / teile, bis = stapel.size() * (f + 1) / teile;
-      for (size_t i = von; i < bis && !waechter.Vorbei(); ++i)
-        ausbauen(stapel[i].first, stapel[i].second, grenze, *werkzeuge[f], ausbeuten[f]);
-    };
-    std::vector<std::thread> helfer;
-    for (unsigned f = 1; f < teile; ++f) {
-      try {
-        helfer.emplace_back(teil, f);
-      } catch (const std::system_error&) {
-        teil(f);  // no thread to be had: this one does the part
-      }
+    ++nummer;
+    fertig.store(0);
+    umfang.store(nummer << 32 | stapel.size(), std::memory_order_release);
+    naechste.store(nummer << 32, std::memory_order_release);
+    if (stapel.size() > 1 && !helfer.faeden.empty()) {
+      runde.fetch_add(1);
+      runde.notify_all();
     }
-    teil(0);
-    for (auto& h : helfer) h.join();
+    abarbeiten(0);
+    while (fertig.load(std::memory_order_acquire) < stapel.size()) std::this_thread::yield();
 
-    for (const Ausbeute& aus : ausbeuten) {
+    for (size_t s = 0; s < stapel.size(); ++s) {
+      const Ausbeute& aus = ausbeuten[s];
       for (const auto& [id, c, t] : aus.siege) {
         const std::string tasten = weg(id, c, t);
         if (tasten.empty() || !SpieltZumSieg(stellung, tasten)) continue;  // the free steps mirror the rules
