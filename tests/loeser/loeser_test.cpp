@@ -161,6 +161,10 @@ const Brettchen kBrettchen[] = {
     // would have to share: each alone could reach it.
     {"ZweiKistenEinWandParkplatz", {".$x$.", ".....", "@.x.Z"}},
     {"EineKisteAnDerWand", {".$x..", "..$..", "@.x.Z"}},
+    // The goal far from the targets: after the last push the figure still
+    // walks from beside a target to the goal.
+    {"ZielFernDenParkplaetzen", {".x$@..", "####.#", "Z....."}},
+    {"ZweiKistenZielFern", {"x$.$x.", "..@...", "####.#", "Z....."}},
 };
 
 void PrintTo(const Brettchen& b, std::ostream* os) { *os << b.name; }
@@ -492,6 +496,40 @@ TEST(Loeser, FastSearchWithCorralsSolvesWhatThePlainSearchSolves) {
       EXPECT_TRUE(Loest(codes, e.tasten)) << e.tasten;
     }
   }
+}
+
+// The shortest search on random rooms of boxes (some with a box more than
+// targets): as long as the plain search's answer, whether its batches are
+// shared by several threads or run on one, and the same keys every time.
+TEST(Loeser, ShortestSearchInBoxRoomsMatchesThePlainSearch) {
+  LoeserGrenzen einer;
+  einer.ueberallGleich = true;
+  for (const auto& innen : KistenRaeume(40, 5)) {
+    const LevelCodes codes = Ring(innen);
+    const int soll = KuerzesteLaenge(codes);
+    const LoeserErgebnis mehrere = Loesen(codes, LoeserGrenzen{});
+    const LoeserErgebnis nochmal = Loesen(codes, LoeserGrenzen{});
+    const LoeserErgebnis allein = Loesen(codes, einer);
+    for (const LoeserErgebnis* e : {&mehrere, &allein}) {
+      EXPECT_FALSE(e->begrenzt);
+      EXPECT_EQ(e->geloest, soll > 0) << testing::PrintToString(innen);
+      if (e->geloest) {
+        EXPECT_EQ(static_cast<int>(e->tasten.size()), soll) << testing::PrintToString(innen);
+        EXPECT_TRUE(Loest(codes, e->tasten)) << e->tasten;
+      }
+    }
+    EXPECT_EQ(mehrere.tasten, nochmal.tasten);
+    EXPECT_EQ(mehrere.besucht, nochmal.besucht);
+  }
+}
+
+// The lower bound counts the walk after the last push: one push onto the
+// target and three steps from beside it to the goal, exactly the answer.
+TEST(Loeser, LowerBoundCountsTheWalkAfterTheLastPush) {
+  const LevelCodes codes = Ring({"@$x", "...", "Z.."});
+  const Spielzustand anfang = loeser::Motor::Anfang(codes);
+  ASSERT_EQ(KuerzesteLaenge(codes), 4);
+  EXPECT_EQ(loeser::Tafeln(anfang).Schranke(anfang), 4);
 }
 
 // The backward search pulls boxes from the solved position. On the random
