@@ -16,6 +16,7 @@ using loeser::Motor;
 
 // How long a hint looks for a shortest solution before it takes any.
 constexpr double kKuerzestSekunden = 0.5;
+constexpr std::uint64_t kHinweisRueckwaertsAb = 20'000;
 
 bool Schiebbar(Code c) { return c == Kachel::Kiste || IstKugel(c) || c == Kachel::Stern; }
 
@@ -90,6 +91,9 @@ LoeserErgebnis HinweisLoesung(const Spielzustand& stellung, const LoeserGrenzen&
   kurz.sekunden = std::min(kKuerzestSekunden, g.sekunden);
   LoeserErgebnis e = KuerzestLoesen(stellung, kurz);
   if (e.geloest || e.ende == LoeserEnde::Unloesbar || e.ende == LoeserEnde::Abgebrochen) return e;
+  // A player waits for the answer: in a level of boxes alone the backward
+  // search has its go early, after a fifth of a second's positions.
+  if (!g.rueckwaertsAb) g.rueckwaertsAb = kHinweisRueckwaertsAb;
   return SchnellLoesen(stellung, g);
 }
 
