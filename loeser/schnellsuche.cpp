@@ -129,9 +129,9 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
       besteLaenge = static_cast<std::uint32_t>(s.tasten.size());
     }
   }
-  // What expanding a few positions yields, kept apart per worker and merged
-  // into the store by this thread in a fixed order, so the result does not
-  // depend on how the threads ran.
+  // What expanding a position yields, kept apart per position of the batch
+  // and merged into the store by this thread in the batch's order, so the
+  // result does not depend on how the threads ran.
   struct Kind {
     std::uint64_t streu;
     size_t ort;
