@@ -13,6 +13,7 @@
 
 #include "board/sprache.h"
 #include "game/aufnahme.h"
+#include "loeser/zuordnung.h"
 
 namespace kribbo {
 
@@ -494,53 +495,7 @@ int Tafeln::Zuordnung(const Spielzustand& z) const {
     }
   }
   auto kosten = [&](int i, int j) -> int { return tabelle[static_cast<size_t>(i * breite + j)]; };
-  constexpr int kUnendlich = 1 << 29;
-  int u[Zellen + 1], v[Zellen + 1], zeileVon[Zellen + 1], woher[Zellen + 1], minv[Zellen + 1];
-  bool benutzt[Zellen + 1];
-  std::fill(u, u + n + 1, 0);
-  std::fill(v, v + m + 1, 0);
-  std::fill(zeileVon, zeileVon + m + 1, 0);
-  std::fill(woher, woher + m + 1, 0);
-  for (int i = 1; i <= n; ++i) {
-    zeileVon[0] = i;
-    int j0 = 0;
-    std::fill(minv, minv + m + 1, kUnendlich);
-    std::fill(benutzt, benutzt + m + 1, false);
-    do {
-      benutzt[j0] = true;
-      const int i0 = zeileVon[j0];
-      int delta = kUnendlich, j1 = 0;
-      for (int j = 1; j <= m; ++j) {
-        if (benutzt[j]) continue;
-        const int cur = kosten(i0, j) - u[i0] - v[j];
-        if (cur < minv[j]) {
-          minv[j] = cur;
-          woher[j] = j0;
-        }
-        if (minv[j] < delta) {
-          delta = minv[j];
-          j1 = j;
-        }
-      }
-      for (int j = 0; j <= m; ++j) {
-        if (benutzt[j]) {
-          u[zeileVon[j]] += delta;
-          v[j] -= delta;
-        } else {
-          minv[j] -= delta;
-        }
-      }
-      j0 = j1;
-    } while (zeileVon[j0] != 0);
-    do {
-      const int j1 = woher[j0];
-      zeileVon[j0] = zeileVon[j1];
-      j0 = j1;
-    } while (j0 != 0);
-  }
-  int summe = 0;
-  for (int j = 1; j <= m; ++j)
-    if (zeileVon[j] != 0) summe += kosten(zeileVon[j], j);
+  const int summe = KleinsteZuordnung(n, m, kosten);
   // Each pair that can be made at all costs at most 60: a sum this large
   // means some box or target was left only a pair that can never be made.
   return summe >= kNie ? kWeit : summe;

@@ -24,6 +24,7 @@
 #include <unordered_map>
 
 #include "loeser/loeser_teile.h"
+#include "loeser/zuordnung.h"
 
 namespace kribbo::loeser {
 
@@ -188,52 +189,7 @@ std::string RueckwaertsLoesen(const Spielzustand& stellung, const FreieSchritte&
         kisten[n++] = c;
       }
     auto kosten = [&](int i, int j) { return zurueck[static_cast<size_t>(j - 1)][static_cast<size_t>(kisten[i - 1])]; };
-    constexpr int kUnendlich = 1 << 29;
-    int u[Zellen + 1], v[Zellen + 1], zeileVon[Zellen + 1], woher[Zellen + 1], minv[Zellen + 1];
-    bool benutzt[Zellen + 1];
-    std::fill(u, u + n + 1, 0);
-    std::fill(v, v + n + 1, 0);
-    std::fill(zeileVon, zeileVon + n + 1, 0);
-    std::fill(woher, woher + n + 1, 0);
-    for (int i = 1; i <= n; ++i) {
-      zeileVon[0] = i;
-      int j0 = 0;
-      std::fill(minv, minv + n + 1, kUnendlich);
-      std::fill(benutzt, benutzt + n + 1, false);
-      do {
-        benutzt[j0] = true;
-        const int i0 = zeileVon[j0];
-        int delta = kUnendlich, j1 = 0;
-        for (int j = 1; j <= n; ++j) {
-          if (benutzt[j]) continue;
-          const int cur = kosten(i0, j) - u[i0] - v[j];
-          if (cur < minv[j]) {
-            minv[j] = cur;
-            woher[j] = j0;
-          }
-          if (minv[j] < delta) {
-            delta = minv[j];
-            j1 = j;
-          }
-        }
-        for (int j = 0; j <= n; ++j) {
-          if (benutzt[j]) {
-            u[zeileVon[j]] += delta;
-            v[j] -= delta;
-          } else {
-            minv[j] -= delta;
-          }
-        }
-        j0 = j1;
-      } while (zeileVon[j0] != 0);
-      do {
-        const int j1 = woher[j0];
-        zeileVon[j0] = zeileVon[j1];
-        j0 = j1;
-      } while (j0 != 0);
-    }
-    int summe = 0;
-    for (int j = 1; j <= n; ++j) summe += kosten(zeileVon[j], j);
+    const int summe = KleinsteZuordnung(n, n, kosten);
     return summe >= kNie ? kNie : summe;
   };
 
