@@ -18,9 +18,7 @@ constexpr int kKeinHinweisMs = 5000;
 // window's business, not a new position.
 Spielstand OhneDrehung(const Spielstand& s) {
   Spielstand z = s;
-  for (Bild& b : z.img)
-    if (IstDreh(b)) b = Dreh(1);
-  z.DrehBild = 0;
+  DrehungAbsehen(z);
   return z;
 }
 

@@ -97,11 +97,15 @@ LoeserErgebnis HinweisLoesung(const Spielzustand& stellung, const LoeserGrenzen&
   return SchnellLoesen(stellung, g);
 }
 
-namespace {
-Spielzustand OhneDrehung(Spielzustand z) {
+void DrehungAbsehen(Spielzustand& z) {
   for (auto& b : z.img)
     if (IstDreh(b)) b = Dreh(1);
   z.DrehBild = 0;
+}
+
+namespace {
+Spielzustand OhneDrehung(Spielzustand z) {
+  DrehungAbsehen(z);
   return z;
 }
 }  // namespace

@@ -47,6 +47,10 @@ LoeserErgebnis HinweisLoesung(const Spielzustand& stellung, const LoeserGrenzen&
 // keys are empty or hold something else.
 std::optional<HinweisPlan> HinweisPlanen(const Spielzustand& stellung, const std::string& tasten);
 
+// The turning flags' frame set aside: every turning flag at its first frame.
+// Two positions that differ only by it are the same to the rules.
+void DrehungAbsehen(Spielzustand& z);
+
 // The rest of a solution (U R D L) found for start, from the position jetzt:
 // when jetzt is one of the positions the keys pass through (the player
 // followed the hint, or took steps back along it), the keys from there on,
