@@ -13,6 +13,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <queue>
 #include <system_error>
 #include <thread>
@@ -74,8 +75,9 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
     erg.bytes = std::max(spitze, speicher.Bytezahl());
     return erg;
   };
+  size_t umkreisBytes = 0;
   auto belegt = [&] {
-    return speicher.Bytezahl() + tiefe.capacity() * sizeof(std::uint32_t) + offen.size() * sizeof(Eintrag) * 2;
+    return umkreisBytes + speicher.Bytezahl() + tiefe.capacity() * sizeof(std::uint32_t) + offen.size() * sizeof(Eintrag) * 2;
   };
 
   // The keys from the start to node id and then key t from cell c: the
@@ -128,6 +130,22 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
       besteLoesung = s.tasten;
       besteLaenge = static_cast<std::uint32_t>(s.tasten.size());
     }
+  }
+  // In a level of boxes alone the shortest search first learns every
+  // position within some keys of the end, exactly (umkreis.cpp): a position
+  // outside needs more keys than that, which lifts the bound where the
+  // pushes are nearly done but the walking is not. A fifth of the time and
+  // of the positions at most, and a quarter of the memory.
+  std::optional<Umkreis> umkreis;
+  if (kuerzeste) {
+    LoeserGrenzen u = grenzen;
+    u.beginn = {};
+    if (!grenzen.ueberallGleich) u.sekunden = std::max(0.0, std::min(grenzen.sekunden / 5, grenzen.sekunden - waechter.Sekunden()));
+    const std::uint64_t nachSpeicher = grenzen.bytes / 4 / 48;
+    const Waechter uhr(u);
+    umkreis.emplace(stellung, tafeln, std::min({grenzen.zustaende / 5, nachSpeicher, std::uint64_t{4'000'000}}), &uhr);
+    rueckwaertsBesucht += umkreis->Anzahl();
+    umkreisBytes = umkreis->Bytezahl();
   }
   // What expanding a position yields, kept apart per position of the batch
   // and merged into the store by this thread in the batch's order, so the
@@ -189,8 +207,10 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
       if (!kuerzeste) Normieren(frei, r, w.gebietNeu, w.abstandNeu);
       std::uint32_t wert = 0;
       if (kuerzeste) {
-        const std::uint32_t schranke = static_cast<std::uint32_t>(tafeln.Schranke(r));
-        if (schranke >= Tafeln::kWeit || g + schranke >= grenze) return true;
+        std::uint32_t schranke = static_cast<std::uint32_t>(tafeln.Schranke(r));
+        if (schranke >= Tafeln::kWeit) return true;
+        schranke = std::max(schranke, static_cast<std::uint32_t>(umkreis->Schranke(r)));
+        if (g + schranke >= grenze) return true;
         wert = g + schranke;
       }
       const size_t len = packer.Packen(r, w.puffer);

@@ -523,6 +523,43 @@ TEST(Loeser, ShortestSearchInBoxRoomsMatchesThePlainSearch) {
   }
 }
 
+// The end's surroundings, learnt backwards and cut off at a few sizes:
+// wherever random play in solvable random rooms of boxes leads, the keys it
+// gives are never more than the plain search needs from there, inside and
+// outside (outside it says one more than its depth). Cut small, both occur.
+TEST(Loeser, TheEndsSurroundingsNeverPromiseTooMuch) {
+  std::mt19937 zufall(11);
+  int raeume = 0, innen = 0, aussen = 0;
+  for (const auto& raum : KistenRaeume(200, 5)) {
+    const Spielzustand anfang = loeser::Motor::Anfang(Ring(raum));
+    const loeser::Tafeln tafeln(anfang);
+    if (!loeser::RueckwaertsMoeglich(anfang, tafeln) || KuerzesteLaenge(anfang) < 0) continue;
+    if (++raeume > 12) break;
+    std::vector<std::pair<Spielzustand, int>> stellungen;  // with the plain search's keys from there
+    loeser::Motor m;
+    m.Laden(anfang);
+    for (int schritt = 0; schritt < 12; ++schritt) {
+      const Spielzustand z = m.Zustand();
+      stellungen.emplace_back(z, KuerzesteLaenge(z));
+      if (m.Druecken(static_cast<int>(zufall() % 4))) break;
+    }
+    for (std::uint64_t hoechstens : {1u, 30u, 400u, 1'000'000u}) {
+      const loeser::Umkreis umkreis(anfang, tafeln, hoechstens, nullptr);
+      ASSERT_GT(umkreis.Anzahl(), 0u);
+      for (const auto& [z, soll] : stellungen) {
+        const int schranke = umkreis.Schranke(z);
+        if (soll >= 0) {
+          EXPECT_LE(schranke, soll) << testing::PrintToString(raum) << ", at most " << hoechstens;
+        }
+        ++(schranke == umkreis.Tiefe() + 1 ? aussen : innen);
+      }
+    }
+  }
+  EXPECT_GT(raeume, 5);
+  EXPECT_GT(innen, 0);
+  EXPECT_GT(aussen, 0);
+}
+
 // The lower bound counts the walk after the last push: one push onto the
 // target and three steps from beside it to the goal, exactly the answer.
 TEST(Loeser, LowerBoundCountsTheWalkAfterTheLastPush) {
