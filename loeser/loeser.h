@@ -38,6 +38,11 @@ struct LoeserGrenzen {
   // at least 100,000, so that small searches (the goal choice of the
   // Sokoban import) stay exactly as they were.
   std::optional<std::uint64_t> rueckwaertsAb = std::nullopt;
+  // In a level of boxes alone the shortest search first learns the
+  // positions near the end backwards (a far better bound there; those
+  // positions count as seen). The level generator, whose rating reads the
+  // positions a search needed, leaves it out.
+  bool umkreis = true;
 };
 
 enum class LoeserEnde {

@@ -347,6 +347,7 @@ bool RueckwaertsMoeglich(const Spielzustand& z, const Tafeln& tafeln);
 class Umkreis {
  public:
   static constexpr int kWoerter = (Zellen + 1 + 63) / 64;
+  static constexpr std::uint64_t kBytesJeStellung = 48;  // an entry and its share of the table
   Umkreis(const Spielzustand& stellung, const Tafeln& tafeln, std::uint64_t hoechstens, const Waechter* waechter);
   int Schranke(const Spielzustand& z) const;
   int Tiefe() const { return tiefe_; }

@@ -52,6 +52,7 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
   const bool rueckwaerts = !kuerzeste && RueckwaertsMoeglich(stellung, tafeln);
   bool rueckwaertsVersucht = false;
   std::uint64_t rueckwaertsBesucht = 0;
+  std::uint64_t umkreisBesucht = 0;  // positions of the end's surroundings (the shortest search)
   const std::uint64_t rueckwaertsAb =
       grenzen.rueckwaertsAb.value_or(std::max<std::uint64_t>(grenzen.zustaende / 4, 100'000));
 
@@ -70,7 +71,7 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
     erg.ende = e;
     erg.geloest = e == LoeserEnde::Geloest;
     erg.begrenzt = !erg.geloest && e != LoeserEnde::Unloesbar;
-    erg.besucht = speicher.Anzahl() + rueckwaertsBesucht;
+    erg.besucht = speicher.Anzahl() + rueckwaertsBesucht + umkreisBesucht;
     erg.sekunden = waechter.Sekunden();
     erg.bytes = std::max(spitze, speicher.Bytezahl());
     return erg;
@@ -131,20 +132,23 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
       besteLaenge = static_cast<std::uint32_t>(s.tasten.size());
     }
   }
-  // In a level of boxes alone the shortest search first learns every
+  // In a level of boxes alone the shortest search then learns every
   // position within some keys of the end, exactly (umkreis.cpp): a position
   // outside needs more keys than that, which lifts the bound where the
-  // pushes are nearly done but the walking is not. A fifth of the time and
-  // of the positions at most, and a quarter of the memory.
+  // pushes are nearly done but the walking is not. At most a fifth of the
+  // time, half the positions (4 million, about 200 MB) and a quarter of the
+  // memory; its positions count as seen.
   std::optional<Umkreis> umkreis;
-  if (kuerzeste) {
+  if (kuerzeste && grenzen.umkreis) {
     LoeserGrenzen u = grenzen;
     u.beginn = {};
-    if (!grenzen.ueberallGleich) u.sekunden = std::max(0.0, std::min(grenzen.sekunden / 5, grenzen.sekunden - waechter.Sekunden()));
-    const std::uint64_t nachSpeicher = grenzen.bytes / 4 / 48;
+    if (!grenzen.ueberallGleich)
+      u.sekunden = std::max(0.0, std::min(grenzen.sekunden / 5, grenzen.sekunden - waechter.Sekunden()));
     const Waechter uhr(u);
-    umkreis.emplace(stellung, tafeln, std::min({grenzen.zustaende / 5, nachSpeicher, std::uint64_t{4'000'000}}), &uhr);
-    rueckwaertsBesucht += umkreis->Anzahl();
+    const std::uint64_t hoechstens =
+        std::min({grenzen.zustaende / 2, grenzen.bytes / 4 / Umkreis::kBytesJeStellung, std::uint64_t{4'000'000}});
+    umkreis.emplace(stellung, tafeln, hoechstens, &uhr);
+    umkreisBesucht = umkreis->Anzahl();
     umkreisBytes = umkreis->Bytezahl();
   }
   // What expanding a position yields, kept apart per position of the batch
@@ -209,7 +213,7 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
       if (kuerzeste) {
         std::uint32_t schranke = static_cast<std::uint32_t>(tafeln.Schranke(r));
         if (schranke >= Tafeln::kWeit) return true;
-        schranke = std::max(schranke, static_cast<std::uint32_t>(umkreis->Schranke(r)));
+        if (umkreis) schranke = std::max(schranke, static_cast<std::uint32_t>(umkreis->Schranke(r)));
         if (g + schranke >= grenze) return true;
         wert = g + schranke;
       }
@@ -343,7 +347,7 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
         return ende(LoeserEnde::Geloest);
       }
     }
-    if (const LoeserEnde e = waechter.Pruefen(speicher.Anzahl() + rueckwaertsBesucht,
+    if (const LoeserEnde e = waechter.Pruefen(speicher.Anzahl() + rueckwaertsBesucht + umkreisBesucht,
                                               std::max(belegt(), speicher.BytesFuer(256 * kStapel)));
         e != LoeserEnde::Geloest)
       return ende(e);
