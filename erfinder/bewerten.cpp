@@ -216,7 +216,7 @@ LoeserGrenzen Loesergrenzen(std::uint64_t stellungen, const std::atomic<bool>* a
   g.bytes = std::uint64_t{2} << 30;
   g.abbruch = abbruch;
   g.ueberallGleich = true;
-  g.umkreis = false;  // the rating reads the positions the search itself needed
+  g.umkreis = 0;  // the rating reads the positions the search itself needed
   return g;
 }
 

@@ -39,10 +39,11 @@ struct LoeserGrenzen {
   // Sokoban import) stay exactly as they were.
   std::optional<std::uint64_t> rueckwaertsAb = std::nullopt;
   // In a level of boxes alone the shortest search first learns the
-  // positions near the end backwards (a far better bound there; those
-  // positions count as seen). The level generator, whose rating reads the
-  // positions a search needed, leaves it out.
-  bool umkreis = true;
+  // positions near the end backwards, at most this many (a far better bound
+  // there; they count as seen, and take at most half of `zustaende`, a
+  // fifth of the time and a quarter of `bytes`). 0: none; the level
+  // generator, whose rating reads the positions a search needed, has none.
+  std::uint64_t umkreis = 4'000'000;
 };
 
 enum class LoeserEnde {

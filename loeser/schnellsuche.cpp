@@ -136,17 +136,17 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
   // position within some keys of the end, exactly (umkreis.cpp): a position
   // outside needs more keys than that, which lifts the bound where the
   // pushes are nearly done but the walking is not. At most a fifth of the
-  // time, half the positions (4 million, about 200 MB) and a quarter of the
-  // memory; its positions count as seen.
+  // time, half the positions and a quarter of the memory (4 million
+  // positions, the default, are about 200 MB); its positions count as seen.
   std::optional<Umkreis> umkreis;
-  if (kuerzeste && grenzen.umkreis) {
+  if (kuerzeste && grenzen.umkreis > 0) {
     LoeserGrenzen u = grenzen;
     u.beginn = {};
     if (!grenzen.ueberallGleich)
       u.sekunden = std::max(0.0, std::min(grenzen.sekunden / 5, grenzen.sekunden - waechter.Sekunden()));
     const Waechter uhr(u);
     const std::uint64_t hoechstens =
-        std::min({grenzen.zustaende / 2, grenzen.bytes / 4 / Umkreis::kBytesJeStellung, std::uint64_t{4'000'000}});
+        std::min({grenzen.zustaende / 2, grenzen.bytes / 4 / Umkreis::kBytesJeStellung, grenzen.umkreis});
     umkreis.emplace(stellung, tafeln, hoechstens, &uhr);
     umkreisBesucht = umkreis->Anzahl();
     umkreisBytes = umkreis->Bytezahl();

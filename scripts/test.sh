@@ -30,6 +30,11 @@ build/bench/microban_messung
 echo "== the same over Microban II: the fast search only, 10 s a level"
 build/bench/microban_messung data/sokoban/Microban-II.txt --nur-schnell
 
+# The same for the shortest search (the goal: 95 % proved within 10 s a
+# level on a quiet machine); again only a level proved unsolvable fails.
+echo "== Microban II: the shortest search only, 10 s a level"
+build/bench/microban_messung data/sokoban/Microban-II.txt --nur-kuerzeste
+
 if [ "${KRIBBO_OHNE_PAKET:-0}" != "1" ]; then
   echo "== Debian package: build, lintian, install, run outside the project, remove (build-paket/)"
   bash scripts/paket.sh
