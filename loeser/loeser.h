@@ -44,6 +44,9 @@ struct LoeserGrenzen {
   // fifth of the time and a quarter of `bytes`). 0: none; the level
   // generator, whose rating reads the positions a search needed, has none.
   std::uint64_t umkreis = 4'000'000;
+  // ... once it has seen this many positions without an answer: the many
+  // small searches (hints among them) are over before and stay as they were.
+  std::uint64_t umkreisAb = 20'000;
 };
 
 enum class LoeserEnde {

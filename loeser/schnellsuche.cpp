@@ -132,14 +132,18 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
       besteLaenge = static_cast<std::uint32_t>(s.tasten.size());
     }
   }
-  // In a level of boxes alone the shortest search then learns every
-  // position within some keys of the end, exactly (umkreis.cpp): a position
-  // outside needs more keys than that, which lifts the bound where the
-  // pushes are nearly done but the walking is not. At most a fifth of the
-  // time, half the positions and a quarter of the memory (4 million
-  // positions, the default, are about 200 MB); its positions count as seen.
+  // In a level of boxes alone the shortest search learns every position
+  // within some keys of the end, exactly (umkreis.cpp), once it has seen
+  // `umkreisAb` positions without an answer (so the many small searches,
+  // hints among them, stay as they were): a position outside needs more
+  // keys than that, which lifts the bound where the pushes are nearly done
+  // but the walking is not. At most a fifth of the time, half the positions
+  // and a quarter of the memory (4 million positions, the default, are
+  // about 200 MB); its positions count as seen.
   std::optional<Umkreis> umkreis;
-  if (kuerzeste && grenzen.umkreis > 0) {
+  bool umkreisVersucht = !kuerzeste || grenzen.umkreis == 0;
+  auto umkreisLernen = [&] {
+    umkreisVersucht = true;
     LoeserGrenzen u = grenzen;
     u.beginn = {};
     if (!grenzen.ueberallGleich)
@@ -148,9 +152,27 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
     const std::uint64_t hoechstens =
         std::min({grenzen.zustaende / 2, grenzen.bytes / 4 / Umkreis::kBytesJeStellung, grenzen.umkreis});
     umkreis.emplace(stellung, tafeln, hoechstens, &uhr);
+    if (umkreis->Anzahl() == 0) {
+      umkreis.reset();
+      return;
+    }
     umkreisBesucht = umkreis->Anzahl();
     umkreisBytes = umkreis->Bytezahl();
-  }
+    // The positions waiting get the better bound too.
+    std::vector<Eintrag> warten;
+    warten.reserve(offen.size());
+    Spielzustand z;
+    while (!offen.empty()) {
+      auto [wert, zweiter, id] = offen.top();
+      offen.pop();
+      const std::uint32_t g = UINT32_MAX - zweiter;
+      if (g != tiefe[id]) continue;  // reached again on a shorter way since
+      packer.Entpacken(speicher.Bytes(speicher[id]), speicher[id].laenge, z);
+      wert = std::max(wert, g + static_cast<std::uint32_t>(umkreis->Schranke(z)));
+      if (wert < besteLaenge) warten.emplace_back(wert, zweiter, id);
+    }
+    offen = decltype(offen)(std::greater<>(), std::move(warten));
+  };
   // What expanding a position yields, kept apart per position of the batch
   // and merged into the store by this thread in the batch's order, so the
   // result does not depend on how the threads ran.
@@ -323,6 +345,10 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
 
   while (!offen.empty()) {
     spitze = std::max(spitze, belegt());
+    if (!umkreisVersucht && speicher.Anzahl() >= grenzen.umkreisAb) {
+      umkreisLernen();
+      if (offen.empty()) break;
+    }
     if (rueckwaerts && !rueckwaertsVersucht &&
         (speicher.Anzahl() >= rueckwaertsAb || waechter.Sekunden() >= grenzen.sekunden / 4)) {
       rueckwaertsVersucht = true;

@@ -510,12 +510,16 @@ TEST(Loeser, ShortestSearchInBoxRoomsMatchesThePlainSearch) {
     const LoeserErgebnis mehrere = Loesen(codes, LoeserGrenzen{});
     const LoeserErgebnis nochmal = Loesen(codes, LoeserGrenzen{});
     const LoeserErgebnis allein = Loesen(codes, einer);
-    // The end's surroundings cut after a few positions: the bound outside
-    // them is their depth + 1, and the answer must stay a shortest one.
+    // The end's surroundings learnt at once and cut after a few positions:
+    // the bound outside them is their depth + 1, and the answer must stay a
+    // shortest one.
     LoeserGrenzen knapp;
-    knapp.umkreis = 1 + static_cast<std::uint64_t>(soll > 0 ? soll : 1) * 7;
+    knapp.umkreisAb = 0;
+    knapp.umkreis = 30;
     const LoeserErgebnis gekappt = Loesen(codes, knapp);
-    for (const LoeserErgebnis* e : {&mehrere, &allein, &gekappt}) {
+    knapp.umkreis = 300;
+    const LoeserErgebnis weniger = Loesen(codes, knapp);
+    for (const LoeserErgebnis* e : {&mehrere, &allein, &gekappt, &weniger}) {
       EXPECT_FALSE(e->begrenzt);
       EXPECT_EQ(e->geloest, soll > 0) << testing::PrintToString(innen);
       if (e->geloest) {
