@@ -100,6 +100,18 @@ class Packer {
 
 std::uint64_t Streuwert(const std::uint8_t* p, size_t n);
 
+// The boxes of a level of boxes alone as bits by cell number (1..240), with
+// the figure's cell: the backward searches' positions and their hash.
+inline constexpr int kKistenWoerter = (Zellen + 1 + 63) / 64;
+inline std::uint64_t KistenStreuwert(const std::uint64_t* kisten, int figur) {
+  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(figur);
+  for (int i = 0; i < kKistenWoerter; ++i) {
+    h ^= kisten[i] + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    h *= 0xBF58476D1CE4E5B9ull;
+  }
+  return h ^ (h >> 31);
+}
+
 // ---------------------------------------------------------------------------
 // Limits: time, positions, memory and a cancel flag, checked as the search
 // grows.
@@ -346,7 +358,7 @@ bool RueckwaertsMoeglich(const Spielzustand& z, const Tafeln& tafeln);
 // ---------------------------------------------------------------------------
 class Umkreis {
  public:
-  static constexpr int kWoerter = (Zellen + 1 + 63) / 64;
+  static constexpr int kWoerter = kKistenWoerter;
   static constexpr std::uint64_t kBytesJeStellung = 48;  // an entry and its share of the table
   Umkreis(const Spielzustand& stellung, const Tafeln& tafeln, std::uint64_t hoechstens, const Waechter* waechter);
   int Schranke(const Spielzustand& z) const;
@@ -361,7 +373,6 @@ class Umkreis {
     std::uint8_t weit;
   };
   static constexpr std::uint32_t kKeiner = UINT32_MAX;
-  static std::uint64_t Streu(const std::uint64_t* kisten, int figur);
   std::uint32_t Finden(const std::uint64_t* kisten, int figur, std::uint64_t h) const;
   bool Aufnehmen(const std::uint64_t* kisten, int figur, int weit);  // false: known already
 

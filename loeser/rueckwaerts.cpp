@@ -30,7 +30,7 @@ namespace kribbo::loeser {
 
 namespace {
 
-constexpr int kWoerter = (Zellen + 1 + 63) / 64;
+constexpr int kWoerter = kKistenWoerter;
 using Kisten = std::array<std::uint64_t, kWoerter>;
 
 bool Hat(const Kisten& k, int c) { return ((k[c >> 6] >> (c & 63)) & 1u) != 0; }
@@ -47,14 +47,7 @@ struct Knoten {
   std::uint8_t taste = 0;  // forwards: the key that pushes
 };
 
-std::uint64_t Streu(const Kisten& k, int figur) {
-  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(figur);
-  for (std::uint64_t w : k) {
-    h ^= w + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    h *= 0xBF58476D1CE4E5B9ull;
-  }
-  return h ^ (h >> 31);
-}
+std::uint64_t Streu(const Kisten& k, int figur) { return KistenStreuwert(k.data(), figur); }
 
 }  // namespace
 

@@ -78,7 +78,8 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
   };
   size_t umkreisBytes = 0;
   auto belegt = [&] {
-    return umkreisBytes + speicher.Bytezahl() + tiefe.capacity() * sizeof(std::uint32_t) + offen.size() * sizeof(Eintrag) * 2;
+    return umkreisBytes + speicher.Bytezahl() + tiefe.capacity() * sizeof(std::uint32_t) +
+           offen.size() * sizeof(Eintrag) * 2;
   };
 
   // The keys from the start to node id and then key t from cell c: the

@@ -23,15 +23,6 @@ constexpr int kWoerter = Umkreis::kWoerter;
 bool Hat(const std::uint64_t* k, int c) { return ((k[c >> 6] >> (c & 63)) & 1u) != 0; }
 }  // namespace
 
-std::uint64_t Umkreis::Streu(const std::uint64_t* kisten, int figur) {
-  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(figur);
-  for (int i = 0; i < kWoerter; ++i) {
-    h ^= kisten[i] + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    h *= 0xBF58476D1CE4E5B9ull;
-  }
-  return h ^ (h >> 31);
-}
-
 std::uint32_t Umkreis::Finden(const std::uint64_t* kisten, int figur, std::uint64_t h) const {
   if (tafel_.empty()) return kKeiner;
   const size_t maske = tafel_.size() - 1;
@@ -48,14 +39,14 @@ bool Umkreis::Aufnehmen(const std::uint64_t* kisten, int figur, int weit) {
     std::vector<std::uint32_t> neu(tafel_.empty() ? size_t{1} << 16 : tafel_.size() * 2, 0);
     const size_t maske = neu.size() - 1;
     for (size_t id = 0; id < eintraege_.size(); ++id) {
-      size_t i = Streu(eintraege_[id].kisten, eintraege_[id].figur) & maske;
+      size_t i = KistenStreuwert(eintraege_[id].kisten, eintraege_[id].figur) & maske;
       while (neu[i] != 0) i = (i + 1) & maske;
       neu[i] = static_cast<std::uint32_t>(id + 1);
     }
     tafel_.swap(neu);
   }
   const size_t maske = tafel_.size() - 1;
-  for (size_t i = Streu(kisten, figur) & maske;; i = (i + 1) & maske) {
+  for (size_t i = KistenStreuwert(kisten, figur) & maske;; i = (i + 1) & maske) {
     const std::uint32_t id = tafel_[i];
     if (id == 0) {
       Eintrag e;
@@ -138,7 +129,7 @@ int Umkreis::Schranke(const Spielzustand& z) const {
   for (std::uint8_t c : offen_)
     if (z.Feld[IndexX(c)][IndexY(c)] == Kachel::Kiste) kisten[c >> 6] |= std::uint64_t{1} << (c & 63);
   const int figur = ZellIndex(z.SpielerX, z.SpielerY);
-  const std::uint32_t id = Finden(kisten, figur, Streu(kisten, figur));
+  const std::uint32_t id = Finden(kisten, figur, KistenStreuwert(kisten, figur));
   if (id != kKeiner) return eintraege_[id].weit;
   return tiefe_ + 1;
 }
