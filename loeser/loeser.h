@@ -38,14 +38,15 @@ struct LoeserGrenzen {
   // at least 100,000, so that small searches (the goal choice of the
   // Sokoban import) stay exactly as they were.
   std::optional<std::uint64_t> rueckwaertsAb = std::nullopt;
-  // In a level of boxes alone the shortest search first learns the
-  // positions near the end backwards, at most this many (a far better bound
-  // there; they count as seen, and take at most half of `zustaende`, a
-  // fifth of the time and a quarter of `bytes`). 0: none; the level
-  // generator, whose rating reads the positions a search needed, has none.
+  // In a level of boxes alone the shortest search learns the positions near
+  // the end backwards, at most this many (a far better bound there; they
+  // count as seen, and take at most half of `zustaende`, a fifth of the time
+  // and a quarter of `bytes`). 0: none; the level generator, whose rating
+  // reads the positions a search needed, has none.
   std::uint64_t umkreis = 4'000'000;
-  // ... once it has seen this many positions without an answer: the many
-  // small searches (hints among them) are over before and stay as they were.
+  // It learns them once it has seen this many positions without an answer:
+  // the many small searches (hints among them) are over before and stay as
+  // they were.
   std::uint64_t umkreisAb = 20'000;
 };
 

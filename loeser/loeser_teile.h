@@ -111,6 +111,7 @@ inline std::uint64_t KistenStreuwert(const std::uint64_t* kisten, int figur) {
   }
   return h ^ (h >> 31);
 }
+inline bool KisteDa(const std::uint64_t* kisten, int c) { return ((kisten[c >> 6] >> (c & 63)) & 1u) != 0; }
 
 // ---------------------------------------------------------------------------
 // Limits: time, positions, memory and a cancel flag, checked as the search
@@ -350,6 +351,9 @@ struct Vorwaerts {
 };
 bool RueckwaertsMoeglich(const Spielzustand& z, const Tafeln& tafeln);
 
+std::string RueckwaertsLoesen(const Spielzustand& stellung, const FreieSchritte& frei, const LoeserGrenzen& grenzen,
+                              std::uint64_t& besucht, const Vorwaerts* vorwaerts = nullptr);
+
 // ---------------------------------------------------------------------------
 // The end's surroundings (umkreis.cpp), for the shortest search in levels of
 // boxes alone: every position within Tiefe() keys of the end, with its exact
@@ -376,13 +380,10 @@ class Umkreis {
   std::uint32_t Finden(const std::uint64_t* kisten, int figur, std::uint64_t h) const;
   bool Aufnehmen(const std::uint64_t* kisten, int figur, int weit);  // false: known already
 
-  bool mauer_[Zellen + 1] = {};
   std::vector<std::uint8_t> offen_;  // cells that are no wall
   std::vector<Eintrag> eintraege_;
   std::vector<std::uint32_t> tafel_;  // entry + 1; 0 = empty
   int tiefe_ = 0;
 };
-std::string RueckwaertsLoesen(const Spielzustand& stellung, const FreieSchritte& frei, const LoeserGrenzen& grenzen,
-                              std::uint64_t& besucht, const Vorwaerts* vorwaerts = nullptr);
 
 }  // namespace kribbo::loeser

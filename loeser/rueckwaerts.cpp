@@ -33,7 +33,7 @@ namespace {
 constexpr int kWoerter = kKistenWoerter;
 using Kisten = std::array<std::uint64_t, kWoerter>;
 
-bool Hat(const Kisten& k, int c) { return ((k[c >> 6] >> (c & 63)) & 1u) != 0; }
+bool Hat(const Kisten& k, int c) { return KisteDa(k.data(), c); }
 void Setzen(Kisten& k, int c) { k[c >> 6] |= std::uint64_t{1} << (c & 63); }
 void Loeschen(Kisten& k, int c) { k[c >> 6] &= ~(std::uint64_t{1} << (c & 63)); }
 

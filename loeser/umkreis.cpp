@@ -20,7 +20,6 @@ namespace kribbo::loeser {
 
 namespace {
 constexpr int kWoerter = Umkreis::kWoerter;
-bool Hat(const std::uint64_t* k, int c) { return ((k[c >> 6] >> (c & 63)) & 1u) != 0; }
 }  // namespace
 
 std::uint32_t Umkreis::Finden(const std::uint64_t* kisten, int figur, std::uint64_t h) const {
@@ -64,15 +63,16 @@ bool Umkreis::Aufnehmen(const std::uint64_t* kisten, int figur, int weit) {
 
 Umkreis::Umkreis(const Spielzustand& stellung, const Tafeln& tafeln, std::uint64_t hoechstens, const Waechter* waechter) {
   if (!RueckwaertsMoeglich(stellung, tafeln) || hoechstens == 0) return;
+  bool mauer[Zellen + 1] = {};
   for (int x = 1; x <= Spalten; ++x) {
     for (int y = 1; y <= Zeilen; ++y) {
       const int c = ZellIndex(x, y);
-      mauer_[c] = stellung.Feld[x][y] == Kachel::Mauer;
-      if (!mauer_[c]) offen_.push_back(static_cast<std::uint8_t>(c));
+      mauer[c] = stellung.Feld[x][y] == Kachel::Mauer;
+      if (!mauer[c]) offen_.push_back(static_cast<std::uint8_t>(c));
     }
   }
   // Cells off the board count as walls (index 0 and the border are never open).
-  auto zu = [&](int x, int y) { return !AufBrett(x, y) || mauer_[ZellIndex(x, y)]; };
+  auto zu = [&](int x, int y) { return !AufBrett(x, y) || mauer[ZellIndex(x, y)]; };
 
   // The finished level: every box on a target, the figure on a goal.
   std::uint64_t fertig[kWoerter] = {};
@@ -85,7 +85,7 @@ Umkreis::Umkreis(const Spielzustand& stellung, const Tafeln& tafeln, std::uint64
     }
   }
   for (int c : ziele)
-    if (!Hat(fertig, c)) Aufnehmen(fertig, c, 0);
+    if (!KisteDa(fertig, c)) Aufnehmen(fertig, c, 0);
   if (eintraege_.empty()) return;
 
   // Layer by layer: the entries of one distance lie together, from `anfang`.
@@ -103,12 +103,12 @@ Umkreis::Umkreis(const Spielzustand& stellung, const Tafeln& tafeln, std::uint64
         const int vx = ux - kDx[t], vy = uy - kDy[t];  // the figure came from v
         if (zu(vx, vy)) continue;
         const int v = ZellIndex(vx, vy);
-        if (Hat(e.kisten, v)) continue;
+        if (KisteDa(e.kisten, v)) continue;
         if (Aufnehmen(e.kisten, v, weit + 1) && eintraege_.size() >= hoechstens) voll = true;
         const int wx = ux + kDx[t], wy = uy + kDy[t];  // a box ahead came along: pushed from u onto w
         if (zu(wx, wy)) continue;
         const int w = ZellIndex(wx, wy);
-        if (!Hat(e.kisten, w)) continue;
+        if (!KisteDa(e.kisten, w)) continue;
         std::memcpy(vorher, e.kisten, sizeof vorher);
         vorher[w >> 6] &= ~(std::uint64_t{1} << (w & 63));
         vorher[u >> 6] |= std::uint64_t{1} << (u & 63);
