@@ -36,7 +36,10 @@ void Normieren(const FreieSchritte& frei, Spielzustand& z, std::vector<int>& geb
   z.SpielerY = static_cast<Wert>(IndexY(c));
 }
 
-LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen, bool kuerzeste) {
+// packen: a fast search that fills a tunnel of targets from its far end
+// (packordnung.cpp), as a turn of the fast search's own.
+LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen, bool kuerzeste,
+                      const Packordnung* packen = nullptr) {
   const Waechter waechter(grenzen);
   LoeserErgebnis erg;
   const Packer packer(stellung);
@@ -49,10 +52,11 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
   // search has seen `rueckwaertsAb` positions or used a quarter of its time,
   // with two fifths of the limits; the positions it saw count against the
   // limit too, and without an answer the fast search goes on where it was.
-  const bool rueckwaerts = !kuerzeste && RueckwaertsMoeglich(stellung, tafeln);
+  const bool rueckwaerts = !kuerzeste && !packen && RueckwaertsMoeglich(stellung, tafeln);
   bool rueckwaertsVersucht = false;
   std::uint64_t rueckwaertsBesucht = 0;
   std::uint64_t umkreisBesucht = 0;  // positions of the end's surroundings (the shortest search)
+  std::uint64_t packenBesucht = 0;   // positions of the turn that fills the tunnel
   const std::uint64_t rueckwaertsAb =
       grenzen.rueckwaertsAb.value_or(std::max<std::uint64_t>(grenzen.zustaende / 4, 100'000));
 
@@ -71,7 +75,7 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
     erg.ende = e;
     erg.geloest = e == LoeserEnde::Geloest;
     erg.begrenzt = !erg.geloest && e != LoeserEnde::Unloesbar;
-    erg.besucht = speicher.Anzahl() + rueckwaertsBesucht + umkreisBesucht;
+    erg.besucht = speicher.Anzahl() + rueckwaertsBesucht + umkreisBesucht + packenBesucht;
     erg.sekunden = waechter.Sekunden();
     erg.bytes = std::max(spitze, speicher.Bytezahl());
     return erg;
@@ -183,6 +187,9 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
     std::uint32_t vater, g, wert;
     std::uint16_t laenge;
     std::uint8_t taste, zelle;
+    // A move of several pushes (a box into a tunnel) is a chain: each
+    // position on the way is stored, and only the last one is expanded.
+    enum : std::uint8_t { Einzeln, Weg, WegWeiter, WegEnde } kette = Einzeln;
   };
   struct Ausbeute {
     std::vector<Kind> kinder;
@@ -194,6 +201,9 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
     Spielzustand z;
     std::vector<int> gebiet, gebietNeu;
     std::vector<std::pair<int, int>> schuebe;
+    Motor raeumen;  // the pushes into a tunnel
+    std::vector<Spielzustand> unterwegs;
+    std::vector<std::pair<int, int>> einraeumen;
     int abstand[Zellen + 1] = {}, abstandNeu[Zellen + 1] = {};
     std::uint8_t puffer[kGroesstePackung];
   };
@@ -230,7 +240,45 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
         aus.siege.emplace_back(id, c, t);
         return kuerzeste;
       }
-      Spielzustand& r = w.motor.Zustand();
+      Spielzustand* rz = &w.motor.Zustand();
+      const size_t kinderVorher = aus.kinder.size(), bytesVorher = aus.bytes.size();
+      auto verwerfen = [&] {  // a chain that leads nowhere leaves nothing behind
+        aus.kinder.resize(kinderVorher);
+        aus.bytes.resize(bytesVorher);
+        return true;
+      };
+      // Filling a tunnel: a box in it stays; one that enters goes on to the
+      // deepest empty target at once, or the push is left out.
+      bool kette = false;
+      if (packen && vorn == Kachel::Kiste) {
+        if (packen->ImRaum(n)) return true;
+        const int bx = nx + kDx[t], by = ny + kDy[t];
+        const int b = AufBrett(bx, by) ? ZellIndex(bx, by) : 0;
+        if (b && packen->ImRaum(b)) {
+          const int i = packen->Naechster(*rz, b);
+          if (i < 0) return true;
+          if (packen->Ziel(i) != b) {
+            if (!packen->Einraeumen(*rz, b, packen->Ziel(i), frei, w.raeumen, w.unterwegs, w.einraeumen)) return true;
+            // The positions on the way (after the push in, and after each
+            // push on but the last) into the store first, then the last as
+            // the child.
+            kette = true;
+            for (size_t j = 0; j < w.unterwegs.size(); ++j) {
+              Spielzustand& v = j == 0 ? w.motor.Zustand() : w.unterwegs[j - 1];
+              Normieren(frei, v, w.gebietNeu, w.abstandNeu);
+              const size_t len = packer.Packen(v, w.puffer);
+              Kind kind{Streuwert(w.puffer, len), aus.bytes.size(), id, g, 0, static_cast<std::uint16_t>(len),
+                        static_cast<std::uint8_t>(j == 0 ? t : w.einraeumen[j - 1].second),
+                        static_cast<std::uint8_t>(j == 0 ? c : w.einraeumen[j - 1].first)};
+              kind.kette = j == 0 ? Kind::Weg : Kind::WegWeiter;
+              aus.kinder.push_back(kind);
+              aus.bytes.insert(aus.bytes.end(), w.puffer, w.puffer + len);
+            }
+            rz = &w.unterwegs.back();
+          }
+        }
+      }
+      Spielzustand& r = *rz;
       if (!kuerzeste) Normieren(frei, r, w.gebietNeu, w.abstandNeu);
       std::uint32_t wert = 0;
       if (kuerzeste) {
@@ -244,7 +292,7 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
       const std::uint64_t streu = Streuwert(w.puffer, len);
       // The fast search keeps no second way to a known position, and runs
       // on this thread alone: a known one needs no further look.
-      if (!kuerzeste && speicher.Kennt(w.puffer, len, streu)) return true;
+      if (!kuerzeste && speicher.Kennt(w.puffer, len, streu)) return verwerfen();
       // The shortest search drops a position already known with as few keys
       // before its dead-end checks: it would be dropped when the batch is
       // merged anyway. Nothing is added to the store while the batch runs.
@@ -253,14 +301,25 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
         if (bekannt != Speicher::kKeine && tiefe[bekannt] <= g) return true;
       }
       const bool schiebt = IstKugel(vorn) || vorn == Kachel::Kiste || vorn == Kachel::Stern;
-      if ((schiebt || vorn == Kachel::Beamer || z.Boden[x][y] == Kachel::Fahne) && tafeln.SchnellTot(r)) return true;
+      if (packen && schiebt && packen->Versperrt(r, tafeln)) return verwerfen();
+      if ((schiebt || vorn == Kachel::Beamer || z.Boden[x][y] == Kachel::Fahne) && tafeln.SchnellTot(r))
+        return verwerfen();
       if (!kuerzeste) {
         const int schaetzung = tafeln.Schaetzung(r);
-        if (schaetzung >= Tafeln::kTot) return true;
+        if (schaetzung >= Tafeln::kTot) return verwerfen();
         wert = static_cast<std::uint32_t>(schaetzung);
+        if (packen) wert += static_cast<std::uint32_t>(packen->Strafe(r));
       }
-      aus.kinder.push_back({streu, aus.bytes.size(), id, g, wert, static_cast<std::uint16_t>(len),
-                            static_cast<std::uint8_t>(t), static_cast<std::uint8_t>(c)});
+      if (kette) {
+        const auto& [zelle, taste] = w.einraeumen.back();
+        Kind kind{streu, aus.bytes.size(), id, g + 2 * static_cast<std::uint32_t>(w.einraeumen.size()), wert,
+                  static_cast<std::uint16_t>(len), static_cast<std::uint8_t>(taste), static_cast<std::uint8_t>(zelle)};
+        kind.kette = Kind::WegEnde;
+        aus.kinder.push_back(kind);
+      } else {
+        aus.kinder.push_back({streu, aus.bytes.size(), id, g, wert, static_cast<std::uint16_t>(len),
+                              static_cast<std::uint8_t>(t), static_cast<std::uint8_t>(c)});
+      }
       aus.bytes.insert(aus.bytes.end(), w.puffer, w.puffer + len);
       return true;
     };
@@ -373,8 +432,26 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
         erg.tasten = std::move(tasten);
         return ende(LoeserEnde::Geloest);
       }
+      // Then, where a tunnel of targets must be filled from its far end, a
+      // search that fills it so and leads greedily by its estimate (a
+      // quarter of the positions, three tenths of the time; its positions
+      // count too). Without an answer this proves nothing: the search goes
+      // on as before.
+      if (const std::optional<Packordnung> ordnung = Packordnung::Finden(stellung, tafeln)) {
+        LoeserGrenzen p = grenzen;
+        p.beginn = {};
+        p.zustaende = grenzen.zustaende / 4;
+        p.sekunden = std::max(0.0, std::min(grenzen.sekunden * 0.3, grenzen.sekunden - waechter.Sekunden()));
+        p.bytes = grenzen.bytes > belegt() ? grenzen.bytes - belegt() : 0;
+        const LoeserErgebnis e = Suchen(stellung, p, false, &*ordnung);
+        packenBesucht = e.besucht;
+        if (e.geloest) {
+          erg.tasten = e.tasten;
+          return ende(LoeserEnde::Geloest);
+        }
+      }
     }
-    if (const LoeserEnde e = waechter.Pruefen(speicher.Anzahl() + rueckwaertsBesucht + umkreisBesucht,
+    if (const LoeserEnde e = waechter.Pruefen(speicher.Anzahl() + rueckwaertsBesucht + umkreisBesucht + packenBesucht,
                                               std::max(belegt(), speicher.BytesFuer(256 * kStapel)));
         e != LoeserEnde::Geloest)
       return ende(e);
@@ -407,6 +484,7 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
 
     for (size_t s = 0; s < stapel.size(); ++s) {
       const Ausbeute& aus = ausbeuten[s];
+      std::uint32_t vorige = 0;  // the last position on the way of a chain
       for (const auto& [id, c, t] : aus.siege) {
         const std::string tasten = weg(id, c, t);
         if (tasten.empty() || !SpieltZumSieg(stellung, tasten)) continue;  // the free steps mirror the rules
@@ -423,8 +501,15 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
         if (j + 8 < aus.kinder.size()) speicher.Vorholen(aus.kinder[j + 8].streu);
         const Kind& kind = aus.kinder[j];
         if (kuerzeste && kind.wert >= besteLaenge) continue;
-        const auto [neu, istNeu] = speicher.Einfuegen(aus.bytes.data() + kind.ort, kind.laenge, kind.streu, kind.vater,
+        const std::uint32_t vater = kind.kette == Kind::WegWeiter || kind.kette == Kind::WegEnde ? vorige : kind.vater;
+        const auto [neu, istNeu] = speicher.Einfuegen(aus.bytes.data() + kind.ort, kind.laenge, kind.streu, vater,
                                                       kind.taste, kind.zelle);
+        if (kind.kette == Kind::Weg || kind.kette == Kind::WegWeiter) {
+          // A position on the way: kept for the keys, not expanded.
+          vorige = neu;
+          if (istNeu) tiefe.push_back(kind.g);
+          continue;
+        }
         if (istNeu) {
           tiefe.push_back(kind.g);
         } else {
@@ -435,7 +520,7 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
         if (kuerzeste)
           offen.emplace(kind.wert, UINT32_MAX - kind.g, neu);
         else  // a little weight on the keys so far keeps the search from wandering off
-          offen.emplace(kind.wert + kind.g / 4, kind.g, neu);
+          offen.emplace(kind.wert + (packen ? 0 : kind.g / 4), kind.g, neu);  // (the tunnel's turn: none)
       }
     }
   }
@@ -455,6 +540,12 @@ LoeserErgebnis SchnellLoesen(const Spielzustand& stellung, const LoeserGrenzen& 
 LoeserErgebnis SchnellLoesen(const LevelCodes& codes, const LoeserGrenzen& grenzen) {
   return Suchen(Motor::Anfang(codes), grenzen, false);
 }
+
+namespace loeser {
+LoeserErgebnis TunnelLoesen(const Spielzustand& stellung, const Packordnung& tunnel, const LoeserGrenzen& grenzen) {
+  return Suchen(stellung, grenzen, false, &tunnel);
+}
+}  // namespace loeser
 
 LoeserErgebnis KuerzestLoesen(const Spielzustand& stellung, const LoeserGrenzen& grenzen) {
   return Suchen(stellung, grenzen, true);

@@ -665,6 +665,94 @@ TEST(Loeser, BackwardSearchSolvesWhatThePlainSearchSolves) {
   EXPECT_GT(getroffen, 0) << "some answers should join a position of the random play";
 }
 
+// Tunnels of targets: found where a one-wide dead end holds targets only
+// (at least three, room before the mouth for a box and the figure behind
+// it), with the far end first; not where the order cannot be kept from the
+// start or the level is not one of boxes alone.
+struct TunnelFall {
+  const char* name;
+  std::vector<std::string> innen;
+  std::vector<std::pair<int, int>> tunnel;  // as Ring places them: x + 2, y + 2; empty: none
+};
+void PrintTo(const TunnelFall& f, std::ostream* os) { *os << f.name; }
+const TunnelFall kTunnelFaelle[] = {
+    {"column", {"#x###", "#x###", "#x###", "#...#", "@$$$Z"}, {{3, 2}, {3, 3}, {3, 4}}},
+    {"row", {"xxx..", "####.", "@$$$Z"}, {{2, 2}, {3, 2}, {4, 2}}},
+    {"box already deepest", {"#X###", "#x###", "#x###", "#...#", "@$$.Z"}, {{3, 2}, {3, 3}, {3, 4}}},
+    {"too short", {"#x###", "#x###", "#...#", "@$$.Z"}, {}},
+    {"floor in between", {"#x###", "#.###", "#x###", "#x###", "#...#", "@$$$Z"}, {}},
+    {"wall behind the mouth", {"#x###", "#x###", "#x###", "#....", "@#$$$", "....Z"}, {}},
+    {"box halfway in", {"#x###", "#X###", "#x###", "#...#", "@$$.Z"}, {}},
+    {"open at the far end", {"#x...", "#x###", "#x###", "#...#", "@$$$Z"}, {}},
+    {"a ball in the level", {"#x###", "#x###", "#x###", "#...#", "@$$$Z", "r.R.."}, {}},
+};
+class Tunnel : public testing::TestWithParam<TunnelFall> {};
+TEST_P(Tunnel, IsFoundWithItsOrder) {
+  const TunnelFall& f = GetParam();
+  const Spielzustand z = loeser::Motor::Anfang(Ring(f.innen));
+  const auto tunnel = loeser::Packordnung::Finden(z, loeser::Tafeln(z));
+  ASSERT_EQ(tunnel.has_value(), !f.tunnel.empty());
+  if (!tunnel) return;
+  ASSERT_EQ(tunnel->Laenge(), static_cast<int>(f.tunnel.size()));
+  for (size_t i = 0; i < f.tunnel.size(); ++i)
+    EXPECT_EQ(tunnel->Ziel(static_cast<int>(i)), ZellIndex(f.tunnel[i].first, f.tunnel[i].second)) << i;
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, Tunnel, testing::ValuesIn(kTunnelFaelle),
+                         [](const testing::TestParamInfo<TunnelFall>& i) {
+                           std::string n = i.param.name;
+                           std::replace(n.begin(), n.end(), ' ', '_');
+                           return n;
+                         });
+
+// The turn that fills a tunnel from its far end loses no answer: on random
+// rooms below a tunnel of three targets it solves exactly what the whole
+// fast search (itself checked against the plain search above) solves, and
+// its keys, several pushes at a time into the tunnel, play to a win.
+TEST(Loeser, TheTunnelTurnSolvesWhatTheFastSearchSolves) {
+  std::mt19937 zufall(11);
+  int geloest = 0, unloesbar = 0;
+  for (int n = 0; n < 40; ++n) {
+    const int p = static_cast<int>(zufall() % 5);
+    std::vector<std::string> innen(3, "#####");
+    for (auto& zeile : innen) zeile[static_cast<size_t>(p)] = 'x';
+    std::vector<std::pair<int, int>> frei;
+    for (int y = 0; y < 4; ++y) {
+      std::string zeile(5, '.');
+      for (int x = 0; x < 5; ++x) {
+        if (y < 2 && x == p) continue;  // the mouth and the cell behind it
+        if (zufall() % 6 == 0) zeile[static_cast<size_t>(x)] = '#';
+        else frei.emplace_back(x, y + 3);
+      }
+      innen.push_back(zeile);
+    }
+    // Boxes in the two middle rows away from the side walls (boxes on a wall
+    // could rarely reach the tunnel), the rest anywhere.
+    std::shuffle(frei.begin(), frei.end(), zufall);
+    std::stable_partition(frei.begin(), frei.end(), [](const auto& c) { return c.first > 0 && c.first < 4 && (c.second == 4 || c.second == 5); });
+    const bool mehr = zufall() % 2 == 0;  // a target in the room as well
+    const std::string teile = mehr ? "$$$$@Zx" : "$$$@Z";
+    if (frei.size() < teile.size()) continue;
+    for (size_t i = 0; i < teile.size(); ++i) innen[static_cast<size_t>(frei[i].second)][static_cast<size_t>(frei[i].first)] = teile[i];
+    const LevelCodes codes = Ring(innen);
+    const Spielzustand anfang = loeser::Motor::Anfang(codes);
+    const auto tunnel = loeser::Packordnung::Finden(anfang, loeser::Tafeln(anfang));
+    ASSERT_TRUE(tunnel) << testing::PrintToString(innen);
+    const LoeserErgebnis ganz = SchnellLoesen(codes, LoeserGrenzen{});
+    const LoeserErgebnis turn = loeser::TunnelLoesen(anfang, *tunnel, LoeserGrenzen{});
+    ASSERT_FALSE(ganz.begrenzt);
+    EXPECT_EQ(turn.geloest, ganz.geloest) << testing::PrintToString(innen);
+    EXPECT_FALSE(turn.begrenzt);
+    if (turn.geloest) {
+      EXPECT_TRUE(Loest(codes, turn.tasten)) << turn.tasten;
+      ++geloest;
+    } else {
+      ++unloesbar;
+    }
+  }
+  EXPECT_GT(geloest, 5);
+  EXPECT_GT(unloesbar, 2);
+}
+
 TEST(Loeser, AFlagABoxCanHideIsNoDeadEnd) {
   // The pair is complete and the third flag can never be activated, but a
   // box pushed onto it hides it, and then the goal counts.
