@@ -8,7 +8,6 @@
 // dead, and never touches a box in it again.
 #include <algorithm>
 #include <array>
-#include <queue>
 
 #include "loeser/loeser_teile.h"
 
@@ -17,6 +16,7 @@ namespace kribbo::loeser {
 namespace {
 
 bool Wand(const Spielzustand& z, int c) { return z.Feld[IndexX(c)][IndexY(c)] == Kachel::Mauer; }
+bool Kiste(const Spielzustand& z, int c) { return z.Feld[IndexX(c)][IndexY(c)] == Kachel::Kiste; }
 
 // The neighbour of cell c in direction t, 0 off the board.
 int Neben(int c, int t) {
@@ -79,27 +79,23 @@ std::optional<Packordnung> Packordnung::Finden(const Spielzustand& z, const Tafe
 int Packordnung::Strafe(const Spielzustand& z) const {
   if (Naechster(z, 0) < 0) return 0;
   int n = 0;
-  for (int c : vorraum_) n += z.Feld[IndexX(c)][IndexY(c)] == Kachel::Kiste;
+  for (int c : vorraum_) n += Kiste(z, c);
   return n * kStrafe;
 }
 
 bool Packordnung::Versperrt(const Spielzustand& z, const Tafeln& tafeln) const {
-  // Not full yet, and a box that can never move again at the mouth or on
-  // the cell the figure pushes from.
-  for (int c : {vor_, dahinter_}) {
-    const int x = IndexX(c), y = IndexY(c);
-    if (z.Feld[x][y] == Kachel::Kiste && Naechster(z, 0) >= 0 && tafeln.Fest(z, x, y)) return true;
-  }
+  // Not full yet, and a box that can never move again before the mouth or
+  // on the cell the figure pushes from.
+  for (int c : {vor_, dahinter_})
+    if (Kiste(z, c) && Naechster(z, 0) >= 0 && tafeln.Fest(z, IndexX(c), IndexY(c))) return true;
   return false;
 }
 
 int Packordnung::Naechster(const Spielzustand& z, int ohne) const {
-  int n = 0;
-  for (int c : reihe_)
-    if (c != ohne && z.Feld[IndexX(c)][IndexY(c)] == Kachel::Kiste) ++n;
-  for (int i = 0; i < n; ++i)
-    if (reihe_[static_cast<size_t>(i)] == ohne || z.Feld[IndexX(reihe_[static_cast<size_t>(i)])][IndexY(reihe_[static_cast<size_t>(i)])] != Kachel::Kiste)
-      return -1;
+  auto da = [&](int c) { return c != ohne && Kiste(z, c); };
+  const int n = static_cast<int>(std::count_if(reihe_.begin(), reihe_.end(), da));
+  // The n boxes must stand on the n deepest targets.
+  if (!std::all_of(reihe_.begin(), reihe_.begin() + n, da)) return -1;
   return n < static_cast<int>(reihe_.size()) ? n : -1;
 }
 
