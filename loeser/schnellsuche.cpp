@@ -412,6 +412,24 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
     if (rueckwaerts && !rueckwaertsVersucht &&
         (speicher.Anzahl() >= rueckwaertsAb || waechter.Sekunden() >= grenzen.sekunden / 4)) {
       rueckwaertsVersucht = true;
+      // First, where a tunnel of targets must be filled from its far end, a
+      // search that fills it so and leads greedily by its estimate (a
+      // quarter of the positions, three tenths of the time; its positions
+      // count too). Without an answer this proves nothing: the backward
+      // search has its turn as before.
+      if (const std::optional<Packordnung> ordnung = Packordnung::Finden(stellung, tafeln)) {
+        LoeserGrenzen p = grenzen;
+        p.beginn = {};
+        p.zustaende = grenzen.zustaende / 4;
+        p.sekunden = std::max(0.0, std::min(grenzen.sekunden * 0.3, grenzen.sekunden - waechter.Sekunden()));
+        p.bytes = grenzen.bytes > belegt() ? grenzen.bytes - belegt() : 0;
+        const LoeserErgebnis e = Suchen(stellung, p, false, &*ordnung);
+        packenBesucht = e.besucht;
+        if (e.geloest) {
+          erg.tasten = e.tasten;
+          return ende(LoeserEnde::Geloest);
+        }
+      }
       LoeserGrenzen g = grenzen;
       g.beginn = {};
       g.zustaende = grenzen.zustaende * 2 / 5;
@@ -431,24 +449,6 @@ LoeserErgebnis Suchen(const Spielzustand& stellung, const LoeserGrenzen& grenzen
       if (!tasten.empty()) {
         erg.tasten = std::move(tasten);
         return ende(LoeserEnde::Geloest);
-      }
-      // Then, where a tunnel of targets must be filled from its far end, a
-      // search that fills it so and leads greedily by its estimate (a
-      // quarter of the positions, three tenths of the time; its positions
-      // count too). Without an answer this proves nothing: the search goes
-      // on as before.
-      if (const std::optional<Packordnung> ordnung = Packordnung::Finden(stellung, tafeln)) {
-        LoeserGrenzen p = grenzen;
-        p.beginn = {};
-        p.zustaende = grenzen.zustaende / 4;
-        p.sekunden = std::max(0.0, std::min(grenzen.sekunden * 0.3, grenzen.sekunden - waechter.Sekunden()));
-        p.bytes = grenzen.bytes > belegt() ? grenzen.bytes - belegt() : 0;
-        const LoeserErgebnis e = Suchen(stellung, p, false, &*ordnung);
-        packenBesucht = e.besucht;
-        if (e.geloest) {
-          erg.tasten = e.tasten;
-          return ende(LoeserEnde::Geloest);
-        }
       }
     }
     if (const LoeserEnde e = waechter.Pruefen(speicher.Anzahl() + rueckwaertsBesucht + umkreisBesucht + packenBesucht,
