@@ -15,7 +15,8 @@ namespace kribbo::loeser {
 
 namespace {
 
-bool Wand(const Spielzustand& z, int c) { return z.Feld[IndexX(c)][IndexY(c)] == Kachel::Mauer; }
+// Cell 0 (off the board, see Neben) counts as a wall.
+bool Wand(const Spielzustand& z, int c) { return c == 0 || z.Feld[IndexX(c)][IndexY(c)] == Kachel::Mauer; }
 bool Kiste(const Spielzustand& z, int c) { return z.Feld[IndexX(c)][IndexY(c)] == Kachel::Kiste; }
 
 // The neighbour of cell c in direction t, 0 off the board.
@@ -28,8 +29,7 @@ int Neben(int c, int t) {
 
 std::optional<Packordnung> Packordnung::Finden(const Spielzustand& z, const Tafeln& tafeln) {
   if (!RueckwaertsMoeglich(z, tafeln)) return std::nullopt;
-  auto ziel = [&](int c) { return c && z.Boden[IndexX(c)][IndexY(c)] == Kachel::Parkplatz && !Wand(z, c); };
-  auto wand = [&](int c) { return !c || Wand(z, c); };
+  auto ziel = [&](int c) { return c && z.Boden[IndexX(c)][IndexY(c)] == Kachel::Parkplatz; };
   // The longest tunnel: from a target with walls on three sides, straight
   // on over targets with walls on both sides.
   Packordnung p;
@@ -37,19 +37,19 @@ std::optional<Packordnung> Packordnung::Finden(const Spielzustand& z, const Tafe
     if (!ziel(d)) continue;
     int raus = -1, waende = 0;
     for (int t = 0; t < 4; ++t) {
-      if (wand(Neben(d, t)))
+      if (Wand(z, Neben(d, t)))
         ++waende;
       else
         raus = t;
     }
     if (waende != 3) continue;
     std::vector<int> tunnel{d};
-    for (int c = Neben(d, raus); ziel(c) && wand(Neben(c, (raus + 1) % 4)) && wand(Neben(c, (raus + 3) % 4));
+    for (int c = Neben(d, raus); ziel(c) && Wand(z, Neben(c, (raus + 1) % 4)) && Wand(z, Neben(c, (raus + 3) % 4));
          c = Neben(c, raus))
       tunnel.push_back(c);
     // The figure must be able to stand behind a box at the mouth.
     const int vor = Neben(tunnel.back(), raus), dahinter = vor ? Neben(vor, raus) : 0;
-    if (wand(vor) || wand(dahinter)) continue;
+    if (Wand(z, vor) || Wand(z, dahinter)) continue;
     if (tunnel.size() > p.reihe_.size()) {
       p.reihe_ = tunnel;
       p.vor_ = vor;
