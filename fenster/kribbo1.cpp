@@ -130,7 +130,8 @@ void Kribbo1::paintEvent(QPaintEvent* e) {
   p.setClipRect(QRect(QPoint(0, 0), kLogisch));
   const BilderLager& bilder = BilderLager::Instanz();
   // While a timeline plays the board shows its last snapshot.
-  const Anzeige s = abspieler_->Laeuft() ? anzeige_ : Anzeige::Von(Gezeigt());
+  const Anzeige s = Soll();
+  GemaltMerken(s, e->region());
   for (int c = 1; c <= Zellen; ++c) {
     const QRect r = ZellRechteck(c);
     if (!massstab_->NachGeraet(r).intersects(e->rect())) continue;
@@ -148,11 +149,48 @@ void Kribbo1::paintEvent(QPaintEvent* e) {
   MarkenMalen(p);
 }
 
+Anzeige Kribbo1::Soll() const { return abspieler_->Laeuft() ? anzeige_ : Anzeige::Von(Gezeigt()); }
+
+// Notes what a paint of the region puts on screen. A part counts only when
+// the whole of it (its old place and its new one) lies in the region.
+void Kribbo1::GemaltMerken(const Anzeige& s, const QRegion& bereich) {
+  // The last column is one pixel wider than the window: what lies outside
+  // the window is never painted and counts for nothing.
+  const auto ganz = [&](const QRect& logisch) {
+    const QRect sichtbar = logisch & QRect(QPoint(0, 0), kLogisch);
+    return sichtbar.isEmpty() || (QRegion(massstab_->NachGeraet(sichtbar)) - bereich).isEmpty();
+  };
+  const auto beruehrt = [&](const QRect& logisch) {
+    return !logisch.isEmpty() && bereich.intersects(massstab_->NachGeraet(logisch));
+  };
+  for (int c = 1; c <= Zellen; ++c) {
+    const QRect r = ZellRechteck(c);
+    if (ganz(r)) {
+      gemalt_.img[static_cast<size_t>(c)] = s.img[static_cast<size_t>(c)];
+      zelleUnklar_.reset(static_cast<size_t>(c));
+    } else if (beruehrt(r)) {
+      zelleUnklar_.set(static_cast<size_t>(c));
+    }
+  }
+  const auto merken = [&](const QRect& alt, const QRect& neu, auto& gemalt, const auto& soll, bool& unklar) {
+    if (!beruehrt(alt) && !beruehrt(neu)) return;
+    if (ganz(alt) && ganz(neu)) {
+      gemalt = soll;
+      unklar = false;
+    } else {
+      unklar = true;
+    }
+  };
+  merken(FigurRechteck(gemalt_.figur), FigurRechteck(s.figur), gemalt_.figur, s.figur, figurUnklar_);
+  const auto aniRechteck = [](const Overlay& o) { return o.sichtbar ? ZellRechteck(o.zelle) : QRect(); };
+  merken(aniRechteck(gemalt_.imgAni), aniRechteck(s.imgAni), gemalt_.imgAni, s.imgAni, aniUnklar_);
+  merken(LinienRechteck(gemalt_.linie), LinienRechteck(s.linie), gemalt_.linie, s.linie, linieUnklar_);
+}
+
 void Kribbo1::Verlauf(int richtung) {
   if (endet_) return;
   const bool geaendert = richtung < 0 ? spiel_->Zurueck() : spiel_->Vor();
   if (!geaendert) return;
-  figurGemalt_ = FigurRechteck();
   Abgleichen();
 }
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <bitset>
 #include <filesystem>
 #include <functional>
 #include <cstdint>
@@ -282,12 +283,20 @@ class Kribbo1 : public QWidget {
   Einstellungen* einstellungen_ = nullptr;
   bool aktiviert_ = false;
   bool endet_ = false;
-  QRect figurGemalt_;
   QTimer* notizUhr_ = nullptr;
   HinweisMarken hinweisGemalt_;  // the hint's marks on screen
   bool toteAn_ = false;
   ToteFelder tote_;
-  Spielstand gezeigt_;     // the state as the screen shows it
+  // What the screen holds, as paintEvent last painted it: a part painted
+  // only in part counts as unknown. Abgleichen paints what differs from the
+  // picture wanted, so no change of the value (a new level, a code, Neu,
+  // undo, a playback) can leave an old picture on screen.
+  Anzeige gemalt_;
+  std::bitset<Zellen + 1> zelleUnklar_;
+  bool figurUnklar_ = true, aniUnklar_ = true, linieUnklar_ = true;
+  void GemaltMerken(const Anzeige& s, const QRegion& bereich);
+  // The picture the board should show now: the timeline's snapshot while one plays.
+  Anzeige Soll() const;
   Massstab* massstab_ = nullptr;
   int fensterFaktor_ = 1;  // the factor to go back to when full screen ends
   bool vollbild_ = false;

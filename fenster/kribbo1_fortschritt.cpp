@@ -134,7 +134,6 @@ void Kribbo1::FortschrittEinrichten(Ablage ablage, SatzOrt satz, std::vector<Sat
   if (!aktiviert_) {
     if (auto zeile = f.fuehrung->Fortsetzen(*spiel_)) {
       aktiviert_ = true;
-      figurGemalt_ = FigurRechteck();
       Abgleichen();
       update();
       MeldungZeigen(*zeile, kWeiterMs);
@@ -245,7 +244,6 @@ bool Kribbo1::LevelOeffnen(int satz, int nr, bool fortsetzen) {
     if (fortsetzen && f.fuehrung->Fortsetzen(*spiel_) && spiel_->stand().LevelNr == nr && !spiel_->Geloest()) {
       lblMeldung->hide();
       berater_.Stellung(spiel_->stand());
-      figurGemalt_ = FigurRechteck();
       Abgleichen();
       update();
       setFocus();
@@ -254,7 +252,6 @@ bool Kribbo1::LevelOeffnen(int satz, int nr, bool fortsetzen) {
   }
   lblMeldung->hide();
   Handler([this, nr] { spiel_->LevelStarten(nr); });
-  figurGemalt_ = FigurRechteck();
   update();
   setFocus();
   return false;

@@ -96,7 +96,6 @@ void Kribbo1::VorfuehrungNeu() {
   if (!vorf_) return;
   ZeitleisteSpielen();
   update();
-  figurGemalt_ = FigurRechteck();
   const Vorfuehrung& v = *vorf_;
   QString zeile = (vorfEigene_ ? tr("Deine beste Lösung") : tr("Lösung des Rechners")) +
                   tr(": Schritt %1 von %2").arg(v.Stelle()).arg(v.Laenge());
@@ -123,7 +122,6 @@ void Kribbo1::VorfuehrungBeenden(bool uebernehmen) {
   if (uebernehmen) u = vorf_->Uebernehmen();
   vorf_.reset();
   if (u) spiel_->Fortsetzen(std::move(u->stand), std::move(u->verlauf), {});
-  figurGemalt_ = FigurRechteck();
   update();
   Abgleichen();
   RatZeigen(0);

@@ -50,11 +50,6 @@ void Kribbo1::ZeitleisteSpielen() {
 // The screen shows the timeline's last snapshot; what differs from the
 // game's value is painted again.
 void Kribbo1::ZeitleisteFertig() {
-  gezeigt_.img = anzeige_.img;
-  gezeigt_.figur = anzeige_.figur;
-  gezeigt_.imgAni = anzeige_.imgAni;
-  gezeigt_.linie = anzeige_.linie;
-  figurGemalt_ = FigurRechteck();
   Abgleichen();
   if (!nachholen_) Nachholen();
 }
@@ -82,22 +77,30 @@ void Kribbo1::Abgleichen() {
   Frame1->setVisible(s.erfolg.Frame1);
   PanelAnsagen();
   frmPasswort->setVisible(s.tastenfeld.frmPasswort);
-  // Only what changed is painted again: an idle game paints nothing.
-  for (int c = 1; c <= Zellen; ++c)
-    if (s.img[static_cast<size_t>(c)] != gezeigt_.img[static_cast<size_t>(c)]) Neumalen(ZellRechteck(c));
-  if (s.figur != gezeigt_.figur) {
-    if (gezeigt_.figur.BoingZelle > 0) Neumalen(ZellRechteck(gezeigt_.figur.BoingZelle));
-    Neumalen(FigurRechteck());
+  // What the screen holds and the picture wanted differ only where
+  // something changed: an idle game paints nothing. The compare is with what
+  // was really painted, so a change that no snapshot showed (a new level, a
+  // code, Neu) is painted all the same.
+  const Anzeige soll = Soll();
+  for (int c = 1; c <= Zellen; ++c) {
+    const auto i = static_cast<size_t>(c);
+    if (zelleUnklar_[i] || soll.img[i] != gemalt_.img[i]) Neumalen(ZellRechteck(c));
   }
-  if (s.imgAni != gezeigt_.imgAni) {
-    Neumalen(ZellRechteck(gezeigt_.imgAni.zelle));
-    Neumalen(ZellRechteck(s.imgAni.zelle));
+  const auto figurSieht = [](const Figur& f) { return f.BoingZelle > 0 ? std::pair(f.BoingZelle, f.Boing) : std::pair(0, Bild{}); };
+  if (figurUnklar_ || figurSieht(soll.figur) != figurSieht(gemalt_.figur)) {
+    Neumalen(FigurRechteck(gemalt_.figur));
+    Neumalen(FigurRechteck(soll.figur));
   }
-  if (s.linie != gezeigt_.linie) {
-    Neumalen(LinienRechteck(gezeigt_.linie));
-    Neumalen(LinienRechteck(s.linie));
+  const auto aniSieht = [](const Overlay& o) { return o.sichtbar ? std::pair(o.zelle, o.bild) : std::pair(0, Bild{}); };
+  if (aniUnklar_ || aniSieht(soll.imgAni) != aniSieht(gemalt_.imgAni)) {
+    if (gemalt_.imgAni.sichtbar) Neumalen(ZellRechteck(gemalt_.imgAni.zelle));
+    if (soll.imgAni.sichtbar) Neumalen(ZellRechteck(soll.imgAni.zelle));
   }
-  gezeigt_ = s;
+  const auto linieSieht = [](const Linie& l) { return l.sichtbar ? std::pair(l.von, l.bis) : std::pair(0, 0); };
+  if (linieUnklar_ || linieSieht(soll.linie) != linieSieht(gemalt_.linie)) {
+    Neumalen(LinienRechteck(gemalt_.linie));
+    Neumalen(LinienRechteck(soll.linie));
+  }
   FortschrittAbgleichen();
   if (berater_.Stellung(s)) {  // the push marks belong to the old position
     MarkeWeg();
@@ -121,8 +124,7 @@ void Kribbo1::Zeigen(const zeit::Zeigen& z) {
     case Teil::Figur: {
       // The old place is painted too, so the figure is never seen twice.
       const QRect neu = FigurRechteck(anzeige_.figur);
-      repaint(QRegion(massstab_->NachGeraet(neu)) + QRegion(massstab_->NachGeraet(figurGemalt_)));
-      figurGemalt_ = neu;
+      repaint(QRegion(massstab_->NachGeraet(neu)) + QRegion(massstab_->NachGeraet(FigurRechteck(gemalt_.figur))));
       break;
     }
     case Teil::Ani:
