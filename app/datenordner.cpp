@@ -1,5 +1,6 @@
 #include "app/datenordner.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -30,6 +31,10 @@ struct Abgleich {
 
   void Fehler(const DateiFehler& f) { fehler.push_back(f.Text()); }
 
+  static bool Aelter(const struct stat& a, const struct stat& b) {
+    return a.st_mtim.tv_sec != b.st_mtim.tv_sec ? a.st_mtim.tv_sec < b.st_mtim.tv_sec : a.st_mtim.tv_nsec < b.st_mtim.tv_nsec;
+  }
+
   // Whether the player's copy is to be replaced by the shipped one: it is
   // older, or it is the shipped one cut short (what a failed copy leaves).
   static bool Ersetzen(const std::string& geliefert, const std::string& kopie, const fs::path& von, const fs::path& nach) {
@@ -41,6 +46,13 @@ struct Abgleich {
   }
 
   void Datei(const fs::path& von, const fs::path& nach) {
+    // The usual start: the player's copy is as long as the shipped file and
+    // not older, so it is the shipped one or the player's later change, and
+    // is kept either way; nothing needs reading.
+    struct stat sv {}, sn {};
+    if (::stat(von.c_str(), &sv) == 0 && ::lstat(nach.c_str(), &sn) == 0 && S_ISREG(sn.st_mode) &&
+        sn.st_size == sv.st_size && !Aelter(sn, sv))
+      return;
     DateiFehler f;
     const auto geliefert = DateiLesen(von, kHoechstensBytes, &f);
     if (!geliefert) return Fehler(f);
@@ -49,6 +61,12 @@ struct Abgleich {
       DateiFehler g;
       const auto kopie = DateiLesen(nach, kHoechstensBytes, &g);
       if (!kopie) return Fehler(g);  // not a file, unreadable: the player's to sort out
+      if (*kopie == *geliefert && S_ISREG(st.st_mode) && Aelter(st, sv)) {
+        // The same bytes, only older (the game was installed anew): the copy
+        // takes the shipped file's time, so the next start need not read it.
+        const timespec zeiten[2] = {{0, UTIME_OMIT}, sv.st_mtim};
+        ::utimensat(AT_FDCWD, nach.c_str(), zeiten, AT_SYMLINK_NOFOLLOW);
+      }
       if (!Ersetzen(*geliefert, *kopie, von, nach)) return;
     }
     const std::vector<std::uint8_t> bytes(geliefert->begin(), geliefert->end());

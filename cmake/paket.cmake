@@ -19,8 +19,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KRIBBO_WEBSEITE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The fonts the windows ask for by name come through fontconfig, not the linker.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# The fonts the windows ask for by name come through fontconfig, not the
+# linker; SDL2 is opened when the first sound plays (media/sdl_nachladen.cpp).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libsdl2-2.0-0")
 # Qt's own dialogs (the file dialog) in German: Qt's German catalogue.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <array>
+#include <bitset>
 
 #include "board/bild.h"
 
@@ -51,11 +52,17 @@ inline constexpr std::array<QRgb, 16> Alle = {Schwarz, Dunkelrot, Dunkelgruen, O
                                               Blau, Magenta, Cyan, Weiss};
 }  // namespace Palette
 
-// Pixmaps of every picture, made once on first use (needs a QGuiApplication).
+// Pixmaps of every picture, each drawn the first time it is asked for (needs
+// a QGuiApplication; the window's thread only): a start draws only the
+// pictures its first board shows.
 class BilderLager {
  public:
   static const BilderLager& Instanz();
-  const QPixmap& Pixmap(Bild b) const { return pixmaps_[static_cast<size_t>(b)]; }
+  const QPixmap& Pixmap(Bild b) const {
+    const auto i = static_cast<size_t>(b);
+    if (!gezeichnet_[i]) Zeichnen(b);
+    return pixmaps_[i];
+  }
 
   // Whether the balls, holes and oil carry their colour marks (at start: no).
   bool FarbzeichenAn() const { return farbzeichen_; }
@@ -70,7 +77,9 @@ class BilderLager {
 
  private:
   BilderLager();
-  std::array<QPixmap, BildAnzahl> pixmaps_;
+  void Zeichnen(Bild b) const;
+  mutable std::array<QPixmap, BildAnzahl> pixmaps_;
+  mutable std::bitset<BildAnzahl> gezeichnet_;
   bool farbzeichen_ = false;
   QCursor hand_;
   QIcon spielIcon_, editorIcon_;

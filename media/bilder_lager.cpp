@@ -13,10 +13,13 @@ const BilderLager& BilderLager::Instanz() {
   return lager;
 }
 
+void BilderLager::Zeichnen(Bild b) const {
+  const auto i = static_cast<size_t>(b);
+  if (i > 0) pixmaps_[i] = QPixmap::fromImage(ZeichneBild(b, farbzeichen_));
+  gezeichnet_.set(i);
+}
+
 BilderLager::BilderLager() {
-  for (int i = 1; i < BildAnzahl; ++i) {
-    pixmaps_[static_cast<size_t>(i)] = QPixmap::fromImage(ZeichneBild(static_cast<Bild>(i)));
-  }
   hand_ = QCursor(QPixmap::fromImage(ZeichneHand()), HandHotX, HandHotY);
   spielIcon_ = QIcon(Pixmap(Bild::imgBoing1));
   editorIcon_ = QIcon(Pixmap(Bild::Startmarke));
@@ -32,7 +35,8 @@ void BilderLager::FarbzeichenSetzen(bool an) {
   std::map<qint64, QPixmap> neu;
   for (int i = 1; i < BildAnzahl; ++i) {
     const Bild b = static_cast<Bild>(i);
-    if (FarbzeichenVon(b) == Farbzeichen::Keins) continue;
+    // One not drawn yet is drawn with the marks as they are when it is.
+    if (FarbzeichenVon(b) == Farbzeichen::Keins || !lager.gezeichnet_[static_cast<size_t>(i)]) continue;
     QPixmap& p = lager.pixmaps_[static_cast<size_t>(i)];
     const qint64 alt = p.cacheKey();
     p = QPixmap::fromImage(ZeichneBild(b, an));

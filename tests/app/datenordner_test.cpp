@@ -138,14 +138,19 @@ TEST_F(Datenordner, EachCopyIsComparedByContent) {
     int stundenAlt;     // the copy's age against the shipped file (negative: newer)
     const char* danach;
     bool neuGeschrieben;
+    bool zeitWieGeliefert = false;  // the copy then bears the shipped file's time
   };
   const Fall faelle[] = {
       {"missing", nullptr, 0, "eins-ganz", true},
       {"empty, left by a full disk, newer", "", -1, "eins-ganz", true},
       {"cut short by a full disk, newer", "eins-g", -1, "eins-ganz", true},
       {"the player's own, newer", "meins", -1, "meins", false},
+      {"the player's own of the same length, newer", "eins-mein", -1, "eins-mein", false},
       {"different and older: an update", "eins-alt", 1, "eins-ganz", true},
-      {"the same and older", "eins-ganz", 1, "eins-ganz", false},
+      {"different, of the same length and older: an update", "eins-halb", 1, "eins-ganz", true},
+      // Not written again, but as new as the shipped file from now on, so
+      // the next start need not read it.
+      {"the same and older", "eins-ganz", 1, "eins-ganz", false, true},
   };
   for (const Fall& f : faelle) {
     fs::remove_all(W("benutzer"));
@@ -156,13 +161,18 @@ TEST_F(Datenordner, EachCopyIsComparedByContent) {
       Schreib("benutzer/Level/1.lev", f.kopie);
       fs::last_write_time(W("benutzer/Level/1.lev"), geliefert - std::chrono::hours(f.stundenAlt));
     }
-    const auto zeitVorher = f.kopie ? fs::last_write_time(W("benutzer/Level/1.lev")) : Uhr::time_point();
+    // The safe writer puts a new file in place: another inode.
+    struct stat vorher {};
+    if (f.kopie) ASSERT_EQ(::stat(W("benutzer/Level/1.lev").c_str(), &vorher), 0);
     const DatenWahl d = DatenordnerFinden(W("arbeit"), {W("versand")}, W("benutzer"), false);
     EXPECT_EQ(d.basis, W("benutzer")) << f.was;
     EXPECT_EQ(d.meldung, "") << f.was;
     EXPECT_EQ(Lies("benutzer/Level/1.lev"), f.danach) << f.was;
     if (f.kopie) {
-      EXPECT_EQ(fs::last_write_time(W("benutzer/Level/1.lev")) != zeitVorher, f.neuGeschrieben) << f.was;
+      struct stat nachher {};
+      ASSERT_EQ(::stat(W("benutzer/Level/1.lev").c_str(), &nachher), 0);
+      EXPECT_EQ(nachher.st_ino != vorher.st_ino, f.neuGeschrieben) << f.was;
+      if (f.zeitWieGeliefert) EXPECT_EQ(fs::last_write_time(W("benutzer/Level/1.lev")), geliefert) << f.was;
     }
   }
 }
