@@ -4,7 +4,6 @@
 // what a key means in the game.
 "use strict";
 (() => {
-  const T0 = performance.now();
   const messung = { ersteTafel: -1, tasteBisBild: [] };
   window.kribboMessung = messung;
   const parameter = new URLSearchParams(location.search);
@@ -181,6 +180,8 @@
       if (aus.startsWith("!")) throw new Error(aus.slice(1));
       return aus;
     };
+    // What the page shows, for tests and the benchmark.
+    window.kribboZustand = () => JSON.parse(rufen("kribbo_bild", [], []));
 
     const ziffern = $("ziffern");
     for (let k = 0; k < 10; ++k) {
@@ -207,7 +208,8 @@
     ausfuehren(rufen("kribbo_starten", [], []));
     const level = Number(parameter.get("level")) || 0;
     if (level > 1) ausfuehren(rufen("kribbo_level", ["number"], [level]));
-    setInterval(() => ausfuehren(rufen("kribbo_tick", [], [])), 100);
+    // The flags' timer; ?ticks=0 stops it, so a test sees a still board.
+    if (parameter.get("ticks") !== "0") setInterval(() => ausfuehren(rufen("kribbo_tick", [], [])), 100);
     window.kribboBereit = true;
     klaengeLaden(daten).then(() => { window.kribboKlaengeBereit = true; });
   }
@@ -216,5 +218,4 @@
     $("laden").textContent = "Kribbo lässt sich nicht laden: " + e.message;
     console.error(e);
   });
-  void T0;
 })();
