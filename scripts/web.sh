@@ -60,6 +60,9 @@ if grep -q '^KRIBBO_SAETZE:BOOL=ON' build/CMakeCache.txt; then
 fi
 
 # --- the game's C++ as WebAssembly
+# emscripten's own scripts need Debian's node-acorn, which a node from
+# elsewhere (not Debian's) does not find by itself.
+export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 if [ ! -f build-web/CMakeCache.txt ]; then
   emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
@@ -71,6 +74,10 @@ neu="$SEITE.neu"
 rm -rf "$neu"
 mkdir -p "$neu/Level" "$neu/wav"
 cp web/index.html web/seite.css web/seite.js build-web/web/kribbo-motor.js build-web/web/kribbo-motor.wasm "$neu/"
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR="/tmp/kribbo-xdg-$(id -u)"
+  mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+fi
 QT_QPA_PLATFORM=offscreen build/web/kribbo_kachelbogen "$neu/bogen.png"
 cp build/Level/* "$neu/Level/"
 cp build/wav/*.wav "$neu/wav/"
