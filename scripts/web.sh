@@ -98,7 +98,10 @@ saetze = {}
 if os.path.isdir(os.path.join(ordner, "Levelsaetze")):
     for name in sorted(os.listdir(os.path.join(ordner, "Levelsaetze"))):
         saetze[name] = dateien(os.path.join("Levelsaetze", name, "Level"))
-json.dump({"level": dateien("Level"), "klaenge": dateien("wav"), "saetze": saetze},
+# The main set travels inside the index (one request instead of one a file).
+import base64
+level = {n: base64.b64encode(open(os.path.join(ordner, "Level", n), "rb").read()).decode() for n in dateien("Level")}
+json.dump({"level": level, "klaenge": dateien("wav"), "saetze": saetze},
           open(os.path.join(ordner, "daten.json"), "w"), ensure_ascii=False, indent=1)
 EOF
 rm -rf "$SEITE.alt"

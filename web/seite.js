@@ -89,7 +89,7 @@
   function malen() {
     const s = JSON.parse(rufen("kribbo_bild", [], []));
     ctx.setTransform(faktor, 0, 0, faktor, 0, 0);
-    ctx.imageSmoothingEnabled = false;
+    ctx.imageSmoothingEnabled = glatt;
     ctx.fillStyle = "#000";
     ctx.fillRect(0, 0, 639, 384);
     for (let c = 0; c < 240; ++c) bild(ctx, s.zellen[c], 32 * (c % 20), 32 * Math.floor(c / 20));
@@ -118,20 +118,25 @@
   }
 
   // The whole stage at one factor: a whole number of device pixels per
-  // logical pixel where the window has room for it, else as large as fits.
+  // logical pixel where the window has room for it (crisp); a window smaller
+  // than the layout (a phone) gets it as large as fits, the board smoothed.
+  let glatt = false;
   function einpassen() {
     const dpr = window.devicePixelRatio || 1;
     let k = fester || Math.floor(Math.min(innerWidth * dpr / 639, innerHeight * dpr / 444));
     let skala = k / dpr;
-    if (k < 1) {
-      k = Math.max(1, Math.ceil(dpr));
+    glatt = k < 1;
+    if (glatt) {
       skala = Math.min(innerWidth / 639, innerHeight / 444);
+      k = skala * dpr;
     }
     faktor = k;
-    brett.width = 639 * k;
-    brett.height = 384 * k;
+    brett.width = Math.round(639 * k);
+    brett.height = Math.round(384 * k);
+    brett.style.imageRendering = glatt ? "auto" : "pixelated";
     const links = Math.max(0, (innerWidth - 639 * skala) / 2);
-    buehne.style.transform = `translate(${links}px, 0) scale(${skala})`;
+    const oben = Math.max(0, (innerHeight - 444 * skala) / 2);
+    buehne.style.transform = `translate(${links}px, ${oben}px) scale(${skala})`;
     if (M) malen();
   }
 
@@ -167,14 +172,20 @@
   }
 
   async function start() {
-    const [modul, daten] = await Promise.all([KribboModul(), datenDa]);
+    // The index brings the main set along; the module compiles meanwhile.
+    const [modul, daten] = await Promise.all([KribboModul(), datenDa, bogenDa]);
     M = modul;
-    const levels = await Promise.all(daten.level.map((n) => holen("Level/" + n)));
+    messung.modulDa = performance.now();
     M.FS.mkdir("/kribbo");
     M.FS.mkdir("/kribbo/Level");
-    daten.level.forEach((n, i) => M.FS.writeFile("/kribbo/Level/" + n, new Uint8Array(levels[i])));
-    await bogenDa;
+    for (const [name, b64] of Object.entries(daten.level)) {
+      const text = atob(b64);
+      const bytes = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+      M.FS.writeFile("/kribbo/Level/" + name, bytes);
+    }
 
+    messung.dateienDa = performance.now();
     window.kribboReplay = (level, tasten, soundAus) => {
       const aus = rufen("kribbo_replay", ["number", "string", "number"], [level, tasten, soundAus ? 1 : 0]);
       if (aus.startsWith("!")) throw new Error(aus.slice(1));
@@ -205,6 +216,7 @@
     $("laden").hidden = true;
     buehne.hidden = false;
     einpassen();
+    messung.spielStart = performance.now();
     ausfuehren(rufen("kribbo_starten", [], []));
     const level = Number(parameter.get("level")) || 0;
     if (level > 1) ausfuehren(rufen("kribbo_level", ["number"], [level]));

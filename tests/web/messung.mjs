@@ -56,16 +56,19 @@ try {
   console.log(`Im Browser übertragen (gzip vom Server): ${kb(uebertragen)} ohne, dazu ${kb(levelBytes)} für Levelsatz und Index`);
   await page.close();
 
-  const zeiten = [];
+  const zeiten = [], teilzeiten = [];
   for (let i = 0; i < 7; ++i) {
     const p = await browser.newPage();
     await p.setCacheEnabled(false);
     await p.goto(dienst.url, { waitUntil: "load" });
     await p.waitForFunction(() => window.kribboMessung.ersteTafel >= 0, { timeout: 30000 });
-    zeiten.push(await p.evaluate(() => window.kribboMessung.ersteTafel));
+    const m = await p.evaluate(() => window.kribboMessung);
+    zeiten.push(m.ersteTafel);
+    teilzeiten.push([m.modulDa, m.spielStart, m.ersteTafel].map((t) => t.toFixed(0)).join(" / "));
     await p.close();
   }
   console.log(`Navigation bis zum ersten gemalten Brett: Median ${mitte(zeiten).toFixed(0)} ms, schlechteste ${Math.max(...zeiten).toFixed(0)} ms (${zeiten.length} Ladevorgänge)`);
+  console.log(`  je Ladevorgang: Modul und Daten da / Spiel gestartet / Brett gemalt, ms: ${teilzeiten.join(", ")}`);
 
   // Moves back and forth on level 1, each once the last has played.
   const p = await browser.newPage();
