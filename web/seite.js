@@ -4,7 +4,7 @@
 // what a key means in the game.
 "use strict";
 (() => {
-  const messung = { ersteTafel: -1, tasteBisBild: [] };
+  const messung = { ersteTafel: -1, tasteBisBild: [], klaenge: [] };
   window.kribboMessung = messung;
   const parameter = new URLSearchParams(location.search);
   const fester = Number(parameter.get("faktor")) || 0;  // a fixed factor (tests)
@@ -49,6 +49,7 @@
       quelle.buffer = p;
       quelle.connect(audio.destination);
       quelle.start();
+      messung.klaenge.push(name);  // what was heard, for the tests
     }
   }
   function audioWecken() {

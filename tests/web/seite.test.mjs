@@ -123,6 +123,7 @@ describe("Kribbo im Browser", () => {
     const ruhig = () => page.waitForFunction(() => !window.kribboZustand().beschaeftigt);
     const PFEIL = { U: "ArrowUp", R: "ArrowRight", D: "ArrowDown", L: "ArrowLeft" };
     const loesung = levels.get(1).loesung;
+    await page.waitForFunction(() => window.kribboKlaengeBereit === true, { timeout: 30000 });
 
     // A move taken back and done again, by the window's keys.
     await page.keyboard.press(PFEIL[loesung[0]]);
@@ -140,6 +141,9 @@ describe("Kribbo im Browser", () => {
     // The rest at full speed: the keys wait their turn while a move plays.
     for (const c of loesung.slice(1)) await page.keyboard.press(PFEIL[c]);
     await page.waitForSelector("#Frame1:not([hidden])", { timeout: 60000 });
+    // The victory tune was heard (the panel opens after it).
+    const gehoert = await page.evaluate(() => window.kribboMessung.klaenge);
+    assert.ok(gehoert.some((k) => /^Kribbo\d+\.wav$/.test(k)), gehoert.join(" "));
     await ruhig();
     const code = await page.$eval("#Label5", (e) => e.textContent);
     assert.equal(code, levels.get(2).code);
