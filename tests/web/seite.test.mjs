@@ -116,7 +116,7 @@ describe("Kribbo im Browser", () => {
     }
   });
 
-  test("level 1's solution played by keys shows the success panel with level 2's code; undo, redo, OK", async () => {
+  test("level 1's solution played by keys shows the success panel with level 2's code; undo, redo, Neu, OK", async () => {
     const levels = Levels();
     const { page, fehler } = await Seite(browser.browser, dienst.url);
     const zustand = () => page.evaluate(() => window.kribboZustand());
@@ -137,6 +137,12 @@ describe("Kribbo im Browser", () => {
     await page.keyboard.up("Control");
     await ruhig();
     assert.equal((await zustand()).zuege, 1);
+
+    // "Neu" by a click: the level from its start.
+    await page.click("#lblNeu");
+    await ruhig();
+    assert.equal((await zustand()).zuege, 0);
+    await page.keyboard.press(PFEIL[loesung[0]]);
 
     // The rest at full speed: the keys wait their turn while a move plays.
     for (const c of loesung.slice(1)) await page.keyboard.press(PFEIL[c]);
