@@ -44,7 +44,13 @@
       if (quelle) { try { quelle.stop(); } catch (e) { /* ended already */ } }
       quelle = null;
       const p = puffer.get(name);
-      if (!audio || !p || audio.state !== "running") continue;
+      if (!audio || !p) continue;
+      // The very first key wakes the context; its sound follows at once.
+      if (audio.state !== "running") {
+        const geweckt = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+        if (geweckt) audio.resume().then(() => klingen([name])).catch(() => {});
+        continue;
+      }
       quelle = audio.createBufferSource();
       quelle.buffer = p;
       quelle.connect(audio.destination);
