@@ -1,6 +1,7 @@
 // The goal: a level is solved when nothing is left to clear. The success
 // panel shows the next level's code; the keypad leads to a level by its code.
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <string>
 
@@ -63,7 +64,18 @@ void Regeln::Ziel() {
   const std::uint64_t saat = mikro >= 0 && mikro < 1e18 ? static_cast<std::uint64_t>(mikro) : 0;
   std::mt19937 zufall(static_cast<std::uint32_t>(saat));
 
-  const int r = std::uniform_int_distribution<int>(1, 10)(zufall);
+  // A number from 1 to 10 from the generator's next words, worked out here
+  // rather than by std::uniform_int_distribution, whose way differs between
+  // standard libraries (the browser edition's is not the desktop's): the
+  // multiply-and-shift the desktop's library uses for a 32-bit generator, so
+  // every seed picks the tune it always picked.
+  constexpr std::uint32_t kMelodien = 10;
+  std::uint64_t produkt = std::uint64_t{zufall()} * kMelodien;
+  if (static_cast<std::uint32_t>(produkt) < kMelodien) {
+    const std::uint32_t schwelle = (0u - kMelodien) % kMelodien;
+    while (static_cast<std::uint32_t>(produkt) < schwelle) produkt = std::uint64_t{zufall()} * kMelodien;
+  }
+  const int r = 1 + static_cast<int>(produkt >> 32);
   Klang(Siegesmelodie(r), false);
   FigurDrehen(4);
 

@@ -45,6 +45,11 @@ if [ "${KRIBBO_OHNE_FUZZ:-0}" != "1" ]; then
   bash scripts/fuzz.sh "${KRIBBO_FUZZ_SEKUNDEN:-15}"
 fi
 
+if [ "${KRIBBO_OHNE_WEB:-0}" != "1" ]; then
+  echo "== browser edition: em++ build, the page in headless chromium against the native game (build-web/)"
+  KRIBBO_JOBS="$jobs" bash scripts/web.sh --test
+fi
+
 if [ "${KRIBBO_OHNE_SANITIZER:-0}" != "1" ]; then
   echo "== build and test with AddressSanitizer + UBSan (build-asan/)"
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKRIBBO_SANITIZE=ON -DKRIBBO_SAETZE=OFF >/dev/null
