@@ -200,6 +200,11 @@ int SpielStarten(int argc, char** argv, bool einstellungen) {
   if (!gSatz.empty()) {
     const std::filesystem::path voll = std::filesystem::weakly_canonical(gSatz, ec);
     satz.name = (ec ? gSatz : voll).filename().string();
+    // "Kribbo" is the main set's name, its progress is "Kribbo.txt": another
+    // folder of that name (the editor's, say) is told apart by its parent.
+    std::error_code gleich;
+    if (satz.name == kHauptsatzName && !std::filesystem::equivalent(gSatz, daten.basis, gleich))
+      satz.name += " (" + (ec ? gSatz : voll).parent_path().filename().string() + ")";
   } else if (const auto zuletzt = benutzer.empty() ? std::nullopt : ablage.ZuletztLesen()) {
     if (std::filesystem::is_directory(zuletzt->ordner / "Level", ec)) satz = {zuletzt->satz, zuletzt->ordner};
   }
@@ -234,7 +239,7 @@ int SpielStarten(int argc, char** argv, bool einstellungen) {
     fenster.raise();
     fenster.activateWindow();  // the arrow keys belong to the game
   }
-  SignaleAbfangen();
+  SignaleAbfangen([&fenster] { fenster.DurchSignalBeenden(); });
   const int ergebnis = app.exec();
   // The window is gone and no file is open: end now. Closing the sound
   // device properly makes SDL wait for its audio thread and the driver (up
