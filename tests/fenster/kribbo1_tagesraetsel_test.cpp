@@ -156,7 +156,7 @@ TEST_F(TagesFenster, TheDaysProgressIsWrittenReadBackAndContinued) {
   EXPECT_EQ(f_->Label3->text().toStdString(), "Das Rätsel des Tages ist gelöst!");
   EXPECT_EQ(f_->Label5->text().toStdString(), "OK beginnt wieder bei Level 1.");
   f_->fuehrung()->Abwarten();  // written on its own thread
-  const Fortschritt gespeichert = Ablage(daten_).FortschrittLaden(kTagesraetselName).fortschritt;
+  const Fortschritt gespeichert = Ablage(daten_).FortschrittLaden(SatzOrt{kTagesraetselName, f_->tagesOrdner}).fortschritt;
   EXPECT_TRUE(gespeichert.Level(1).geloest);
   EXPECT_EQ(gespeichert.Level(1).zuege.anzahl, static_cast<int>(loesung.size()));
   EXPECT_EQ(gespeichert.Level(1).zuege.tasten, loesung);

@@ -179,7 +179,7 @@ TEST_F(Liste, PicturesKeptStayBoundedWhileTheListIsPagedThrough) {
     liste_->grab();
     meiste = std::max(meiste, liste_->BilderGehalten());
   }
-  EXPECT_EQ(liste_->Auswahl(), 999) << "paged to the end";
+  EXPECT_EQ(liste_->ErsteZeile(), 1000 / LevelListe::kSpalten - LevelListe::kZeilen) << "paged to the end";
   EXPECT_GT(liste_->BilderGemalt(), 900);
   EXPECT_LE(meiste, LevelListe::kHoechstensBilder);
   // Near what is shown stays: a page back draws nothing.
