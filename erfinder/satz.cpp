@@ -109,10 +109,10 @@ bool ErfinderZielPruefen(const fs::path& ordner, DateiFehler* fehler) {
   if (!ErfinderOrdnerFrei(ordner, fehler)) return false;
   // The first folder on the way that is there: the set's folder, or the one
   // that will hold the folders still to be made.
-  fs::path da = echt.has_parent_path() ? echt.parent_path() : fs::path(".");
+  fs::path da = echt.parent_path();
   std::error_code ec;
-  while (da.has_parent_path() && da != da.parent_path() && !fs::exists(fs::symlink_status(da, ec))) da = da.parent_path();
-  if (da.empty()) da = ".";
+  while (!da.empty() && da != da.parent_path() && !fs::exists(fs::symlink_status(da, ec))) da = da.parent_path();
+  if (da.empty()) da = ".";  // a relative path whose first folder is still to be made
   struct stat st {};
   if (::stat(da.c_str(), &st) != 0) {
     if (fehler) *fehler = DateiFehler::System(da, Aktion::Lesen, errno);

@@ -107,6 +107,10 @@ TEST_F(Erfinden, EinZielDasSichNichtSchreibenLaesstWirdVorDemErstenLevelGemeldet
     EXPECT_EQ(r[2].find("nicht gefunden"), std::string::npos) << ziel << ": " << r[2];
     EXPECT_EQ(r[1], "") << "not a level made: " << ziel;
   }
+  // Folders still to be made on the way are no obstacle.
+  const auto r = Kribbo("--generate tief/drin/Neu --count 1 --seed 2 --stufe leicht");
+  EXPECT_EQ(r[0], "0") << r[2];
+  EXPECT_TRUE(fs::exists(ordner_ / "tief/drin/Neu/Level/1.lev"));
 }
 
 }  // namespace

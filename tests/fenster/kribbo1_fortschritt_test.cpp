@@ -224,17 +224,22 @@ TEST_F(Fortschreiben, ASignalSavesAsClosingTheWindowAndMoreSignalsCutNothing) {
       std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
   });
+  // The program's loop, ended by a signal or after ms with 1.
+  auto schleife = [](int ms) {
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    QObject::connect(&notbremse, &QTimer::timeout, [] { qApp->exit(1); });
+    notbremse.start(ms);
+    return qApp->exec();
+  };
   QTimer::singleShot(0, [&] { sturm = true; });
-  QTimer notbremse;
-  notbremse.setSingleShot(true);
-  QObject::connect(&notbremse, &QTimer::timeout, [] { qApp->exit(1); });
-  notbremse.start(20000);
-  const int ende = qApp->exec();
-  notbremse.stop();
+  const int ende = schleife(20000);
   aus = true;
   schuetze.join();
-  QCoreApplication::processEvents();  // what is left in the pipe goes
+  // The signals still in the pipe end one more loop (as they would end
+  // nothing in the program, whose loop is over): none is left for the tests after.
   SignaleAbfangen();
+  schleife(200);
   struct sigaction standard {};
   standard.sa_handler = SIG_DFL;
   for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &standard, nullptr);
