@@ -232,7 +232,8 @@ int main(int argc, char** argv) {
     double meiste = vorher;
     int seiten = 0;
     const auto a = std::chrono::steady_clock::now();
-    while (l.Auswahl() < n - 1) {
+    for (int vorige = -1; l.Auswahl() != vorige;) {  // until Page Down moves no more: the last row
+      vorige = l.Auswahl();
       QKeyEvent runter(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
       l.Taste(&runter);
       l.grab();
