@@ -77,7 +77,7 @@ std::vector<std::string> EinstellungsdateienPruefen() {
         QSettings::setPath(QSettings::IniFormat, o.bereich, nirgends);
         meldungen.push_back(pfad + ": keine normale Datei (" +
                             (S_ISFIFO(st.st_mode) ? "eine benannte Pipe" : S_ISSOCK(st.st_mode) ? "ein Socket" : "ein Gerät") +
-                            "); die Einstellungen werden in diesem Spiel nicht gelesen und nicht gespeichert");
+                            "); die Einstellungen werden bei diesem Start weder gelesen noch gespeichert");
       }
     }
   }

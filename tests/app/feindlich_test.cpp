@@ -380,7 +380,7 @@ TEST_F(FeindlichProgramm, ASettingsFileThatIsNoFileNeverHoldsUpTheStart) {
     if (bereit && !wartet) {
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << status;
       EXPECT_NE(testhilfe::DateiText(fehler).find("kribbo: " + fifo.string() +
-                                                  ": keine normale Datei (eine benannte Pipe); die Einstellungen werden"),
+                                                  ": keine normale Datei (eine benannte Pipe); die Einstellungen werden bei diesem Start weder gelesen"),
                 std::string::npos)
           << testhilfe::DateiText(fehler);
     }

@@ -81,6 +81,24 @@ class TagesFenster : public SpielTest {
   std::unique_ptr<Kribbo1> f_;
 };
 
+// Tage.txt cannot be written (a folder in its place): each R says so once,
+// in one line, and leaves no level behind; the game stays where it was.
+TEST_F(TagesFenster, WhenTheDaysCannotBeWrittenREachTimeSaysSoAndLeavesNoLevel) {
+  fs::create_directories(TagesOrdner() / kTageDatei);
+  Oeffne();
+  for (int r = 0; r < 3; ++r) {
+    SCOPED_TRACE(r);
+    QTest::keyClick(f_.get(), Qt::Key_R);
+    Fertig();
+    EXPECT_EQ(Meldung().rfind("Das Rätsel des Tages ließ sich nicht ablegen: ", 0), 0u) << Meldung();
+    EXPECT_NE(Meldung().find(kTageDatei), std::string::npos) << Meldung();
+    EXPECT_EQ(Titel(), "Kribbo – Level 1");
+  }
+  int levels = 0;
+  for (const auto& e : fs::directory_iterator(TagesOrdner() / "Level")) levels += e.path().extension() == ".lev";
+  EXPECT_EQ(levels, 0) << "no copies piled up";
+}
+
 TEST_F(TagesFenster, RMakesTodaysLevelInTheBackgroundAndASecondPressThatDayOpensTheSame) {
   Oeffne();
   QTest::keyClick(f_.get(), Qt::Key_R);
