@@ -188,6 +188,7 @@ int SpielStarten(int argc, char** argv, bool einstellungen) {
   const auto anwendung = AnwendungStarten(argc, argv);
   QApplication& app = *anwendung;
   if (QGuiApplication::platformName().isEmpty()) return Fehler("das Fenstersystem lässt sich nicht öffnen.");
+  for (const std::string& m : EinstellungsdateienPruefen()) Fehler(m, 0);
   SpracheWaehlen();
   const DatenWahl& daten = Daten(false);
   if (!daten.meldung.empty() && (gSatz.empty() || !daten.leer))
@@ -200,6 +201,11 @@ int SpielStarten(int argc, char** argv, bool einstellungen) {
   if (!gSatz.empty()) {
     const std::filesystem::path voll = std::filesystem::weakly_canonical(gSatz, ec);
     satz.name = (ec ? gSatz : voll).filename().string();
+    // "Kribbo" is the main set's name, its progress is "Kribbo.txt": another
+    // folder of that name (the editor's, say) is told apart by its parent.
+    std::error_code gleich;
+    if (satz.name == kHauptsatzName && !std::filesystem::equivalent(gSatz, daten.basis, gleich))
+      satz.name += " (" + (ec ? gSatz : voll).parent_path().filename().string() + ")";
   } else if (const auto zuletzt = benutzer.empty() ? std::nullopt : ablage.ZuletztLesen()) {
     if (std::filesystem::is_directory(zuletzt->ordner / "Level", ec)) satz = {zuletzt->satz, zuletzt->ordner};
   }
@@ -234,7 +240,7 @@ int SpielStarten(int argc, char** argv, bool einstellungen) {
     fenster.raise();
     fenster.activateWindow();  // the arrow keys belong to the game
   }
-  SignaleAbfangen();
+  SignaleAbfangen([&fenster] { fenster.DurchSignalBeenden(); });
   const int ergebnis = app.exec();
   // The window is gone and no file is open: end now. Closing the sound
   // device properly makes SDL wait for its audio thread and the driver (up
@@ -249,6 +255,7 @@ int EditorStarten(int argc, char** argv) {
   if (!BildschirmDa(false)) return 2;
   const auto anwendung = AnwendungStarten(argc, argv);
   QApplication& app = *anwendung;
+  for (const std::string& m : EinstellungsdateienPruefen()) Fehler(m, 0);
   SpracheWaehlen();
   const DatenWahl& daten = Daten(true);
   if (!daten.meldung.empty()) {
@@ -574,11 +581,10 @@ int LoesungenPruefen(const Aufruf& aufruf) {
   const auto satz = SatzFinden(aufruf.a[1], &wo);
   if (!satz) return Fehler(wo);
   DateiFehler fehler;
-  const auto datei = LoesungsdateiLesen(aufruf.a[2], &fehler);
-  if (!datei) return Fehler(fehler.Text());
-  const Pruefbericht bericht = SatzNachpruefen(*satz, *datei, aufruf.a[2]);
-  for (const auto& zeile : bericht.zeilen) Ausgabe(zeile + "\n");
-  return bericht.allesGeloest ? 0 : 1;
+  const auto text = DateiLesen(aufruf.a[2], kLoesungsdateiGrenze, &fehler);
+  if (!text) return Fehler(fehler.Text());
+  // Line by line as it goes: millions of lines need no more memory than a few.
+  return SatzNachpruefenLaufend(*satz, *text, aufruf.a[2], [](const std::string& zeile) { Ausgabe(zeile + "\n"); }) ? 0 : 1;
 }
 
 // --generate ORDNER --count N [--seed S] [--stufe STUFE] [--mit LISTE]
@@ -589,7 +595,8 @@ int Erfinden(const Aufruf& aufruf) {
                                     wert("--mit"), &fehler);
   if (!auftrag) return Fehler(fehler);
   DateiFehler df;
-  if (!ErfinderOrdnerFrei(aufruf.a[1], &df)) return Fehler(df.Text());
+  // Before the first level: making 999 hard ones takes an hour.
+  if (!ErfinderZielPruefen(aufruf.a[1], &df)) return Fehler(df.Text());
   Ausgabe("Saat " + auftrag->saatText + ", Stufe " + StufeName(auftrag->wunsch.stufe) + ": " +
           std::to_string(auftrag->anzahl) + " Level\n");
   const auto levels = SatzErfinden(auftrag->wunsch, auftrag->anzahl, auftrag->saat, nullptr, [](int i, const ErfundenesLevel& e) {

@@ -2,8 +2,10 @@
 //   - reading and writing the progress file of a set of 1,000 levels
 //   - the level list opening on that set, to its first picture on screen
 //   - what continuing a saved game adds to start-up (a game with a long history)
-// Usage: fortschritt_messung [rounds]   (offscreen; medians in milliseconds)
+//   - the level list's memory while it is paged through a set of 32,767 levels
+// Usage: fortschritt_messung [rounds [levels to page through]]   (offscreen; medians in milliseconds)
 #include <QApplication>
+#include <QKeyEvent>
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -26,6 +28,37 @@ namespace fs = std::filesystem;
 using namespace kribbo;
 
 namespace {
+
+// The process's resident memory now, in MiB (VmRSS).
+double Speicher() {
+  FILE* f = std::fopen("/proc/self/status", "r");
+  if (!f) return 0;
+  char zeile[256];
+  double kib = 0;
+  while (std::fgets(zeile, sizeof zeile, f))
+    if (std::sscanf(zeile, "VmRSS: %lf", &kib) == 1) break;
+  std::fclose(f);
+  return kib / 1024;
+}
+
+// Every level the same picture (a full board), none of them on disk.
+class VieleLevel : public ListenDaten {
+ public:
+  explicit VieleLevel(int n) : level_(ListeBauen(n, Fortschritt{}, {}, true)) {}
+  std::vector<std::string> Saetze() override { return {"Viele"}; }
+  int AktuellerSatz() override { return 0; }
+  int AktuellesLevel() override { return 1; }
+  std::vector<ListenLevel> Level(int) override { return level_; }
+  std::optional<LevelAnsicht> Ansicht(int, int nr) override {
+    LevelAnsicht a;
+    for (size_t c = 1; c < a.img.size(); ++c) a.img[c] = static_cast<Bild>(1 + (c + static_cast<size_t>(nr)) % 20);
+    a.figurZelle = 1 + nr % Zellen;
+    return a;
+  }
+
+ private:
+  std::vector<ListenLevel> level_;
+};
 
 // The processor time this process spent, in milliseconds: on a busy machine
 // the wall clock also counts the time others had the processor.
@@ -163,7 +196,7 @@ int main(int argc, char** argv) {
     FortschrittFuehrung fuehrung(ablage, ort);
     fuehrung.Sichern(spiel);
   }
-  const auto standBytes = fs::file_size(ablage.StandPfad("Spiel"));
+  const auto standBytes = fs::file_size(ablage.StandPfad(ort));
   const double ohne = Median(runden, [&] {
     Aufnahme fx2;
     Spiel neu(fx2, ordner / "Spiel");
@@ -187,6 +220,35 @@ int main(int argc, char** argv) {
               "(Ziel: höchstens 10 ms mehr)\n",
               ohne, mit, mitCpu, mit - ohne);
   std::printf("  Sichern beim Beenden (Fortschritt, Spielstand, zuletzt) %7.2f ms\n", sichern);
+
+  // The level list paged through from the first level to the last, at
+  // factor 2, each page painted: what it holds stays near what is shown.
+  {
+    const int n = argc > 2 ? std::atoi(argv[2]) : 32767;
+    VieleLevel viele(n);
+    LevelListe l(&fenster, viele);
+    const double vorher = Speicher();
+    l.Oeffnen();
+    double meiste = vorher;
+    int seiten = 0;
+    const auto a = std::chrono::steady_clock::now();
+    for (int vorige = -1; l.Auswahl() != vorige;) {  // until Page Down moves no more: the last row
+      vorige = l.Auswahl();
+      QKeyEvent runter(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+      l.Taste(&runter);
+      l.grab();
+      ++seiten;
+      if (seiten % 64 == 0) meiste = std::max(meiste, Speicher());
+    }
+    meiste = std::max(meiste, Speicher());
+    const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
+    std::printf("Levelliste durchblättert: %d Level, Faktor 2, %d Seiten, %d Bilder gemalt, %d gehalten (höchstens %d), "
+                "%.1f s\n  Speicher vorher %.1f MiB, höchstens %.1f MiB: %+.1f MiB   (Ziel: unter +100 MiB)\n",
+                n, seiten, l.BilderGemalt(), l.BilderGehalten(), LevelListe::kHoechstensBilder, sekunden, vorher, meiste,
+                meiste - vorher);
+    l.Schliessen();
+    std::printf("  nach dem Schließen %.1f MiB\n", Speicher());
+  }
   fs::remove_all(ordner);
   return 0;
 }

@@ -158,6 +158,13 @@ std::string ErfinderInhalt(const ErfinderAuftrag& auftrag, const std::vector<Erf
 
 // A folder a set may be written into: missing or empty. A German reason otherwise.
 bool ErfinderOrdnerFrei(const std::filesystem::path& ordner, DateiFehler* fehler);
+// Before the first level is made: the folder is free, has a name of its own
+// (not "", ".", ".."), and the set can be put there at the end: the first
+// folder on its way that exists takes a new folder (tried, and removed
+// again), and an empty folder in its place is no mount point of its own.
+// The German reason names what stands in the way (a read-only file
+// system, a folder such as /proc that takes no new entries, no permission).
+bool ErfinderZielPruefen(const std::filesystem::path& ordner, DateiFehler* fehler);
 // Writes ordner/Level/1.lev .. N.lev, ordner/Level/puzzle.pas and
 // ordner/Inhalt.txt into a new folder beside it and then puts that in its
 // place: a failure leaves nothing behind, and an existing non-empty folder

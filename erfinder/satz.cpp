@@ -2,6 +2,7 @@
 // written into a new folder that takes the set's place in one step.
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <sstream>
@@ -92,6 +93,49 @@ bool ErfinderOrdnerFrei(const fs::path& ordner, DateiFehler* fehler) {
     return false;
   }
   if (!leer) return melde("der Ordner ist nicht leer; der neue Levelsatz kommt nur in einen neuen oder leeren Ordner");
+  return true;
+}
+
+bool ErfinderZielPruefen(const fs::path& ordner, DateiFehler* fehler) {
+  auto melde = [&](const fs::path& wo, const std::string& grund) {
+    if (fehler) *fehler = DateiFehler::Eigen(wo, Aktion::Schreiben, grund);
+    return false;
+  };
+  if (ordner.empty()) return melde(ordner, "kein Ordner angegeben; nenne den neuen Levelsatz-Ordner, z. B. „Neu“");
+  const fs::path echt = Echt(ordner);
+  const std::string name = echt.filename().string();
+  if (name.empty() || name == "." || name == "..")
+    return melde(ordner, "das ist kein eigener Ordner; der neue Levelsatz braucht einen Ordner mit Namen, z. B. „Neu“");
+  if (!ErfinderOrdnerFrei(ordner, fehler)) return false;
+  // The first folder on the way that is there: the set's folder, or the one
+  // that will hold the folders still to be made.
+  fs::path da = echt.parent_path();
+  std::error_code ec;
+  while (!da.empty() && da != da.parent_path() && !fs::exists(fs::symlink_status(da, ec))) da = da.parent_path();
+  if (da.empty()) da = ".";  // a relative path whose first folder is still to be made
+  struct stat st {};
+  if (::stat(da.c_str(), &st) != 0) {
+    if (fehler) *fehler = DateiFehler::System(da, Aktion::Lesen, errno);
+    return false;
+  }
+  if (!S_ISDIR(st.st_mode)) return melde(da, "das ist kein Ordner; darin lässt sich kein Levelsatz anlegen");
+  std::string probe = ZwischenMuster(da);
+  if (!::mkdtemp(probe.data())) {
+    const int err = errno;
+    // The folder is there, yet "not found": a file system of the system's
+    // own (/proc, /sys) that takes no new entries.
+    if (err == ENOENT || err == EPERM || err == EINVAL)
+      return melde(da, "hier lässt sich kein Ordner anlegen (ein Dateisystem des Systems, das keine neuen Einträge annimmt)");
+    if (fehler) *fehler = DateiFehler::System(da, Aktion::Anlegen, err);
+    return false;
+  }
+  ::rmdir(probe.c_str());
+  // An empty folder in the set's place is replaced at the end: not when it
+  // is a mount point (a disk of its own, read-only or not).
+  struct stat ziel {};
+  if (::stat(echt.c_str(), &ziel) == 0 && ziel.st_dev != st.st_dev)
+    return melde(ordner, "der Ordner ist ein eigener Datenträger (Einhängepunkt) und lässt sich nicht ersetzen; "
+                         "nimm einen neuen Ordner darin");
   return true;
 }
 

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include <unistd.h>
+
 #include "board/leveldatei.h"
 #include "board/satzdatei.h"
 #include "board/titel.h"
@@ -134,10 +136,19 @@ std::optional<int> TagesraetselSatz::Ablegen(const Tagesraetsel& r, DateiFehler*
   std::map<int, std::string> tageText;
   for (const auto& [d, n] : tage) tageText[n] = DatumText(d);
 
-  if (!LevelSchreiben(LevelPfad(ordner_, nr), r.level.codes, fehler) || !codes->Sichern(codePfad, fehler) ||
-      !TextSchreiben(ordner_ / "Level" / kTitelDatei, TitelText(titel), fehler) ||
-      !TextSchreiben(ordner_ / kTageDatei, TitelText(tageText), fehler))
+  // Every file that will be written must take it before the level is put
+  // in: a level that no day names would only pile up, one more each time.
+  for (const fs::path& p : {LevelPfad(ordner_, nr), codePfad, ordner_ / "Level" / kTitelDatei, ordner_ / kTageDatei})
+    if (!DarfSchreiben(p, fehler)) return std::nullopt;
+  if (!LevelSchreiben(LevelPfad(ordner_, nr), r.level.codes, fehler)) return std::nullopt;
+  if (!codes->Sichern(codePfad, fehler) || !TextSchreiben(ordner_ / "Level" / kTitelDatei, TitelText(titel), fehler) ||
+      !TextSchreiben(ordner_ / kTageDatei, TitelText(tageText), fehler)) {
+    // Failed all the same (a full disk): the new level goes again. Its code
+    // and title name a level that is not there and are written over by the
+    // next one.
+    ::unlink(LevelPfad(ordner_, nr).c_str());
     return std::nullopt;
+  }
   return nr;
 }
 

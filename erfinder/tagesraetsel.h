@@ -83,7 +83,9 @@ class TagesraetselSatz {
   // level file is ever written over) and returns its number; a day already
   // there keeps its level. Each file is written safely, Tage.txt last: a
   // write cut short leaves at most a level without a day, never a day
-  // without its level. Nothing, with the reason, when a file cannot be written.
+  // without its level. Nothing, with the reason, when a file cannot be
+  // written: every file is checked first, and a level written before a
+  // later file failed is removed again, so no level is left behind.
   std::optional<int> Ablegen(const Tagesraetsel& r, DateiFehler* fehler) const;
 
  private:

@@ -3,7 +3,10 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QPainter>
+#include <QLibraryInfo>
 #include <QSettings>
+#include <QStandardPaths>
+#include <sys/stat.h>
 
 #include "fenster/sprache.h"
 #include "media/bilder.h"
@@ -45,6 +48,40 @@ bool FarbzeichenMerken(bool an, QString* meldung) {
                                            "zum Ende dieses Spiels.")
                    .arg(einstellungen.fileName());
   return false;
+}
+
+std::vector<std::string> EinstellungsdateienPruefen() {
+  std::vector<std::string> meldungen;
+  struct Ort {
+    QSettings::Scope bereich;
+    QStringList ordner;
+  };
+  const Ort orte[] = {
+      {QSettings::UserScope, {QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)}},
+      {QSettings::SystemScope,
+       QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation).mid(1) << QLibraryInfo::path(QLibraryInfo::SettingsPath)},
+  };
+  for (const Ort& o : orte) {
+    for (const QString& ordner : o.ordner) {
+      if (ordner.isEmpty()) continue;
+      for (const QString& name : {QStringLiteral("/Kribbo/Kribbo.conf"), QStringLiteral("/Kribbo.conf")}) {
+        const std::string pfad = (ordner + name).toStdString();
+        struct stat st {};
+        // stat, not open: it follows a link and never blocks; a folder is
+        // refused by QSettings itself without waiting.
+        if (::stat(pfad.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) continue;
+        // Under the odd file as if it were a folder: nothing there can be
+        // opened or made, so QSettings reads nothing and keeps nothing.
+        const QString nirgends = QString::fromStdString(pfad) + QStringLiteral("/nicht-lesbar");
+        QSettings::setPath(QSettings::NativeFormat, o.bereich, nirgends);
+        QSettings::setPath(QSettings::IniFormat, o.bereich, nirgends);
+        meldungen.push_back(pfad + ": keine normale Datei (" +
+                            (S_ISFIFO(st.st_mode) ? "eine benannte Pipe" : S_ISSOCK(st.st_mode) ? "ein Socket" : "ein Gerät") +
+                            "); die Einstellungen werden bei diesem Start weder gelesen noch gespeichert");
+      }
+    }
+  }
+  return meldungen;
 }
 
 void FarbzeichenLaden() { BilderLager::FarbzeichenSetzen(FarbzeichenGemerkt()); }

@@ -2,6 +2,8 @@
 // marks on balls, holes and oil, and whether the level list opens every
 // level, both kept for the next start.
 #pragma once
+#include <string>
+#include <vector>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPainter>
@@ -48,6 +50,16 @@ bool FarbzeichenGemerkt();
 bool FarbzeichenMerken(bool an, QString* meldung);
 // At start, before the windows: the picture store takes the kept setting.
 void FarbzeichenLaden();
+
+// The settings file gets the check of every file the game reads: before the
+// first QSettings("Kribbo", "Kribbo") of a start, each file it would open
+// (the player's and the system's, ~/.config/Kribbo/Kribbo.conf and
+// ~/.config/Kribbo.conf, /etc/xdg/...) is looked at without opening it. One
+// that is there but no regular file (a FIFO would block the start in open(),
+// a device be read without end) is kept out of reach for this start: the
+// settings are neither read nor kept, and the German lines returned say so,
+// one per file.
+std::vector<std::string> EinstellungsdateienPruefen();
 
 // The help's line on the colour marks, in the help's font, into platz (a
 // place of the tile legend, logical pixels): the three marks and whether

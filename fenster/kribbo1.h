@@ -121,6 +121,10 @@ class Kribbo1 : public QWidget {
   // the level list offers, satz among them.
   void FortschrittEinrichten(Ablage ablage, SatzOrt satz, std::vector<SatzOrt> saetze);
   FortschrittFuehrung* fuehrung();  // null without progress
+  // SIGTERM, SIGHUP, SIGINT (SignaleAbfangen): the way of closing the
+  // window (progress, saved game, zuletzt), without a box that would wait
+  // for a click after the terminal or the session is gone.
+  void DurchSignalBeenden();
   void ListeOeffnen();              // L
   LevelListe* liste = nullptr;
   QLabel* lblZaehler = nullptr;  // moves and pushes, under the level's number
@@ -283,6 +287,7 @@ class Kribbo1 : public QWidget {
   Einstellungen* einstellungen_ = nullptr;
   bool aktiviert_ = false;
   bool endet_ = false;
+  bool ohneBox_ = false;  // ended by a signal: failures go to stderr only
   QTimer* notizUhr_ = nullptr;
   HinweisMarken hinweisGemalt_;  // the hint's marks on screen
   bool toteAn_ = false;

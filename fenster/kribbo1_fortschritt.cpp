@@ -190,11 +190,16 @@ void Kribbo1::FortschrittSichern() {
   const std::vector<std::string> meldungen = f->MeldungenAbholen();
   for (const std::string& m : meldungen) std::fprintf(stderr, "kribbo: %s\n", m.c_str());
   // The window goes: a box that waits, unless no one could click it.
-  if (!meldungen.empty() && QGuiApplication::platformName() != "offscreen") {
+  if (!meldungen.empty() && !ohneBox_ && QGuiApplication::platformName() != "offscreen") {
     std::string text;
     for (const std::string& m : meldungen) text += (text.empty() ? "" : "\n\n") + m;
     QMessageBox::warning(this, "Kribbo", QString::fromStdString(text));
   }
+}
+
+void Kribbo1::DurchSignalBeenden() {
+  ohneBox_ = true;
+  close();  // closeEvent: Beenden, which saves
 }
 
 void Kribbo1::ListeOeffnen() {

@@ -97,6 +97,7 @@ void LevelListe::Oeffnen() {
 
 void LevelListe::Schliessen() {
   hide();
+  vorschau_.clear();  // drawn again when it opens: nothing is held while it is closed
   if (geschlossen) geschlossen();
 }
 
@@ -246,6 +247,23 @@ const QPixmap& LevelListe::Vorschau(int nr, int k) {
     }
   }
   ++gemalt_;
+  if (vorschau_.size() >= kHoechstensBilder) {
+    // Bounded: the pictures farthest from the rows shown go, so paging
+    // back and forth near them draws nothing twice, and paging through
+    // 32,767 levels holds no more than paging through a few.
+    const int erste = oben_ * kSpalten;
+    const int letzte = erste + kSpalten * kZeilen - 1;
+    auto abstand = [&](int n) {
+      const int i = n - 1;  // entries are levels 1..n in order
+      return i < erste ? erste - i : i > letzte ? i - letzte : 0;
+    };
+    std::vector<std::pair<int, int>> weit;  // distance, level
+    weit.reserve(static_cast<size_t>(vorschau_.size()));
+    for (auto it = vorschau_.cbegin(); it != vorschau_.cend(); ++it) weit.emplace_back(abstand(it.key()), it.key());
+    std::sort(weit.begin(), weit.end(), std::greater<>());
+    for (size_t i = 0; i < weit.size() && vorschau_.size() >= kHoechstensBilder - kSpalten * kZeilen; ++i)
+      vorschau_.remove(weit[i].second);
+  }
   return *vorschau_.insert(nr, bild);
 }
 

@@ -3,7 +3,9 @@
 // moves and pushes. It lies over the game window like the help and draws in
 // the window's logical pixels at its factor. What it shows comes through
 // ListenDaten (fortschritt/liste.h); what the player picks goes out through
-// levelOeffnen. The pictures are drawn when first seen and kept.
+// levelOeffnen. The pictures are drawn when first seen and kept while
+// they are near what is shown: at most kHoechstensBilder (a few pages back
+// and forth), none while the list is closed.
 //
 // Keys: arrows, Page Up/Down, Home/End move the selection; Enter opens the
 // level; V opens it and shows its solution (the window's playback); Tab and
@@ -54,6 +56,8 @@ class LevelListe : public QWidget {
   QRect KachelRechteck(int i) const;
   QRect SatzPfeil(int richtung) const;  // -1 left, +1 right
   int BilderGemalt() const { return gemalt_; }
+  int BilderGehalten() const { return static_cast<int>(vorschau_.size()); }
+  static constexpr int kHoechstensBilder = 8 * kSpalten * kZeilen;
 
  protected:
   void paintEvent(QPaintEvent* e) override;

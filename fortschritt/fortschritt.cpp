@@ -62,6 +62,26 @@ std::vector<std::string_view> Woerter(std::string_view zeile) {
 
 }  // namespace
 
+Fortschritt Vereinigt(const Fortschritt& aufPlatte, const Fortschritt& f) {
+  Fortschritt v = f;
+  if (v.zuletzt <= 0) v.zuletzt = aufPlatte.zuletzt;
+  if (v.satz.empty()) v.satz = aufPlatte.satz;
+  for (int nr = 1; nr <= aufPlatte.HoechstesLevel(); ++nr) {
+    const LevelFortschritt& p = aufPlatte.Level(nr);
+    if (p.Leer()) continue;
+    LevelFortschritt& l = v.LevelAendern(nr);
+    if (p.geloest) {
+      // The day first solved: the earlier of the two readable ones.
+      if (!l.geloest || !IstDatum(l.geloestAm) || (IstDatum(p.geloestAm) && p.geloestAm < l.geloestAm)) l.geloestAm = p.geloestAm;
+      l.geloest = true;
+    }
+    l.code = l.code || p.code;
+    for (auto [mein, platte] : {std::pair{&l.zuege, &p.zuege}, std::pair{&l.schuebe, &p.schuebe}})
+      if (platte->Da() && (!mein->Da() || platte->anzahl < mein->anzahl)) *mein = *platte;
+  }
+  return v;
+}
+
 std::map<int, std::string> BesteLoesungen(const Fortschritt& f) {
   std::map<int, std::string> loesungen;
   for (int nr = 1; nr <= f.HoechstesLevel(); ++nr)
@@ -147,6 +167,8 @@ FortschrittGelesen FortschrittAusText(std::string_view text) {
   bool kopf = false;
   int nummer = 0;
   size_t pos = 0;
+  // An editor's byte-order mark: the file is UTF-8, as it is anyway.
+  if (text.starts_with("\xEF\xBB\xBF")) pos = 3;
   while (pos < text.size()) {
     size_t ende = text.find('\n', pos);
     if (ende == std::string_view::npos) ende = text.size();

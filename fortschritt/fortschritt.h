@@ -12,7 +12,8 @@
 //   level 1 geloest 2025-03-01 zuege 34 RRUULLDD... schuebe 12 RRUUR...
 //   level 2 code
 //
-// Lines starting with '#' and empty lines are skipped. A level line names
+// Lines starting with '#' and empty lines are skipped, and so is a UTF-8
+// byte-order mark at the start (some editors write one). A level line names
 // what is reached, in any order: "geloest DATUM", "code", "zuege N TASTEN",
 // "schuebe N TASTEN" (TASTEN: the arrow letters U R D L of the solution, as
 // --replay reads them). Nothing here opens a file; ablage.h does.
@@ -80,6 +81,13 @@ class Fortschritt {
  private:
   std::vector<LevelFortschritt> level_;  // level_[nr - 1]
 };
+
+// What two writers of the same set hold together: f's progress laid over
+// what the file holds (aufPlatte): a level is solved when either says so
+// (on the earlier day), a code typed when either says so, and the fewer
+// moves and the fewer pushes are kept, each with its keys. The name and the
+// level last played are f's (aufPlatte's when f knows none).
+Fortschritt Vereinigt(const Fortschritt& aufPlatte, const Fortschritt& f);
 
 // The best solution by moves of every level that has one, by level number:
 // what the game writes to a solution file for the player.

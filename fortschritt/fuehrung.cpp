@@ -20,7 +20,7 @@ std::string HeuteText() {
 
 FortschrittFuehrung::FortschrittFuehrung(Ablage ablage, SatzOrt satz, std::function<std::string()> heute)
     : ablage_(std::move(ablage)), satz_(std::move(satz)), heute_(std::move(heute)) {
-  Ablage::FortschrittGeladen g = ablage_.FortschrittLaden(satz_.name);
+  Ablage::FortschrittGeladen g = ablage_.FortschrittLaden(satz_);
   fortschritt_ = std::move(g.fortschritt);
   fortschrittSichern_ = g.sichern;
   if (!g.meldung.empty()) meldungen_.push_back(std::move(g.meldung));
@@ -39,7 +39,7 @@ std::vector<std::string> FortschrittFuehrung::MeldungenAbholen() {
 }
 
 std::optional<std::string> FortschrittFuehrung::Fortsetzen(Spiel& spiel) {
-  Ablage::StandGeladen g = ablage_.StandLaden(satz_.name);
+  Ablage::StandGeladen g = ablage_.StandLaden(satz_);
   standSichern_ = g.sichern;
   if (!g.meldung.empty()) meldungen_.push_back(std::move(g.meldung));
   if (!g.spiel) return std::nullopt;
@@ -80,14 +80,14 @@ bool FortschrittFuehrung::FortschrittSichern() {
     // A copy goes to the thread; the text is made there too.
     hintergrund_->Auftrag(
         "fortschritt",
-        [ablage = ablage_, name = satz_.name, f = fortschritt_](DateiFehler* fehler) {
-          return ablage.FortschrittSichern(name, f, fehler);
+        [ablage = ablage_, ort = satz_, f = fortschritt_](DateiFehler* fehler) {
+          return ablage.FortschrittSichern(ort, f, fehler);
         },
         "Der Fortschritt lässt sich nicht speichern: ");
     return true;
   }
   DateiFehler f;
-  if (ablage_.FortschrittSichern(satz_.name, fortschritt_, &f)) return true;
+  if (ablage_.FortschrittSichern(satz_, fortschritt_, &f)) return true;
   meldungen_.push_back(Einsetzen(Sprachtext("Texte", "Der Fortschritt lässt sich nicht speichern: %1"), {f.Text()}));
   return false;
 }
@@ -105,7 +105,7 @@ bool FortschrittFuehrung::Sichern(const Spiel& spiel) {
   if (standSichern_) {
     DateiFehler f;
     GespeichertesSpiel g{satz_.name, spiel.stand(), spiel.ZurueckListe(), spiel.VorListe()};
-    if (!ablage_.StandSichern(g, &f)) {
+    if (!ablage_.StandSichern(satz_, g, &f)) {
       meldungen_.push_back(Einsetzen(Sprachtext("Texte", "Der Spielstand lässt sich nicht speichern: %1"), {f.Text()}));
       gut = false;
     }

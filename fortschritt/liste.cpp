@@ -66,11 +66,7 @@ std::vector<ListenLevel> OrdnerListe::Level(int satz) {
   Fortschritt gelesen;
   const Fortschritt* f = satz == aktuell_ && laufend_ ? laufend_ : &gelesen;
   if (f == &gelesen && !fortschrittOrdner_.empty()) {
-    const Ablage ablage(fortschrittOrdner_);
-    if (const auto text = DateiLesen(ablage.FortschrittPfad(ort.name), 64u << 20, nullptr)) {
-      FortschrittGelesen g = FortschrittAusText(*text);
-      if (g.lage == FortschrittLage::Gelesen) gelesen = std::move(g.fortschritt);
-    }
+    if (auto g = Ablage(fortschrittOrdner_).FortschrittLesen(ort)) gelesen = std::move(*g);
   }
   return ListeBauen(LevelAnzahl(ort.ordner), *f, SatzTitel(ort.ordner), alleOffen_);
 }

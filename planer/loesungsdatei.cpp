@@ -111,17 +111,20 @@ std::string PruefZeile(int level, const Nachpruefung& n) {
   return z;
 }
 
-Pruefbericht SatzNachpruefen(const std::filesystem::path& satz, const Loesungen& loesungen,
-                             const std::string& dateiname) {
-  std::map<int, std::string> zeilen;  // by line number, as the file has them
-  std::map<int, std::pair<std::optional<LevelCodes>, std::string>> levels;  // the level, or why it cannot be read
-  int geloest = 0;
-  for (const auto& z : loesungen.zeilen) {
-    auto [l, neu] = levels.try_emplace(z.level);
+namespace {
+
+// Plays the solutions one by one; each level file is read once.
+class Nachpruefer {
+ public:
+  explicit Nachpruefer(std::filesystem::path satz) : satz_(std::move(satz)) {}
+
+  std::string Loesung(const Loesungszeile& z) {
+    ++alle_;
+    auto [l, neu] = levels_.try_emplace(z.level);
     auto& [codes, grund] = l->second;
     if (neu) {
       // The level reader makes a missing file; a check must not.
-      const auto pfad = satz / "Level" / (std::to_string(z.level) + ".lev");
+      const auto pfad = satz_ / "Level" / (std::to_string(z.level) + ".lev");
       std::error_code ec;
       DateiFehler f;
       if (!std::filesystem::is_regular_file(pfad, ec) || ::access(pfad.c_str(), R_OK) != 0)
@@ -129,30 +132,64 @@ Pruefbericht SatzNachpruefen(const std::filesystem::path& satz, const Loesungen&
       else if (!(codes = LevelLesen(pfad, &f)))
         grund = f.Text();
     }
-    if (!codes) {
-      zeilen[z.zeile] = "Level " + std::to_string(z.level) + ": " + grund;
-      continue;
-    }
+    if (!codes) return "Level " + std::to_string(z.level) + ": " + grund;
     const Nachpruefung n = LoesungNachpruefen(*codes, z.tasten);
-    geloest += n.geloest;
-    zeilen[z.zeile] = PruefZeile(z.level, n);
+    geloest_ += n.geloest;
+    return PruefZeile(z.level, n);
   }
-  for (const auto& f : loesungen.fehler) zeilen[f.zeile] = "Zeile " + std::to_string(f.zeile) + ": " + f.grund;
 
+  std::string Fehler(const Zeilenfehler& f) {
+    ++fehler_;
+    return "Zeile " + std::to_string(f.zeile) + ": " + f.grund;
+  }
+
+  std::string Summe(const std::string& dateiname) const {
+    if (alle_ == 0 && fehler_ == 0) return "Keine Lösung in " + dateiname + ".";
+    std::string summe = std::to_string(geloest_) + " von " + std::to_string(alle_) +
+                        (alle_ == 1 ? " Lösung hat ihren Level gelöst" : " Lösungen haben ihren Level gelöst");
+    if (fehler_ > 0) summe += "; " + Anzahl(fehler_, "Zeile ist", "Zeilen sind") + " fehlerhaft";
+    return summe + ".";
+  }
+
+  bool AllesGeloest() const { return alle_ > 0 && geloest_ == alle_ && fehler_ == 0; }
+
+ private:
+  std::filesystem::path satz_;
+  std::map<int, std::pair<std::optional<LevelCodes>, std::string>> levels_;  // the level, or why it cannot be read
+  int alle_ = 0, geloest_ = 0, fehler_ = 0;
+};
+
+}  // namespace
+
+Pruefbericht SatzNachpruefen(const std::filesystem::path& satz, const Loesungen& loesungen,
+                             const std::string& dateiname) {
+  Nachpruefer p(satz);
+  std::map<int, std::string> zeilen;  // by line number, as the file has them
+  for (const auto& z : loesungen.zeilen) zeilen[z.zeile] = p.Loesung(z);
+  for (const auto& f : loesungen.fehler) zeilen[f.zeile] = p.Fehler(f);
   Pruefbericht b;
   for (auto& [nr, text] : zeilen) b.zeilen.push_back(std::move(text));
-  const int alle = static_cast<int>(loesungen.zeilen.size());
-  if (alle == 0 && loesungen.fehler.empty()) {
-    b.zeilen.push_back("Keine Lösung in " + dateiname + ".");
-    return b;
-  }
-  std::string summe = std::to_string(geloest) + " von " + std::to_string(alle) +
-                      (alle == 1 ? " Lösung hat ihren Level gelöst" : " Lösungen haben ihren Level gelöst");
-  if (!loesungen.fehler.empty())
-    summe += "; " + Anzahl(static_cast<int>(loesungen.fehler.size()), "Zeile ist", "Zeilen sind") + " fehlerhaft";
-  b.zeilen.push_back(summe + ".");
-  b.allesGeloest = alle > 0 && geloest == alle && loesungen.fehler.empty();
+  b.zeilen.push_back(p.Summe(dateiname));
+  b.allesGeloest = p.AllesGeloest();
   return b;
+}
+
+bool SatzNachpruefenLaufend(const std::filesystem::path& satz, std::string_view text, const std::string& dateiname,
+                            const std::function<void(const std::string&)>& zeile) {
+  Nachpruefer p(satz);
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  int nr = 0;
+  Loesungen eine;
+  while (!text.empty()) {
+    const size_t ende = text.find('\n');
+    const std::string_view z = text.substr(0, ende);
+    text.remove_prefix(ende == std::string_view::npos ? text.size() : ende + 1);
+    eine.zeilen.clear();
+    if (auto f = ZeileLesen(z, ++nr, eine)) zeile(p.Fehler(*f));
+    else if (!eine.zeilen.empty()) zeile(p.Loesung(eine.zeilen.back()));
+  }
+  zeile(p.Summe(dateiname));
+  return p.AllesGeloest();
 }
 
 }  // namespace kribbo

@@ -5,6 +5,7 @@
 // of a set in it.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -75,5 +76,11 @@ struct Pruefbericht {
 };
 Pruefbericht SatzNachpruefen(const std::filesystem::path& satz, const Loesungen& loesungen,
                              const std::string& dateiname);
+// The same as it goes, from a solution file's text: each line of the report
+// is handed to zeile as soon as it is known (in the file's order), the sum
+// last; nothing is held but the levels read, whatever the file's length.
+// Returns what allesGeloest says.
+bool SatzNachpruefenLaufend(const std::filesystem::path& satz, std::string_view text, const std::string& dateiname,
+                            const std::function<void(const std::string&)>& zeile);
 
 }  // namespace kribbo

@@ -2,6 +2,8 @@
 // huge and broken files, empty and clashing level sets. Each case ends at
 // once with its message and exit code and leaves every file as it was.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -319,6 +321,71 @@ TEST_F(FeindlichProgramm, WithoutAReachableDisplayTheGameSaysSo) {
       EXPECT_EQ(aus, "") << fall;
       EXPECT_EQ(Stand(), vorher) << fall;
     }
+  }
+}
+
+// The settings file a FIFO (or a device): the game and the editor start
+// without ever opening it, say so, and end on SIGTERM through their loop.
+// The FIFO tells on a reader: a writer's open without blocking succeeds only
+// while someone waits in open() to read it.
+TEST_F(FeindlichProgramm, ASettingsFileThatIsNoFileNeverHoldsUpTheStart) {
+  Level(ordner_ / "Level" / "1.lev", Raum({"@Z"}));
+  Text("Level/puzzle.pas", "");
+  fs::create_directories(ordner_ / "konfig" / "Kribbo");
+  const fs::path fifo = ordner_ / "konfig" / "Kribbo" / "Kribbo.conf";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  fs::create_directories(ordner_ / "lauf");
+  fs::permissions(ordner_ / "lauf", fs::perms::owner_all);
+  for (const char* befehl : {"", "--editor"}) {
+    SCOPED_TRACE(std::string("kribbo ") + befehl);
+    const fs::path fehler = ordner_.string() + ".stderr";
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+      ::setenv("HOME", (ordner_ / "heim").c_str(), 1);
+      ::setenv("XDG_CONFIG_HOME", (ordner_ / "konfig").c_str(), 1);
+      ::setenv("XDG_CONFIG_DIRS", (ordner_ / "system").c_str(), 1);
+      ::setenv("XDG_DATA_HOME", (ordner_ / "daten").c_str(), 1);
+      ::setenv("XDG_RUNTIME_DIR", (ordner_ / "lauf").c_str(), 1);
+      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+      if (::chdir(ordner_.c_str()) != 0) ::_exit(98);
+      const int err = ::open(fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      ::dup2(err, 2);
+      if (*befehl) ::execl(KRIBBO_PROGRAMM, KRIBBO_PROGRAMM, befehl, static_cast<char*>(nullptr));
+      else ::execl(KRIBBO_PROGRAMM, KRIBBO_PROGRAMM, static_cast<char*>(nullptr));
+      ::_exit(99);
+    }
+    ASSERT_GT(kind, 0);
+    // Until its signal handlers are there (the window's loop is next), or
+    // until it is seen waiting on the FIFO.
+    bool wartet = false, bereit = false;
+    for (int i = 0; i < 400 * testhilfe::kBremse && !wartet && !bereit; ++i) {
+      const int w = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (w >= 0) {
+        wartet = true;
+        ::close(w);
+        break;
+      }
+      const std::string status = testhilfe::DateiText("/proc/" + std::to_string(kind) + "/status");
+      const size_t cgt = status.find("SigCgt:");
+      if (cgt != std::string::npos && (std::stoull(status.substr(cgt + 7), nullptr, 16) >> (SIGTERM - 1)) & 1) bereit = true;
+      ::usleep(50'000);
+    }
+    EXPECT_FALSE(wartet) << "the start hangs in open() on the FIFO";
+    EXPECT_TRUE(bereit) << testhilfe::DateiText(fehler);
+    ::usleep(200'000);  // into the loop
+    ::kill(kind, wartet || !bereit ? SIGKILL : SIGTERM);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    if (bereit && !wartet) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << status;
+      EXPECT_NE(testhilfe::DateiText(fehler).find("kribbo: " + fifo.string() +
+                                                  ": keine normale Datei (eine benannte Pipe); die Einstellungen werden bei diesem Start weder gelesen"),
+                std::string::npos)
+          << testhilfe::DateiText(fehler);
+    }
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo) << "left as it is";
+    fs::remove(fehler);
   }
 }
 

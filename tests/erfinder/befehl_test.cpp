@@ -88,5 +88,30 @@ TEST_F(Erfinden, FalscheArgumenteSchreibenNichts) {
   EXPECT_TRUE(fs::exists(ordner_ / "leer/Level/1.lev"));
 }
 
+// Where the set cannot go is found before the first level is made (999 hard
+// ones take an hour), and the message names the real reason. The unreadable
+// and read-only folders: ErfinderZiel in erfinder_test.cpp.
+TEST_F(Erfinden, EinZielDasSichNichtSchreibenLaesstWirdVorDemErstenLevelGemeldet) {
+  const std::pair<std::string, std::string> faelle[] = {
+      {"/proc/x", "/proc: hier lässt sich kein Ordner anlegen"},
+      {"/proc/x/y", "/proc: hier lässt sich kein Ordner anlegen"},
+      {".", ".: das ist kein eigener Ordner"},
+      {"neu/..", "das ist kein eigener Ordner"},
+      {"''", "kein Ordner angegeben"},
+  };
+  for (const auto& [ziel, meldung] : faelle) {
+    const auto r = ImOrdnerAusfuehren(ordner_, testhilfe::Zeitlimit(20) + KRIBBO_PROGRAMM + " --generate " + ziel +
+                                                   " --count 999 --seed 5 --stufe schwer");
+    EXPECT_EQ(r[0], "2") << ziel << ": " << r[2];
+    EXPECT_NE(r[2].find(meldung), std::string::npos) << ziel << ": " << r[2];
+    EXPECT_EQ(r[2].find("nicht gefunden"), std::string::npos) << ziel << ": " << r[2];
+    EXPECT_EQ(r[1], "") << "not a level made: " << ziel;
+  }
+  // Folders still to be made on the way are no obstacle.
+  const auto r = Kribbo("--generate tief/drin/Neu --count 1 --seed 2 --stufe leicht");
+  EXPECT_EQ(r[0], "0") << r[2];
+  EXPECT_TRUE(fs::exists(ordner_ / "tief/drin/Neu/Level/1.lev"));
+}
+
 }  // namespace
 }  // namespace kribbo

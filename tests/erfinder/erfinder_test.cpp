@@ -18,6 +18,9 @@
 #include "game/quelle.h"
 #include "game/spiel.h"
 #include "werkzeuge/pruefung.h"
+#include "ohne_root.h"
+#include "testordner.h"
+#include <sys/stat.h>
 
 namespace kribbo {
 namespace {
@@ -219,6 +222,32 @@ TEST(Erfinder, CodesSechsstelligUndVerschieden) {
   for (const auto& c : codes) EXPECT_TRUE(c.size() == 6 && c.find_first_not_of("0123456789") == std::string::npos) << c;
   EXPECT_EQ(codes, ErfinderCodes(3, 500));
   EXPECT_NE(codes, ErfinderCodes(4, 500));
+}
+
+// The check before the first level: a folder the player may not write, one
+// on a read-only file system (as an ordinary user a folder without write
+// permission stands for it: the same refusal of mkdir), and a free one.
+TEST(ErfinderZiel, EinOrdnerOhneSchreibrechtWirdVorherGenanntUndNichtsBleibtZurueck) {
+  const std::filesystem::path ordner = testhilfe::NeuerOrdner();
+  std::filesystem::create_directories(ordner / "fest");
+  std::filesystem::create_directories(ordner / "frei");
+  testhilfe::GehoertNutzer(ordner / "fest");
+  testhilfe::GehoertNutzer(ordner / "frei");
+  ::chmod((ordner / "fest").c_str(), 0555);
+  const auto kind = testhilfe::AlsNormalerNutzer([&](std::string& text) {
+    DateiFehler f;
+    if (ErfinderZielPruefen(ordner / "fest" / "Neu", &f)) return 1;
+    text = f.Text();
+    DateiFehler g;
+    if (!ErfinderZielPruefen(ordner / "frei" / "a" / "b", &g)) return text = g.Text(), 2;
+    return 0;
+  });
+  ::chmod((ordner / "fest").c_str(), 0755);
+  EXPECT_EQ(kind.code, 0) << kind.text;
+  EXPECT_NE(kind.text.find((ordner / "fest").string() + ": Zugriff verweigert"), std::string::npos) << kind.text;
+  EXPECT_TRUE(std::filesystem::is_empty(ordner / "fest"));
+  EXPECT_TRUE(std::filesystem::is_empty(ordner / "frei")) << "the trial folder is gone again";
+  testhilfe::Wegraeumen(ordner);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -149,6 +150,42 @@ TEST_F(TagesSatz, NoLevelFileIsWrittenOverAndTwoDaysNeverShareACode) {
   // A level file of a day that has gone: the day is made again, as a new level.
   fs::remove(ordner_ / "Level" / "2.lev");
   EXPECT_FALSE(satz.LevelVom(*DatumLesen("2026-12-13")));
+}
+
+// Tage.txt cannot be written (read-only, which root respects too; a folder
+// in its place): R pressed three times leaves no level behind, and each
+// time says why; once it can be written, the day comes in as the next level.
+TEST_F(TagesSatz, WhenTheDaysCannotBeWrittenNoLevelIsLeftBehind) {
+  const TagesraetselSatz satz(ordner_);
+  DateiFehler df;
+  ASSERT_EQ(satz.Ablegen(Raetsel("2026-12-13", Kachel::Apfel, "111111"), &df), 1) << df.Text();
+  const fs::path tage = ordner_ / kTageDatei;
+  struct Fall {
+    const char* wie;
+    std::function<void()> sperren, freigeben;
+    const char* grund;
+  };
+  const Fall faelle[] = {
+      {"read-only", [&] { fs::permissions(tage, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read); },
+       [&] { fs::permissions(tage, fs::perms::owner_write, fs::perm_options::add); }, "schreibgeschützt"},
+      {"a folder", [&] { fs::rename(tage, ordner_ / "alt"); fs::create_directory(tage); },
+       [&] { fs::remove(tage); fs::rename(ordner_ / "alt", tage); }, "Ordner"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.wie);
+    f.sperren();
+    const auto vorher = testhilfe::OrdnerStand(ordner_ / "Level");
+    for (int r = 0; r < 3; ++r) {
+      DateiFehler fehler;
+      EXPECT_FALSE(satz.Ablegen(Raetsel("2026-12-14", Kachel::Kiste, "222222"), &fehler));
+      EXPECT_NE(fehler.Text().find(kTageDatei), std::string::npos) << fehler.Text();
+      EXPECT_NE(fehler.Text().find(f.grund), std::string::npos) << fehler.Text();
+    }
+    EXPECT_EQ(testhilfe::OrdnerStand(ordner_ / "Level"), vorher) << "no level, code or title piled up";
+    f.freigeben();
+  }
+  EXPECT_EQ(satz.Ablegen(Raetsel("2026-12-14", Kachel::Kiste, "222222"), &df), 2) << df.Text();
+  EXPECT_EQ(*DateiLesen(ordner_ / kTageDatei, 1 << 20, nullptr), "1 2026-12-13\n2 2026-12-14\n");
 }
 
 TEST_F(TagesSatz, AFolderThatCannotBeMadeGivesTheReason) {

@@ -11,7 +11,14 @@
 #include <QTimer>
 #include <QTest>
 
+#include <signal.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "fenster/kribbo1.h"
+#include "fenster/signale.h"
 #include "fenster/levelliste.h"
 #include "fortschritt/ablage.h"
 #include "fortschritt/fuehrung.h"
@@ -59,10 +66,11 @@ class Fortschreiben : public SpielTest {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f_->Beschaeftigt(); }, 10000));
   }
   // What is on the disk once the window's writer has finished.
-  Fortschritt Gespeichert(const std::string& satz = kHauptsatzName) {
+  Fortschritt Gespeichert(const SatzOrt& satz) {
     if (f_ && f_->fuehrung()) f_->fuehrung()->Abwarten();
     return Ablage(daten_).FortschrittLaden(satz).fortschritt;
   }
+  Fortschritt Gespeichert() { return Gespeichert(Satz()); }
   std::string Meldung() const { return f_->lblMeldung->isVisible() ? f_->lblMeldung->text().toStdString() : ""; }
 
   fs::path daten_;
@@ -170,7 +178,89 @@ TEST_F(Fortschreiben, AnotherSetChosenInTheListIsPlayedAndTheFirstKeepsItsGame) 
   ASSERT_TRUE(stand.spiel);
   EXPECT_EQ(stand.spiel->stand.zaehler.zuege, 1);
   Taste(Qt::Key_Right);
-  EXPECT_TRUE(Gespeichert("Zweiter").Level(1).geloest);
+  EXPECT_TRUE(Gespeichert(anderer).Level(1).geloest);
+}
+
+// Two windows of the same set (started twice): A solves level 1, B level 2,
+// both end. The file holds both, whichever ends last.
+TEST_F(Fortschreiben, TwoWindowsOfTheSameSetKeepEachOthersSolvedLevels) {
+  Oeffne();
+  auto b = std::make_unique<Kribbo1>(ordner_, nullptr);
+  b->FortschrittEinrichten(Ablage(daten_), Satz(), {Satz()});
+  b->show();
+  Taste(Qt::Key_Right);  // A: level 1
+  ASSERT_TRUE(S().stand().erfolg.Frame1);
+  b->spiel().LevelStarten(2);
+  b->Abgleichen();
+  for (int i = 0; i < 2; ++i) {
+    QTest::keyClick(b.get(), Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !b->Beschaeftigt(); }, 10000));
+  }
+  ASSERT_TRUE(b->spiel().stand().erfolg.Frame1);
+  Schliesse();
+  b->close();
+  b.reset();
+  const Fortschritt f = Gespeichert();
+  EXPECT_TRUE(f.Level(1).geloest) << "window A's level";
+  EXPECT_TRUE(f.Level(2).geloest) << "window B's level";
+  EXPECT_EQ(f.Level(2).zuege, (Bestwert{2, "RR"}));
+}
+
+// SIGTERM (SIGHUP, SIGINT) after some moves: saved as closing the window
+// saves, then the loop ends with 128 + 15. More signals keep coming while it
+// saves (from another thread, every 0.1 ms): they end nothing early and cut
+// no file.
+TEST_F(Fortschreiben, ASignalSavesAsClosingTheWindowAndMoreSignalsCutNothing) {
+  Oeffne();
+  Taste(Qt::Key_Right);
+  Taste(Qt::Key_Return);  // on to level 2
+  Taste(Qt::Key_Right);   // one move of two
+  ASSERT_EQ(S().stand().LevelNr, 2);
+  SignaleAbfangen([this] { f_->DurchSignalBeenden(); });
+  std::atomic<bool> sturm{false}, aus{false};
+  std::thread schuetze([&] {
+    while (!aus) {
+      if (sturm) ::kill(::getpid(), SIGTERM);
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+  });
+  // The program's loop, ended by a signal or after ms with 1.
+  auto schleife = [](int ms) {
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    QObject::connect(&notbremse, &QTimer::timeout, [] { qApp->exit(1); });
+    notbremse.start(ms);
+    return qApp->exec();
+  };
+  QTimer::singleShot(0, [&] { sturm = true; });
+  const int ende = schleife(20000);
+  aus = true;
+  schuetze.join();
+  // The signals still in the pipe end one more loop (as they would end
+  // nothing in the program, whose loop is over): none is left for the tests after.
+  SignaleAbfangen();
+  schleife(200);
+  struct sigaction standard {};
+  standard.sa_handler = SIG_DFL;
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &standard, nullptr);
+  EXPECT_EQ(ende, 128 + SIGTERM);
+
+  const Ablage ablage(daten_);
+  const auto stand = ablage.StandLaden(Satz());
+  EXPECT_EQ(stand.meldung, "");
+  ASSERT_TRUE(stand.spiel) << "the saved game";
+  EXPECT_EQ(stand.spiel->stand.LevelNr, 2);
+  EXPECT_EQ(stand.spiel->stand.zaehler.zuege, 1);
+  EXPECT_EQ(stand.spiel->zurueck.size(), 1u) << "with its history";
+  const auto f = ablage.FortschrittLaden(Satz());
+  EXPECT_EQ(f.meldung, "");
+  EXPECT_TRUE(f.fortschritt.Level(1).geloest);
+  EXPECT_EQ(f.fortschritt.zuletzt, 2);
+  ASSERT_TRUE(ablage.ZuletztLesen());
+  EXPECT_EQ(ablage.ZuletztLesen()->ordner, ordner_);
+  f_.reset();
+  Oeffne();
+  EXPECT_EQ(S().stand().LevelNr, 2) << "the next start goes on there";
 }
 
 TEST_F(Fortschreiben, AWrongCodeSaysSoARightOneIsNoted) {

@@ -81,6 +81,24 @@ class TagesFenster : public SpielTest {
   std::unique_ptr<Kribbo1> f_;
 };
 
+// Tage.txt cannot be written (a folder in its place): each R says so once,
+// in one line, and leaves no level behind; the game stays where it was.
+TEST_F(TagesFenster, WhenTheDaysCannotBeWrittenREachTimeSaysSoAndLeavesNoLevel) {
+  fs::create_directories(TagesOrdner() / kTageDatei);
+  Oeffne();
+  for (int r = 0; r < 3; ++r) {
+    SCOPED_TRACE(r);
+    QTest::keyClick(f_.get(), Qt::Key_R);
+    Fertig();
+    EXPECT_EQ(Meldung().rfind("Das Rätsel des Tages ließ sich nicht ablegen: ", 0), 0u) << Meldung();
+    EXPECT_NE(Meldung().find(kTageDatei), std::string::npos) << Meldung();
+    EXPECT_EQ(Titel(), "Kribbo – Level 1");
+  }
+  int levels = 0;
+  for (const auto& e : fs::directory_iterator(TagesOrdner() / "Level")) levels += e.path().extension() == ".lev";
+  EXPECT_EQ(levels, 0) << "no copies piled up";
+}
+
 TEST_F(TagesFenster, RMakesTodaysLevelInTheBackgroundAndASecondPressThatDayOpensTheSame) {
   Oeffne();
   QTest::keyClick(f_.get(), Qt::Key_R);
@@ -156,7 +174,7 @@ TEST_F(TagesFenster, TheDaysProgressIsWrittenReadBackAndContinued) {
   EXPECT_EQ(f_->Label3->text().toStdString(), "Das Rätsel des Tages ist gelöst!");
   EXPECT_EQ(f_->Label5->text().toStdString(), "OK beginnt wieder bei Level 1.");
   f_->fuehrung()->Abwarten();  // written on its own thread
-  const Fortschritt gespeichert = Ablage(daten_).FortschrittLaden(kTagesraetselName).fortschritt;
+  const Fortschritt gespeichert = Ablage(daten_).FortschrittLaden(SatzOrt{kTagesraetselName, f_->tagesOrdner}).fortschritt;
   EXPECT_TRUE(gespeichert.Level(1).geloest);
   EXPECT_EQ(gespeichert.Level(1).zuege.anzahl, static_cast<int>(loesung.size()));
   EXPECT_EQ(gespeichert.Level(1).zuege.tasten, loesung);

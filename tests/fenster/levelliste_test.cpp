@@ -168,6 +168,29 @@ TEST_F(Liste, PicturesAreDrawnWhenSeenAndKept) {
   EXPECT_EQ(daten_.ansichten, nachBlaettern);
 }
 
+// Paging through a long set keeps only the pictures near the rows shown (the
+// figures in memory: bench/fortschritt_messung); closing lets them all go.
+TEST_F(Liste, PicturesKeptStayBoundedWhileTheListIsPagedThrough) {
+  daten_.aktuell = 1;  // 1000 levels
+  liste_->Oeffnen();
+  int meiste = 0;
+  for (int i = 0; i < 100; ++i) {
+    Taste(Qt::Key_PageDown);
+    liste_->grab();
+    meiste = std::max(meiste, liste_->BilderGehalten());
+  }
+  EXPECT_EQ(liste_->ErsteZeile(), 1000 / LevelListe::kSpalten - LevelListe::kZeilen) << "paged to the end";
+  EXPECT_GT(liste_->BilderGemalt(), 900);
+  EXPECT_LE(meiste, LevelListe::kHoechstensBilder);
+  // Near what is shown stays: a page back draws nothing.
+  const int gemalt = liste_->BilderGemalt();
+  Taste(Qt::Key_PageUp);
+  liste_->grab();
+  EXPECT_EQ(liste_->BilderGemalt(), gemalt);
+  Taste(Qt::Key_Escape);
+  EXPECT_EQ(liste_->BilderGehalten(), 0);
+}
+
 TEST_F(Liste, TheWholeListScalesWithTheWindowFactor) {
   liste_->Oeffnen();
   const QRect einfach = liste_->KachelRechteck(6);

@@ -21,6 +21,13 @@ namespace fs = std::filesystem;
 
 class AblageTest : public testhilfe::OrdnerTest {
  protected:
+  // A saved game on level nr (the figure on the board, as a file must have it).
+  static GespeichertesSpiel Spiel(const std::string& satz, int nr) {
+    GespeichertesSpiel g{satz, {}, {}, {}};
+    g.stand.LevelNr = static_cast<Wert>(nr);
+    g.stand.SpielerX = g.stand.SpielerY = 1;
+    return g;
+  }
   fs::path Ordner() const { return ordner_ / "Fortschritt"; }
   Fortschritt Etwas(int levels) const {
     Fortschritt f;
@@ -71,7 +78,11 @@ TEST_F(AblageTest, AKillWhileWritingLeavesTheOldProgressOrTheNew) {
     ::waitpid(kind, nullptr, 0);
     const auto g = ablage.FortschrittLaden("Microban");
     ASSERT_EQ(g.meldung, "") << "round " << runde;
-    ASSERT_TRUE(g.fortschritt == a || g.fortschritt == b) << "round " << runde;
+    // Whole: every level of both (the writers merge), the last level of one.
+    Fortschritt erwartet = b;
+    erwartet.zuletzt = g.fortschritt.zuletzt;
+    ASSERT_TRUE(g.fortschritt == a || g.fortschritt == erwartet) << "round " << runde;
+    ASSERT_TRUE(g.fortschritt.zuletzt == 400 || g.fortschritt.zuletzt == 401) << "round " << runde;
   }
 }
 
@@ -148,6 +159,148 @@ TEST_F(AblageTest, AnUnreadableFileIsMovedAsideAndOneThatCannotBeMovedIsNotSaved
   EXPECT_EQ(fest.code, 0) << fest.text;
   EXPECT_NE(fest.text.find("nicht gespeichert"), std::string::npos) << fest.text;
   EXPECT_EQ(testhilfe::DateiText(pfad), "kaputt\n");
+}
+
+// Two windows of the same set: each holds its own copy and writes it whole.
+// The file keeps what both reached.
+TEST_F(AblageTest, TwoWritersOfTheSameSetLoseNothingOfEachOther) {
+  const Ablage ablage(Ordner());
+  const SatzOrt ort{"Microban", ordner_ / "Microban"};
+  Fortschritt a, b;
+  a.satz = b.satz = "Microban";
+  a.Eintragen({1, 3, 1, "RDL"}, "2025-02-03");
+  a.Eintragen({2, 5, 2, "RRRRR"}, "2025-02-03");
+  a.CodeGetippt(9);
+  a.zuletzt = 3;
+  b.Eintragen({2, 4, 3, "UUUU"}, "2025-02-01");
+  b.Eintragen({2, 6, 1, "LLLLLL"}, "2025-02-01");
+  b.Eintragen({4, 2, 0, "UD"}, "2025-02-04");
+  b.CodeGetippt(7);
+  b.zuletzt = 5;
+  ASSERT_TRUE(ablage.FortschrittSichern(ort, a, nullptr));
+  ASSERT_TRUE(ablage.FortschrittSichern(ort, b, nullptr));
+  const Fortschritt f = ablage.FortschrittLaden(ort).fortschritt;
+  EXPECT_TRUE(f.Level(1).geloest && f.Level(2).geloest && f.Level(4).geloest);
+  EXPECT_EQ(f.Level(2).geloestAm, "2025-02-01") << "the earlier day";
+  EXPECT_EQ(f.Level(2).zuege, (Bestwert{4, "UUUU"})) << "the fewer moves";
+  EXPECT_EQ(f.Level(2).schuebe, (Bestwert{1, "LLLLLL"})) << "the fewer pushes";
+  EXPECT_TRUE(f.Level(7).code && f.Level(9).code);
+  EXPECT_EQ(f.zuletzt, 5) << "the last writer's level";
+
+  // Many at once (the lock): each knows one level, the file ends with all.
+  const SatzOrt viele{"Viele", ordner_ / "Viele"};
+  std::vector<std::thread> schreiber;
+  for (int nr = 1; nr <= 12; ++nr)
+    schreiber.emplace_back([&, nr] {
+      Fortschritt eins;
+      eins.satz = "Viele";
+      eins.Eintragen({nr, 1, 0, "R"}, "2025-02-01");
+      for (int k = 0; k < 5; ++k) EXPECT_TRUE(ablage.FortschrittSichern(viele, eins, nullptr));
+    });
+  for (std::thread& t : schreiber) t.join();
+  const Fortschritt alle = ablage.FortschrittLaden(viele).fortschritt;
+  for (int nr = 1; nr <= 12; ++nr) EXPECT_TRUE(alle.Level(nr).geloest) << nr;
+}
+
+// Sets are told apart by their folder, not their name: two sets called "Neu"
+// and two names equal in their first 100 bytes keep their own progress and
+// saved game; a set in the data folder keeps its progress when the whole data
+// folder moves; the name stays readable inside the file.
+TEST_F(AblageTest, SetsOfTheSameNameKeepTheirOwnProgress) {
+  const fs::path daten = ordner_ / "daten";
+  const Ablage ablage(daten / "Fortschritt");
+  const std::string lang(100, 'x');
+  const std::pair<SatzOrt, SatzOrt> paare[] = {
+      {{"Neu", ordner_ / "a" / "Neu"}, {"Neu", ordner_ / "b" / "Neu"}},
+      {{lang + "1", ordner_ / (lang + "1")}, {lang + "2", ordner_ / (lang + "2")}},
+  };
+  for (const auto& [eins, zwei] : paare) {
+    Fortschritt f;
+    f.Eintragen({3, 1, 0, "R"}, "2025-02-01");
+    ASSERT_TRUE(ablage.FortschrittSichern(eins, f, nullptr));
+    ASSERT_TRUE(ablage.StandSichern(eins, Spiel(eins.name, 3), nullptr));
+    EXPECT_NE(ablage.FortschrittPfad(eins), ablage.FortschrittPfad(zwei));
+    EXPECT_EQ(ablage.FortschrittLaden(zwei).fortschritt.HoechstesLevel(), 0) << zwei.name;
+    const auto stand = ablage.StandLaden(zwei);
+    EXPECT_FALSE(stand.spiel) << zwei.name;
+    EXPECT_EQ(stand.meldung, "") << "the other set's saved game is not taken for a damaged one";
+    EXPECT_TRUE(ablage.StandLaden(eins).spiel);
+    const std::string text = testhilfe::DateiText(ablage.FortschrittPfad(eins));
+    EXPECT_NE(text.find("\nsatz " + eins.name + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("# Ordner: " + eins.ordner.string() + "\n"), std::string::npos) << text;
+    EXPECT_LE(ablage.FortschrittPfad(eins).filename().string().size(), 100u);
+  }
+
+  const SatzOrt drin{"Drin", daten / "Levelsaetze" / "Drin"};
+  Fortschritt f;
+  f.Eintragen({2, 1, 0, "R"}, "2025-02-01");
+  ASSERT_TRUE(ablage.FortschrittSichern(drin, f, nullptr));
+  EXPECT_NE(testhilfe::DateiText(ablage.FortschrittPfad(drin)).find("# Ordner: Levelsaetze/Drin\n"), std::string::npos);
+  fs::rename(daten, ordner_ / "umgezogen");
+  const Ablage neu(ordner_ / "umgezogen" / "Fortschritt");
+  EXPECT_TRUE(neu.FortschrittLaden({"Drin", ordner_ / "umgezogen" / "Levelsaetze" / "Drin"}).fortschritt.Level(2).geloest)
+      << "the data folder moved with its sets";
+  EXPECT_EQ(ablage.Kennung({kHauptsatzName, ordner_ / "irgendwo"}), "") << "the main set stays Kribbo.txt";
+  EXPECT_EQ(ablage.FortschrittPfad({kHauptsatzName, ordner_}), daten / "Fortschritt" / "Kribbo.txt");
+}
+
+// Files of the older naming (the set's name alone) are moved over when their
+// set is played first; one that names another set stays where it is.
+TEST_F(AblageTest, FilesOfTheOlderNamingAreMovedOverOnce) {
+  const Ablage ablage(Ordner());
+  fs::create_directories(Ordner());
+  const SatzOrt ort{"Neu", ordner_ / "Neu"};
+  Fortschritt alt;
+  alt.satz = "Neu";
+  alt.Eintragen({1, 1, 0, "R"}, "2024-12-24");
+  alt.Eintragen({2, 2, 0, "RR"}, "2024-12-25");
+  const std::string altText = FortschrittText(alt);
+  testhilfe::DateiSchreiben(Ordner() / "Neu.txt", altText);
+  testhilfe::DateiSchreiben(Ordner() / "Neu.spielstand", StandBytes(Spiel("Neu", 2)));
+  // The list reads it before the set is played, changing nothing.
+  EXPECT_EQ(ablage.FortschrittLesen(ort).value_or(Fortschritt{}).HoechstesLevel(), 2);
+  EXPECT_TRUE(fs::exists(Ordner() / "Neu.txt"));
+
+  const auto f = ablage.FortschrittLaden(ort);
+  EXPECT_EQ(f.meldung, "");
+  EXPECT_EQ(f.fortschritt.Level(2).zuege, (Bestwert{2, "RR"}));
+  EXPECT_EQ(testhilfe::DateiText(ablage.FortschrittPfad(ort)), altText) << "moved, byte for byte";
+  EXPECT_FALSE(fs::exists(Ordner() / "Neu.txt"));
+  const auto s = ablage.StandLaden(ort);
+  ASSERT_TRUE(s.spiel);
+  EXPECT_EQ(s.spiel->stand.LevelNr, 2);
+  EXPECT_FALSE(fs::exists(Ordner() / "Neu.spielstand"));
+
+  // Two long names alike in their first 100 bytes shared one file: it is the
+  // other set's, so it stays for that one.
+  const std::string lang(100, 'y');
+  Fortschritt anderer;
+  anderer.satz = lang + "A";
+  anderer.Eintragen({1, 1, 0, "R"}, "2024-12-24");
+  testhilfe::DateiSchreiben(Ordner() / (lang + ".txt"), FortschrittText(anderer));
+  testhilfe::DateiSchreiben(Ordner() / (lang + ".spielstand"), StandBytes(Spiel(lang + "A", 1)));
+  const SatzOrt b{lang + "B", ordner_ / "B"};
+  EXPECT_EQ(ablage.FortschrittLaden(b).fortschritt.HoechstesLevel(), 0);
+  const auto sb = ablage.StandLaden(b);
+  EXPECT_FALSE(sb.spiel);
+  EXPECT_EQ(sb.meldung, "");
+  EXPECT_TRUE(fs::exists(Ordner() / (lang + ".txt")));
+  EXPECT_TRUE(fs::exists(Ordner() / (lang + ".spielstand")));
+  EXPECT_TRUE(ablage.FortschrittLaden({lang + "A", ordner_ / "A"}).fortschritt.Level(1).geloest);
+}
+
+// An editor that writes a UTF-8 byte-order mark: the file is read as it is.
+TEST_F(AblageTest, AByteOrderMarkIsReadOver) {
+  const Ablage ablage(Ordner());
+  fs::create_directories(Ordner());
+  testhilfe::DateiSchreiben(ablage.FortschrittPfad("Microban"),
+                            "\xEF\xBB\xBF# von Hand\r\nkribbo-fortschritt 1\r\nlevel 2 geloest 2025-01-02\r\n");
+  const auto g = ablage.FortschrittLaden("Microban");
+  EXPECT_EQ(g.meldung, "");
+  EXPECT_TRUE(g.fortschritt.Level(2).geloest);
+  EXPECT_FALSE(fs::exists(Ordner() / "Microban.txt.beschaedigt"));
+  // Also when the header is the first line.
+  EXPECT_EQ(FortschrittAusText("\xEF\xBB\xBFkribbo-fortschritt 1\nlevel 1 code\n").lage, FortschrittLage::Gelesen);
 }
 
 TEST_F(AblageTest, TheSetPlayedLast) {
