@@ -106,14 +106,14 @@ void Kribbo2::Aufbauen() {
   // The editor's own keys where the designer sees them, under the palette.
   lblTasten = new QLabel(EditorTastenZeile(), this);
   lblTasten->setObjectName(QStringLiteral("lblTasten"));
-  lblTasten->setGeometry(kPaletteX0, 460, 446, 16);
+  lblTasten->setGeometry(kPaletteX0, 460, 472, 16);
   lblTasten->setFont(Arial(7.5, true));
   lblTasten->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   lblTasten->setToolTip(TastenTipp());
 
   Text1 = new QLineEdit(this);
   Text1->setObjectName(QStringLiteral("Text1"));
-  Text1->setGeometry(372, 393, 85, 16);
+  Text1->setGeometry(401, 393, 85, 16);
   Text1->setFont(Arial(6.75));
   Text1->setTextMargins(0, 0, 0, 0);
   // Keys are filtered one by one below; this also keeps pasted or dropped text to digits.
@@ -130,19 +130,19 @@ void Kribbo2::Aufbauen() {
 
   cmdSichern = new QPushButton(tr("Sichern"), this);
   cmdSichern->setObjectName(QStringLiteral("cmdSichern"));
-  cmdSichern->setGeometry(372, 411, 85, 25);
+  cmdSichern->setGeometry(401, 411, 85, 25);
   cmdSichern->setFont(Arial(8.25, true));
   connect(cmdSichern, &QPushButton::clicked, this, [this] { cmdSichern_Click(); });
 
   cmdLöschen = new QPushButton(tr("Level löschen"), this);
   cmdLöschen->setObjectName(QStringLiteral("cmdLöschen"));
-  cmdLöschen->setGeometry(372, 438, 85, 20);
+  cmdLöschen->setGeometry(401, 438, 85, 20);
   cmdLöschen->setFont(Arial(8.25));
   connect(cmdLöschen, &QPushButton::clicked, this, [this] { cmdLöschen_Click(); });
 
   File1 = new QListWidget(this);
   File1->setObjectName(QStringLiteral("File1"));
-  File1->setGeometry(463, 393, 94, 81);
+  File1->setGeometry(490, 393, 70, 82);
   File1->setFont(Arial(8.25));
   File1->setSelectionMode(QAbstractItemView::SingleSelection);
   File1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -165,7 +165,7 @@ void Kribbo2::Aufbauen() {
 
   imgEnde = new QLabel(this);
   imgEnde->setObjectName(QStringLiteral("imgEnde"));
-  imgEnde->setGeometry(562, 401, 65, 58);
+  imgEnde->setGeometry(563, 401, 65, 58);
   imgEnde->setPixmap(BilderLager::Instanz().Pixmap(Bild::imgEnde));
   imgEnde->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   imgEnde->setToolTip(tr("Zurück"));

@@ -1954,7 +1954,7 @@ The drawing stays as it was.</translation>
     </message>
     <message>
         <source>Beamer</source>
-        <translation>Teleporter</translation>
+        <translation>Beamer</translation>
     </message>
     <message>
         <source>Fahnenpaar</source>

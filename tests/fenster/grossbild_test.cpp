@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QSettings>
+#include <QScreen>
 #include <QTest>
 #include <cstdlib>
 #include <string>
@@ -67,7 +68,9 @@ TEST_F(GrosserBildschirm, TestPlayLiesCellOnCellOverTheEditorsBoard) {
     SCOPED_TRACE(gemerkt);
     QSettings("Kribbo", "Kribbo").setValue("fenster/faktor", gemerkt);
     w = std::make_unique<Kribbo2>(ordner_);
-    w->showFullScreen();
+    w->setGeometry(w->screen()->geometry());  // as the editor opens: over the whole screen
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     ASSERT_EQ(w->massstab().Faktor(), 3);
     w->Ausprobieren();  // F5
     ASSERT_TRUE(w->Probespiel());

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -106,9 +107,15 @@ TEST_F(Bedienung, TheBoardAtFactorTwoIsTheFactorOnePictureEnlarged) {
   f_->FaktorSetzen(2);
   const QImage zwei = f_->grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(zwei.size(), QSize(1278, 888));
-  const QImage erwartet = eins.scaled(eins.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  QImage erwartet = eins.scaled(eins.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   const QRect brett(0, 0, 1278, 385 * 2);
-  EXPECT_EQ(zwei.copy(brett), erwartet.copy(brett));
+  // The counters over the top row are text, drawn at the larger size: not the picture enlarged.
+  QImage ohneZaehler = zwei;
+  for (QImage* bild : {&ohneZaehler, &erwartet}) {
+    QPainter p(bild);
+    p.fillRect(QRect(Kribbo1::kZaehlerOrt.topLeft() * 2, Kribbo1::kZaehlerOrt.size() * 2), Qt::black);
+  }
+  EXPECT_EQ(ohneZaehler.copy(brett), erwartet.copy(brett));
 }
 
 // Keys of the success panel, the keypad and the bar. Each case starts with

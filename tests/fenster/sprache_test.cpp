@@ -276,8 +276,10 @@ TEST_F(EnglischeFenster, HinweisUndSackgasseSindEnglisch) {
 }
 
 // Every shipped level's title (data/levels, "; Name: ...") has an English
-// one for the list and the title bar; other names stay as they are.
+// one for the list and the title bar ("Finale" stays "Finale"); other names
+// stay as they are.
 TEST_F(EnglischeFenster, DieTitelDerMitgeliefertenLevelSindEnglisch) {
+  const auto ts = TsLesen(kTs);
   int titel = 0;
   for (const auto& datei : fs::directory_iterator(fs::path(KRIBBO_QUELLEN) / "data" / "levels")) {
     std::ifstream ein(datei.path());
@@ -286,12 +288,15 @@ TEST_F(EnglischeFenster, DieTitelDerMitgeliefertenLevelSindEnglisch) {
       if (zeile.rfind("; Name: ", 0) != 0) continue;
       const std::string name = zeile.substr(8);
       ++titel;
+      const auto eintrag = ts.find({QStringLiteral("kribbo::Leveltitel"), QString::fromStdString(name)});
+      ASSERT_NE(eintrag, ts.end()) << name << " has no English title in " << kTs;
       const QString englisch = NamenAnzeige(name);
-      EXPECT_NE(englisch.toStdString(), name) << datei.path();
+      EXPECT_EQ(englisch, eintrag->second.englisch) << datei.path();
       EXPECT_FALSE(englisch.contains(QRegularExpression(QString::fromUtf8("[äöüÄÖÜß]")))) << name;
     }
   }
   EXPECT_GE(titel, 25);
+  EXPECT_EQ(NamenAnzeige("Erste Schritte").toStdString(), "First Steps");
   EXPECT_EQ(NamenAnzeige("Mein eigener Level").toStdString(), "Mein eigener Level");
 }
 
