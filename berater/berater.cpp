@@ -1,6 +1,7 @@
 #include "berater/berater.h"
 
 #include <algorithm>
+#include <regex>
 #include <utility>
 
 #include "board/kacheln.h"
@@ -41,6 +42,26 @@ std::string SpielBerater::SackgassenText(const std::string& grund) {
   return Einsetzen(Sprachtext("Berater", "Sackgasse: %1 Rücktaste oder Strg+Z nimmt Züge zurück."), {grund});
 }
 
+SpielBerater::Benannt SpielBerater::SackgasseBenennen(const Spielstand& s, const std::string& grund) {
+  // The noun, its preposition ("auf", "at") and the cell.
+  static const std::regex ort(R"((\S+) (\S+) \((\d+),(\d+)\))");
+  std::smatch m;
+  if (!std::regex_search(grund, m, ort)) return {grund, 0};
+  const int x = std::stoi(m[3].str()), y = std::stoi(m[4].str());
+  if (!AufBrett(x, y)) return {grund, 0};
+  const Code c = s.Feld[x][y];
+  std::string name;
+  switch (c) {
+    case Kachel::RoteKugel: name = Sprachtext("Berater", "rote Kugel"); break;
+    case Kachel::BlaueKugel: name = Sprachtext("Berater", "blaue Kugel"); break;
+    case Kachel::GelbeKugel: name = Sprachtext("Berater", "gelbe Kugel"); break;
+    case Kachel::Kiste: name = Sprachtext("Berater", "markierte Kiste"); break;
+    case Kachel::Apfel: name = Sprachtext("Berater", "markierten Apfel"); break;  // always the object of the sentence
+    default: name = Sprachtext("Berater", "markierte Fahne"); break;
+  }
+  return {m.prefix().str() + name + m.suffix().str(), ZellIndex(x, y)};
+}
+
 SpielBerater::SpielBerater(Zusteller zusteller, std::function<void(int)> beiAntwort, Grenzen grenzen)
     : zusteller_(std::move(zusteller)), beiAntwort_(std::move(beiAntwort)), grenzen_(grenzen) {}
 
@@ -66,6 +87,7 @@ bool SpielBerater::Stellung(const Spielstand& s) {
     hinweisSuche_.Abbrechen();
   }
   sackgasse_.reset();
+  sackgasseZelle_ = 0;
   if (notiz_ != Notiz{} || stufe_ != 0) {
     notiz_ = {};
     stufe_ = 0;
@@ -196,14 +218,16 @@ void SpielBerater::HinweisErhalten(std::uint64_t nr, const Spielstand& stellung,
 
 void SpielBerater::SackgasseErhalten(std::uint64_t nr, const std::string& grund) {
   if (nr != stellungNr_) return;
-  sackgasse_ = grund;
+  const Benannt b = stellung_ ? SackgasseBenennen(*stellung_, grund) : Benannt{grund, 0};
+  sackgasse_ = b.text;
+  sackgasseZelle_ = b.zelle;
   if (sucht_) {  // it cannot find a way now
     sucht_ = false;
     ++hinweisNr_;
     hinweisSuche_.Abbrechen();
   }
   stufe_ = 0;
-  notiz_ = {SackgassenText(grund), 0};
+  notiz_ = {SackgassenText(*sackgasse_), 0};
   Melden();
 }
 

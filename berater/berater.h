@@ -86,10 +86,21 @@ class SpielBerater {
   int HinweisZelle() const { return stufe_ >= 3 ? plan_.schritt : 0; }
   bool SuchtHinweis() const { return sucht_; }
   bool Sackgasse() const { return sackgasse_.has_value(); }
+  // The object the proof of a dead end names, as a cell (0: none), for the
+  // window to mark.
+  int SackgassenZelle() const { return sackgasse_ ? sackgasseZelle_ : 0; }
 
   // The sentences, for whoever needs to recognise them.
   static std::string SucheText();
   static std::string SackgassenText(const std::string& grund);
+  // A proof names its object by its cell, "(8,4)": the sentence names it as
+  // the player sees it ("die rote Kugel", "die markierte Kiste") and the
+  // cell comes apart for the mark. A sentence without a cell stays as it is.
+  struct Benannt {
+    std::string text;
+    int zelle = 0;
+  };
+  static Benannt SackgasseBenennen(const Spielstand& s, const std::string& grund);
 
  private:
   void HinweisErhalten(std::uint64_t nr, const Spielstand& stellung, const LoeserErgebnis& e,
@@ -106,6 +117,7 @@ class SpielBerater {
   std::uint64_t stellungNr_ = 0, hinweisNr_ = 0;
   bool sucht_ = false;
   std::optional<std::string> sackgasse_;  // the proof for the position, once found
+  int sackgasseZelle_ = 0;                 // the object it names
   Notiz notiz_;
   HinweisPlan plan_;  // for the position last seen, while stufe_ > 0
   // The last solution a hint was read off, and the position it starts from:

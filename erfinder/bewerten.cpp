@@ -37,6 +37,9 @@ struct Verlauf {
   std::string knopfDurch;          // the kind of object that first opened the trapdoors
   std::string nachBeamer;          // what the figure first did after its first teleport
   bool objektUeberApfel = false;   // an object went where an apple lay at the start
+  // Cells the solution touches: the figure stands on it, or what lies there
+  // changes (an object pushed off, onto or over it, an apple eaten).
+  std::array<std::array<bool, Zeilen + 1>, Spalten + 1> beruehrt{};
 };
 
 Verlauf Nachspielen(const LevelCodes& codes, const std::string& tasten) {
@@ -62,6 +65,7 @@ Verlauf Nachspielen(const LevelCodes& codes, const std::string& tasten) {
       }
     }
   benutzt[spiel.stand().SpielerX][spiel.stand().SpielerY] = true;
+  v.beruehrt[spiel.stand().SpielerX][spiel.stand().SpielerY] = true;
 
   int letztesObjekt = -1, letzteRichtung = -1;
   bool gebeamt = false;
@@ -109,6 +113,10 @@ Verlauf Nachspielen(const LevelCodes& codes, const std::string& tasten) {
     }
     if (std::abs(nach.SpielerX - vor.SpielerX) + std::abs(nach.SpielerY - vor.SpielerY) > 1) gebeamt = true;
     benutzt[nach.SpielerX][nach.SpielerY] = true;
+    v.beruehrt[nach.SpielerX][nach.SpielerY] = true;
+    for (int x = 1; x <= Spalten; ++x)
+      for (int y = 1; y <= Zeilen; ++y)
+        if (vor.Feld[x][y] != nach.Feld[x][y]) v.beruehrt[x][y] = true;
   }
   v.geloest = spiel.Geloest();
   v.alleBewegt = std::all_of(bewegt.begin(), bewegt.end(), [](bool b) { return b; });
@@ -162,20 +170,34 @@ bool Hat(const LevelCodes& codes, bool (*welche)(Code)) {
   return false;
 }
 
+// The mechanism a tile belongs to (0: none).
+Mechaniken MechanikVon(Code c) {
+  if (c == Kachel::Parkplatz) return Bit(Mechanik::Kisten);  // a box alone holds the button
+  if (IstKugel(c) || IstOel(c) || (c >= Kachel::RotesLoch && c <= Kachel::GelbesLoch)) return Bit(Mechanik::Kugeln);
+  if (c == Kachel::Stern) return Bit(Mechanik::Sterne);
+  if (c == Kachel::Knopf || c == Kachel::Falltuer) return Bit(Mechanik::Falltueren);
+  if (c == Kachel::Beamer) return Bit(Mechanik::Beamer);
+  if (c == Kachel::Fahne) return Bit(Mechanik::Fahnen);
+  if (c == Kachel::Apfel) return Bit(Mechanik::Aepfel);
+  if (c == Kachel::Kreis) return Bit(Mechanik::Spur);
+  return 0;
+}
+
 Mechaniken MechanikenVon(const LevelCodes& codes) {
   Mechaniken m = 0;
   for (int x = 1; x <= Spalten; ++x)
-    for (int y = 1; y <= Zeilen; ++y) {
-      const Code c = codes[x][y];
-      if (c == Kachel::Parkplatz) m |= Bit(Mechanik::Kisten);  // a box alone holds the button
-      if (IstKugel(c) || IstOel(c) || (c >= Kachel::RotesLoch && c <= Kachel::GelbesLoch)) m |= Bit(Mechanik::Kugeln);
-      if (c == Kachel::Stern) m |= Bit(Mechanik::Sterne);
-      if (c == Kachel::Knopf || c == Kachel::Falltuer) m |= Bit(Mechanik::Falltueren);
-      if (c == Kachel::Beamer) m |= Bit(Mechanik::Beamer);
-      if (c == Kachel::Fahne) m |= Bit(Mechanik::Fahnen);
-      if (c == Kachel::Apfel) m |= Bit(Mechanik::Aepfel);
-      if (c == Kachel::Kreis) m |= Bit(Mechanik::Spur);
-    }
+    for (int y = 1; y <= Zeilen; ++y) m |= MechanikVon(codes[x][y]);
+  return m;
+}
+
+// The mechanisms whose tiles the solution touches: a mechanism the level
+// holds but the solution never touches (a circle walled in, a flag off the
+// way) plays no part, and the level must not name it.
+Mechaniken GenutzteMechaniken(const LevelCodes& codes, const Verlauf& v) {
+  Mechaniken m = 0;
+  for (int x = 1; x <= Spalten; ++x)
+    for (int y = 1; y <= Zeilen; ++y)
+      if (v.beruehrt[x][y]) m |= MechanikVon(codes[x][y]);
   return m;
 }
 
@@ -258,6 +280,7 @@ std::optional<ErfundenesLevel> Bewerten(const LevelCodes& roh, Stufe stufe, cons
     for (int y = 1; y <= Zeilen; ++y) m.flaeche += codes[x][y] != Kachel::Mauer;
   m.genutzt = m.flaeche > 0 ? 100 * v.genutzt / m.flaeche : 0;
   if (!alles && !v.alleBewegt) return nein("ein Objekt bleibt stehen");
+  if (!alles && (m.mechaniken & ~GenutzteMechaniken(codes, v)) != 0) return nein("eine Mechanik bleibt ungenutzt");
   if (!alles && m.genutzt < 40) return nein("Fläche ungenutzt");
   m.note = Note(m);  // without what works together: the most the level can still get is known
   if (!alles && m.note >= band.bis) return nein("zu schwer");

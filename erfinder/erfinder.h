@@ -4,8 +4,9 @@
 // A level is built as a room of the board with inner walls, split by walls
 // whose one way through is a mechanism (a trapdoor, teleporters, a star in
 // the gap), and filled with the objects the chosen mechanisms bring. The
-// solver plays it; what a few keys solve, what leaves an object unmoved or
-// most of the floor unused, and (from "mittel" on) what needs no two
+// solver plays it; what a few keys solve, what leaves an object unmoved, a
+// mechanism untouched or most of the floor unused, and (from "mittel" on)
+// what needs no two
 // mechanisms together is thrown away. What is left is graded by the measures
 // of its shortest solution (see docs/erfinder.md).
 //

@@ -94,12 +94,13 @@ void FarbzeichenHilfeMalen(QPainter& p, const QRect& platz) {
     p.drawImage(QRect(x, y, 20, 20), ZeichneFarbzeichen(z));
     x += 21;
   }
-  const QString text = BilderLager::Instanz().FarbzeichenAn()
-                           ? QCoreApplication::translate("kribbo::Hilfe", "Farbzeichen an:\nRot Kreis, Blau Kreuz,\nGelb Dreieck")
-                           : QCoreApplication::translate("kribbo::Hilfe", "Farbzeichen aus; an mit\nkribbo --einstellungen");
-  p.setPen(Qt::white);
-  p.drawText(QRect(x + 5, platz.top() - 2, platz.right() - x - 5, 36),
-             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+  (void)x;  // the help draws the text beside them (FarbzeichenHilfeText)
+}
+
+QString FarbzeichenHilfeText() {
+  return BilderLager::Instanz().FarbzeichenAn()
+             ? QCoreApplication::translate("kribbo::Hilfe", "Farbzeichen an:\nRot Kreis, Blau Kreuz,\nGelb Dreieck")
+             : QCoreApplication::translate("kribbo::Hilfe", "Farbzeichen aus; an mit\nkribbo --einstellungen");
 }
 
 Einstellungen::Einstellungen(QWidget* parent) : QWidget(parent, Qt::Window) {

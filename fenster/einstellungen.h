@@ -65,5 +65,9 @@ std::vector<std::string> EinstellungsdateienPruefen();
 // place of the tile legend, logical pixels): the three marks and whether
 // they are on, and where to switch them.
 void FarbzeichenHilfeMalen(QPainter& p, const QRect& platz);
+// The help's line on the colour marks (on or off), and the width of the
+// marks drawn left of it.
+QString FarbzeichenHilfeText();
+inline constexpr int kFarbzeichenHilfeBreite = 3 * 21 + 5;
 
 }  // namespace kribbo

@@ -49,6 +49,43 @@ std::vector<std::vector<HilfeEintrag>> HilfeTastenBloecke() {
   return bloecke;
 }
 
+std::vector<std::vector<HilfeEintrag>> HilfeMausBloecke() {
+  // What README's "Playing by the mouse" says, in short.
+  static constexpr const char* kMaus[][2] = {
+      {QT_TRANSLATE_NOOP("kribbo::Hilfe", "Klick auf ein Feld"),
+       QT_TRANSLATE_NOOP("kribbo::Hilfe", "die Figur geht dorthin, Schritt für Schritt wie mit den Pfeiltasten")},
+      {QT_TRANSLATE_NOOP("kribbo::Hilfe", "Klick auf Kiste, Kugel, Stern"),
+       QT_TRANSLATE_NOOP("kribbo::Hilfe", "blau markiert, wohin es sich schieben lässt; ein Klick dorthin schiebt es")},
+      {QT_TRANSLATE_NOOP("kribbo::Hilfe", "Ziehen"),
+       QT_TRANSLATE_NOOP("kribbo::Hilfe", "Kiste, Kugel oder Stern auf ein markiertes Feld ziehen: schiebt es dorthin")},
+      {QT_TRANSLATE_NOOP("kribbo::Hilfe", "Klick daneben, Esc"), QT_TRANSLATE_NOOP("kribbo::Hilfe", "Markierung weg")},
+      {QT_TRANSLATE_NOOP("kribbo::Hilfe", "Rechtsklick, Rad zu dir"), QT_TRANSLATE_NOOP("kribbo::Hilfe", "Zug zurücknehmen")},
+      {QT_TRANSLATE_NOOP("kribbo::Hilfe", "Rad von dir weg"), QT_TRANSLATE_NOOP("kribbo::Hilfe", "Zug wiederholen")},
+      {QT_TRANSLATE_NOOP("kribbo::Hilfe", "Taste oder Klick beim Gehen"), QT_TRANSLATE_NOOP("kribbo::Hilfe", "hält die Figur an")},
+  };
+  std::vector<std::vector<HilfeEintrag>> bloecke{{{true, QCoreApplication::translate("kribbo::Hilfe", "Maus").toStdString(), ""}}};
+  for (const auto& z : kMaus)
+    bloecke.back().push_back({false, QCoreApplication::translate("kribbo::Hilfe", z[0]).toStdString(),
+                              QCoreApplication::translate("kribbo::Hilfe", z[1]).toStdString()});
+  return bloecke;
+}
+
+std::vector<std::pair<QRect, QRect>> MausAnordnen() {
+  const auto bloecke = HilfeMausBloecke();
+  const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+  std::vector<std::pair<QRect, QRect>> orte;
+  int y = Hilfe::kOben + 26;  // under the heading
+  for (size_t i = 1; i < bloecke[0].size(); ++i) {
+    const HilfeEintrag& e = bloecke[0][i];
+    const int hoch = std::max(HilfeTextGroesse(HilfeSchrift(true), Hilfe::kMausTasteBreite, flags, QString::fromStdString(e.taste)).height(),
+                              HilfeTextGroesse(HilfeSchrift(false), Hilfe::kMausTextBreite, flags, QString::fromStdString(e.wirkung)).height()) + 6;
+    orte.emplace_back(QRect(Hilfe::kSpalteX[0] + 6, y, Hilfe::kMausTasteBreite, hoch),
+                      QRect(Hilfe::kSpalteX[0] + 12 + Hilfe::kMausTasteBreite, y, Hilfe::kMausTextBreite, hoch));
+    y += hoch;
+  }
+  return orte;
+}
+
 TastenAnordnung TastenAnordnen(const std::vector<std::vector<int>>& bloecke) {
   const int hoehe = Hilfe::kOben < Hilfe::kUnten ? Hilfe::kUnten - Hilfe::kOben : 0;
   std::vector<int> je;  // rows per block
@@ -118,19 +155,85 @@ namespace {
 
 constexpr double kTastenPunkte = 8;
 constexpr const char* kReiterText[Hilfe::kSeiten] = {QT_TRANSLATE_NOOP("kribbo::Hilfe", "Tasten"),
-                                                      QT_TRANSLATE_NOOP("kribbo::Hilfe", "Kacheln")};
+                                                      QT_TRANSLATE_NOOP("kribbo::Hilfe", "Kacheln"),
+                                                      QT_TRANSLATE_NOOP("kribbo::Hilfe", "Maus")};
 
 }  // namespace
 
 QFont HilfeSchrift(bool taste) { return Schrift(kTastenPunkte, taste); }
 
+QSize HilfeTextGroesse(const QFont& f, int breite, int flags, const QString& text) {
+  QSize g;
+  for (int k = 1; k <= Hilfe::kHoechsterFaktor; ++k) {
+    QFont groesser = f;
+    groesser.setPointSizeF(f.pointSizeF() * k);
+    const QRect r = QFontMetrics(groesser).boundingRect(QRect(0, 0, breite * k, 1 << 20), flags, text);
+    g = g.expandedTo(QSize((r.width() + k - 1) / k, (r.height() + k - 1) / k));
+  }
+  return g;
+}
+
+void HilfeTextMalen(QPainter& p, int k, const QRect& r, int flags, const QString& text, const QFont& f) {
+  p.save();
+  const QPointF ursprung = p.transform().map(QPointF(0, 0));
+  p.resetTransform();
+  p.translate(ursprung);
+  QFont groesser = f;
+  groesser.setPointSizeF(f.pointSizeF() * k);
+  p.setFont(groesser);
+  p.drawText(QRect(r.topLeft() * k, r.size() * k), flags, text);
+  p.restore();
+}
+
 int HilfeZeilenVon(const HilfeEintrag& e) {
   if (e.kopf) return 1;
-  const QFontMetrics fett(HilfeSchrift(true)), duenn(HilfeSchrift(false));
+  const int eine = HilfeTextGroesse(HilfeSchrift(false), 1000, 0, QStringLiteral("Xg")).height();
   const bool lang =
-      fett.horizontalAdvance(QString::fromStdString(e.taste)) > Hilfe::kTastenBreite - 6 ||
-      duenn.horizontalAdvance(QString::fromStdString(e.wirkung)) > Hilfe::kWirkungBreite;
+      HilfeTextGroesse(HilfeSchrift(true), 1000, 0, QString::fromStdString(e.taste)).width() > Hilfe::kTastenBreite - 6 ||
+      HilfeTextGroesse(HilfeSchrift(false), 1000, 0, QString::fromStdString(e.wirkung)).width() > Hilfe::kWirkungBreite ||
+      HilfeTextGroesse(HilfeSchrift(false), Hilfe::kWirkungBreite, Qt::TextWordWrap, QString::fromStdString(e.wirkung)).height() > eine;
   return lang ? 2 : 1;
+}
+
+QFont KachelSchrift(double punkte) { return Schrift(punkte, false); }
+
+KachelAnordnung KachelnAnordnen() {
+  const auto& legende = KachelLegende();
+  const int n = static_cast<int>(legende.size());
+  const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+  const int platz = Hilfe::kUnten - Hilfe::kKachelOben;
+  KachelAnordnung a;
+  for (double punkte = 8; punkte >= 6; punkte -= 0.25) {
+    a = KachelAnordnung{};
+    a.punkte = punkte;
+    const QFont f = KachelSchrift(punkte);
+    int spalte = 0, y = Hilfe::kKachelOben;
+    bool passt = true;
+    for (int i = 0; i <= n && passt; ++i) {
+      const bool farben = i == n;  // the colour marks after the last tile
+      const int bildBreite = farben ? kFarbzeichenHilfeBreite : 33 * static_cast<int>(legende[static_cast<size_t>(i)].bilder.size());
+      const QString text = farben ? FarbzeichenHilfeText()
+                                  : QCoreApplication::translate("Kachel", std::string(legende[static_cast<size_t>(i)].text).c_str());
+      const int breite = Hilfe::kKachelSpalteBreite - bildBreite - 11;
+      const int hoch = std::max(32, HilfeTextGroesse(f, breite, flags, text).height());
+      if (y + hoch > Hilfe::kUnten) {
+        if (++spalte >= 3) {
+          passt = false;
+          break;
+        }
+        y = Hilfe::kKachelOben;
+      }
+      const int x = 12 + spalte * Hilfe::kKachelSpalteBreite;
+      a.bilder.emplace_back(x, y + (hoch - 32) / 2);
+      a.texte.emplace_back(x + bildBreite + 3, y, breite, hoch);
+      a.inhalt.push_back(text);
+      y += hoch + 6;
+    }
+    a.passt = passt;
+    if (passt) return a;
+  }
+  (void)platz;
+  return a;
 }
 
 Hilfe::Hilfe(QWidget* eltern) : QWidget(eltern) {
@@ -194,9 +297,9 @@ void Hilfe::paintEvent(QPaintEvent*) {
   p.setPen(rand);
   p.drawRect(QRect(2, 2, 634, 439));
 
-  p.setFont(Schrift(13, true));
   p.setPen(gelb);
-  p.drawText(QRect(10, 4, 619, 24), Qt::AlignCenter, QCoreApplication::translate("kribbo::Hilfe", "Kribbo – Hilfe"));
+  HilfeTextMalen(p, k, QRect(10, 4, 619, 24), Qt::AlignCenter, QCoreApplication::translate("kribbo::Hilfe", "Kribbo – Hilfe"),
+                 Schrift(13, true));
 
   // The tabs: the page shown in yellow on a lighter ground.
   for (int s = 0; s < kSeiten; ++s) {
@@ -204,27 +307,25 @@ void Hilfe::paintEvent(QPaintEvent*) {
     if (s == seite_) p.fillRect(r, QColor(60, 60, 110));
     p.setPen(s == seite_ ? gelb : rand);
     p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.setFont(Schrift(9, s == seite_));
-    p.drawText(r, Qt::AlignCenter, QCoreApplication::translate("kribbo::Hilfe", kReiterText[s]));
+    HilfeTextMalen(p, k, r, Qt::AlignCenter, QCoreApplication::translate("kribbo::Hilfe", kReiterText[s]), Schrift(9, s == seite_));
   }
   p.setPen(rand);
-  p.setFont(Schrift(7.5, false));
-  p.drawText(QRect(240, 30, 387, 20), Qt::AlignRight | Qt::AlignVCenter,
-             QCoreApplication::translate("kribbo::Hilfe", "Seite %1 von %2").arg(seite_ + 1).arg(kSeiten));
+  HilfeTextMalen(p, k, QRect(240, 30, 387, 20), Qt::AlignRight | Qt::AlignVCenter,
+                 QCoreApplication::translate("kribbo::Hilfe", "Seite %1 von %2").arg(seite_ + 1).arg(kSeiten), Schrift(7.5, false));
   p.drawLine(12, 50, 626, 50);
 
-  if (seite_ == 0) TastenMalen(p);
-  else KachelnMalen(p);
+  if (seite_ == 0) TastenMalen(p, k, HilfeTastenBloecke());
+  else if (seite_ == 1) KachelnMalen(p, k);
+  else MausMalen(p, k);
 
-  p.setFont(Schrift(7.5, false));
   p.setPen(rand);
-  p.drawText(QRect(10, 420, 619, 16), Qt::AlignCenter,
-             QCoreApplication::translate("kribbo::Hilfe", "Bild↓, Bild↑ oder F1: andere Seite · jede andere Taste oder ein Klick schließt die Hilfe"));
+  HilfeTextMalen(p, k, QRect(10, 420, 619, 16), Qt::AlignCenter,
+                 QCoreApplication::translate("kribbo::Hilfe", "Bild↓, Bild↑ oder F1: andere Seite · jede andere Taste oder ein Klick schließt die Hilfe"),
+                 Schrift(7.5, false));
 }
 
-void Hilfe::TastenMalen(QPainter& p) {
+void Hilfe::TastenMalen(QPainter& p, int k, const std::vector<std::vector<HilfeEintrag>>& bloecke) {
   const QColor rand(192, 192, 192), gelb(255, 255, 0), weiss(255, 255, 255);
-  const auto bloecke = HilfeTastenBloecke();
   std::vector<std::vector<int>> zeilen;
   for (const auto& b : bloecke) {
     zeilen.emplace_back();
@@ -238,47 +339,57 @@ void Hilfe::TastenMalen(QPainter& p) {
       const QPoint o = a.orte[i];
       const int h = a.zeile * zeilen[b][j];
       if (e.kopf) {
-        p.setFont(Schrift(8.25, true));
         p.setPen(rand);
-        p.drawText(QRect(o.x(), o.y(), kSpalteBreite, h - 2), Qt::AlignLeft | Qt::AlignBottom,
-                   QString::fromStdString(e.taste));
+        HilfeTextMalen(p, k, QRect(o.x(), o.y(), kSpalteBreite, h - 2), Qt::AlignLeft | Qt::AlignBottom,
+                       QString::fromStdString(e.taste), Schrift(8.25, true));
         p.drawLine(o.x(), o.y() + h - 1, o.x() + kSpalteBreite - 8, o.y() + h - 1);
         continue;
       }
       const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
-      p.setFont(Schrift(kTastenPunkte, true));
       p.setPen(gelb);
-      p.drawText(QRect(o.x() + 6, o.y(), kTastenBreite - 6, h), flags, QString::fromStdString(e.taste));
-      p.setFont(Schrift(kTastenPunkte, false));
+      HilfeTextMalen(p, k, QRect(o.x() + 6, o.y(), kTastenBreite - 6, h), flags, QString::fromStdString(e.taste),
+                     HilfeSchrift(true));
       p.setPen(weiss);
-      p.drawText(QRect(o.x() + kWirkungX, o.y(), kWirkungBreite, h), flags,
-                 QString::fromStdString(e.wirkung));
+      HilfeTextMalen(p, k, QRect(o.x() + kWirkungX, o.y(), kWirkungBreite, h), flags,
+                     QString::fromStdString(e.wirkung), HilfeSchrift(false));
     }
 }
 
-void Hilfe::KachelnMalen(QPainter& p) {
-  const QColor weiss(255, 255, 255);
+void Hilfe::MausMalen(QPainter& p, int k) {
+  const auto bloecke = HilfeMausBloecke();
+  const auto orte = MausAnordnen();
+  const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+  p.setPen(QColor(192, 192, 192));
+  HilfeTextMalen(p, k, QRect(kSpalteX[0], kOben, 600, 22), Qt::AlignLeft | Qt::AlignBottom,
+                 QString::fromStdString(bloecke[0][0].taste), Schrift(8.25, true));
+  p.drawLine(kSpalteX[0], kOben + 23, kSpalteX[0] + 600, kOben + 23);
+  for (size_t i = 0; i < orte.size(); ++i) {
+    const HilfeEintrag& e = bloecke[0][i + 1];
+    p.setPen(QColor(255, 255, 0));
+    HilfeTextMalen(p, k, orte[i].first, flags, QString::fromStdString(e.taste), HilfeSchrift(true));
+    p.setPen(QColor(255, 255, 255));
+    HilfeTextMalen(p, k, orte[i].second, flags, QString::fromStdString(e.wirkung), HilfeSchrift(false));
+  }
+}
+
+void Hilfe::KachelnMalen(QPainter& p, int k) {
   const BilderLager& bilder = BilderLager::Instanz();
   const auto& legende = KachelLegende();
-  const int spalten = 3, breite = 205, oben = 62;
-  const int proSpalte = (static_cast<int>(legende.size()) + spalten) / spalten;  // with the colour marks
-  const int hoehe = std::clamp((kUnten - oben) / std::max(1, proSpalte), 40, 50);
-  p.setFont(Schrift(8, false));
-  for (int i = 0; i < static_cast<int>(legende.size()); ++i) {
-    const int sx = 12 + (i / proSpalte) * breite, sy = oben + (i % proSpalte) * hoehe;
-    const KachelZeile& z = legende[static_cast<size_t>(i)];
-    int bx = sx;
-    for (Bild b : z.bilder) {
-      p.drawPixmap(bx, sy, bilder.Pixmap(b));
-      bx += 33;
+  const KachelAnordnung a = KachelnAnordnen();
+  const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+  p.setPen(QColor(255, 255, 255));
+  for (size_t i = 0; i < a.texte.size(); ++i) {
+    if (i < legende.size()) {
+      int bx = a.bilder[i].x();
+      for (Bild b : legende[i].bilder) {
+        p.drawPixmap(bx, a.bilder[i].y(), bilder.Pixmap(b));
+        bx += 33;
+      }
+    } else {
+      FarbzeichenHilfeMalen(p, QRect(a.bilder[i], QSize(kFarbzeichenHilfeBreite, 32)));
     }
-    p.setPen(weiss);
-    p.drawText(QRect(bx + 3, sy - 2, sx + breite - bx - 8, 36), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-               QCoreApplication::translate("Kachel", std::string(z.text).c_str()));
+    HilfeTextMalen(p, k, a.texte[i], flags, a.inhalt[i], KachelSchrift(a.punkte));
   }
-
-  const int n = static_cast<int>(legende.size());  // the colour marks after the last tile
-  FarbzeichenHilfeMalen(p, QRect(12 + (n / proSpalte) * breite, oben + (n % proSpalte) * hoehe, breite - 8, 32));
 }
 
 }  // namespace kribbo

@@ -245,12 +245,15 @@ void Kribbo1::Ausfuehren(TastenBefehl b, int key) {
       return;
     case TastenBefehl::ToteFelder: return ToteUmschalten();
     case TastenBefehl::Liste: return ListeOeffnen();
-    case TastenBefehl::Weiter: return spiel(&Spiel::cmdOK_Click);
+    case TastenBefehl::Weiter: return OkGedrueckt();
     case TastenBefehl::Ziffer: return Handler([this, key] { spiel_->cmdPass_Click(key - Qt::Key_0); });
     case TastenBefehl::ZifferWeg: return spiel(&Spiel::ZifferZuruecknehmen);
     case TastenBefehl::CodeOk: return CodeBestaetigen();
     case TastenBefehl::TastenfeldZu: return spiel(&Spiel::TastenfeldSchliessen);
-    case TastenBefehl::Hilfe: return hilfe->Zeigen();
+    case TastenBefehl::Hilfe:
+      hilfeGedrueckt_ = true;  // the start line has done its work
+      lblStart->hide();
+      return hilfe->Zeigen();
     case TastenBefehl::Vollbild:
     case TastenBefehl::VollbildAus: return VollbildUmschalten();
     case TastenBefehl::Groesse:

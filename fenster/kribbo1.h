@@ -127,9 +127,14 @@ class Kribbo1 : public QWidget {
   void DurchSignalBeenden();
   void ListeOeffnen();              // L
   LevelListe* liste = nullptr;
-  QLabel* lblZaehler = nullptr;  // moves and pushes, under the level's number
+  QLabel* lblZaehler = nullptr;  // moves and pushes, over the board's top row at the right
+  static constexpr QRect kZaehlerOrt{459, 3, 177, 26};
   QLabel* lblRekord = nullptr;   // on the success panel: the counts, a new record
   QLabel* lblMeldung = nullptr;  // a short line of the progress over the board's bottom row
+  // At a level's start, for a few seconds, over the board's top row: the
+  // level and its title, and that F1 helps; never again once F1 was pressed.
+  QLabel* lblStart = nullptr;
+  static constexpr int kStartMs = 6000;
 
   // Controls, named as the game names them.
   KlickLabel* lblNeu = nullptr;
@@ -152,9 +157,10 @@ class Kribbo1 : public QWidget {
   bool SuchtHinweis() const { return berater_.SuchtHinweis(); }
   bool ZeigtSackgasse() const { return berater_.Sackgasse(); }
   int HinweisZelle() const { return berater_.HinweisZelle(); }
-  // The hint's marks as drawn: the object, where it goes, the next step's cell (0: none).
+  // The hint's marks as drawn: the object, where it goes, the next step's
+  // cell, the object a dead end names (0: none).
   struct HinweisMarken {
-    int objekt = 0, ziel = 0, schritt = 0;
+    int objekt = 0, ziel = 0, schritt = 0, tot = 0;
     bool operator==(const HinweisMarken&) const = default;
   };
   const HinweisMarken& HinweisGemalt() const { return hinweisGemalt_; }
@@ -223,6 +229,14 @@ class Kribbo1 : public QWidget {
   // The success panel's line as shown (the rules write it in German).
   QString PanelZeile(const std::string& deutsch) const;
   bool ImTagesraetsel() const;
+  // The puzzle of the day's panel: the day instead of the level's number,
+  // and what OK does after the last day's puzzle (back to the set the player
+  // came from). TagesraetselOk: OK pressed; true when it went back.
+  void TagesPanel();
+  void OkGedrueckt();  // the panel's OK, by click or key
+  bool TagesraetselOk();
+  int TagesHerkunft() const;  // the set OK goes back to (-1: none)
+  int tagesHerkunft_ = -1;    // the set R was pressed in
   bool panelAngesagt_ = false;
   void Ausfuehren(TastenBefehl b, int key);              // what a key of the table does
   QRect FigurRechteck() const;
@@ -247,6 +261,10 @@ class Kribbo1 : public QWidget {
   void FortschrittAbgleichen();   // counters and the window title
   void FortschrittSichern();      // when the game ends
   void MeldungZeigen(const std::string& text, int millisekunden);
+  void StartZeileAbgleichen();  // a new level: its line at the top
+  std::pair<int, int> startGezeigt_{-1, 0};  // the set and level it was shown for
+  bool hilfeGedrueckt_ = false;
+  QTimer* startUhr_ = nullptr;
   // fortsetzen: into another set, whose saved game goes on when it stands
   // on level nr (then true), else the level from its start.
   bool LevelOeffnen(int satz, int nr, bool fortsetzen = false);
@@ -291,6 +309,7 @@ class Kribbo1 : public QWidget {
   QTimer* notizUhr_ = nullptr;
   HinweisMarken hinweisGemalt_;  // the hint's marks on screen
   bool toteAn_ = false;
+  bool toteErklaert_ = false;  // T's word on the shading was shown
   ToteFelder tote_;
   // What the screen holds, as paintEvent last painted it: a part painted
   // only in part counts as unknown. Abgleichen paints what differs from the

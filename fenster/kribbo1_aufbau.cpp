@@ -106,7 +106,7 @@ void Kribbo1::Aufbauen() {
   cmdOk->setFont(Schrift("Arial", 8.25, false));
   Farben(cmdOk, Qt::black, QColor(192, 192, 192), false);
   cmdOk->setCursor(bilder.Hand());
-  connect(cmdOk, &QPushButton::clicked, this, [this] { Handler([this] { spiel_->cmdOK_Click(); }); });
+  connect(cmdOk, &QPushButton::clicked, this, [this] { OkGedrueckt(); });
   Frame1->hide();
 
   // The code keypad.

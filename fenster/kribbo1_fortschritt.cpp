@@ -53,13 +53,16 @@ std::string EinZeilig(std::string text) {
 void Kribbo1::FortschrittAufbauen() {
   fortschritt_ = std::make_unique<FensterFortschritt>();
   heute = HeuteText;
-  // Under the level's number, in the bar's own grey: the number keeps its place.
+  // Over the board's top row (wall in every level) at the right: no panel,
+  // keypad or line ever lies there, and the bar keeps its look.
   lblZaehler = new QLabel(this);
   lblZaehler->setObjectName("lblZaehler");
-  lblZaehler->setGeometry(259, 428, 267, 14);
-  lblZaehler->setFont(Schrift(7.5, true));
+  lblZaehler->setGeometry(kZaehlerOrt);
+  lblZaehler->setFont(Schrift(9, true));
   lblZaehler->setAlignment(Qt::AlignCenter);
-  Farben(lblZaehler, QColor(150, 150, 150), QColor());
+  lblZaehler->setFrameStyle(QFrame::Box | QFrame::Plain);
+  lblZaehler->setLineWidth(1);
+  Farben(lblZaehler, QColor(235, 235, 235), QColor(40, 40, 40));
   lblZaehler->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   // On the success panel, between the code and OK.
@@ -79,6 +82,21 @@ void Kribbo1::FortschrittAufbauen() {
   lblMeldung->setFrameStyle(QFrame::Box | QFrame::Plain);
   Farben(lblMeldung, QColor(255, 255, 224), QColor(30, 70, 30));
   lblMeldung->hide();
+
+  lblStart = new QLabel(this);
+  lblStart->setObjectName("lblStart");
+  lblStart->setGeometry(2, 3, kZaehlerOrt.left() - 6, 26);
+  lblStart->setFont(Schrift(10, true));
+  lblStart->setAlignment(Qt::AlignCenter);
+  lblStart->setWordWrap(true);
+  lblStart->setFrameStyle(QFrame::Box | QFrame::Plain);
+  Farben(lblStart, QColor(255, 255, 224), QColor(40, 40, 90));
+  lblStart->setAttribute(Qt::WA_TransparentForMouseEvents);
+  lblStart->hide();
+  startUhr_ = new QTimer(this);
+  startUhr_->setSingleShot(true);
+  connect(startUhr_, &QTimer::timeout, lblStart, &QLabel::hide);
+
   fortschritt_->meldungUhr = new QTimer(this);
   fortschritt_->meldungUhr->setSingleShot(true);
   connect(fortschritt_->meldungUhr, &QTimer::timeout, lblMeldung, &QLabel::hide);
@@ -171,7 +189,32 @@ void Kribbo1::CodeBestaetigen() {
   else lblMeldung->hide();
 }
 
+void Kribbo1::StartZeileAbgleichen() {
+  const Spielstand& s = spiel_->stand();
+  if (hilfe->isVisible()) hilfeGedrueckt_ = true;
+  if (hilfeGedrueckt_) {
+    lblStart->hide();
+    return;
+  }
+  // Only in the player's game (not the screenshot, the replay, the editor's
+  // test-play); the panel's next level has not started yet.
+  if (!fuehrung() || s.erfolg.Frame1 || s.LevelNr <= 0 || endet_) return;
+  const std::pair<int, int> jetzt{fortschritt_->satz, s.LevelNr};
+  if (jetzt == startGezeigt_) return;
+  startGezeigt_ = jetzt;
+  const auto t = fortschritt_->titel.find(s.LevelNr);
+  QString text = AnzeigeText("Level " + std::to_string(s.LevelNr));
+  if (t != fortschritt_->titel.end() && !t->second.empty()) text += ": " + NamenAnzeige(t->second);
+  lblStart->setText(text + QStringLiteral("   \u00b7   ") + tr("F1: Hilfe und alle Tasten"));
+  lblStart->show();
+  lblStart->raise();
+  liste->raise();
+  hilfe->raise();
+  startUhr_->start(kStartMs);
+}
+
 void Kribbo1::FortschrittAbgleichen() {
+  StartZeileAbgleichen();
   const Spielstand& s = spiel_->stand();
   lblZaehler->setText(QString::fromStdString(Texte::Zaehler(s.zaehler.zuege, s.zaehler.schuebe)));
   if (!s.erfolg.Frame1) lblRekord->clear();
@@ -274,8 +317,10 @@ void Kribbo1::LoesungenSpeichern() {
   GangUnterbrechen();
   berater_.HinweisAbbrechen();
   const std::string satz = f->satz().name;
-  const fs::path vorschlag =
-      fs::path(QDir::homePath().toStdString()) / ("Kribbo-Loesungen-" + SatzDateiname(satz) + ".txt");
+  // The name and the header in the player's language; the reader skips every
+  // line that starts with '#', so a file in either reads back.
+  const fs::path vorschlag = fs::path(QDir::homePath().toStdString()) /
+                             (tr("Kribbo-Loesungen-%1.txt").arg(QString::fromStdString(SatzDateiname(satz))).toStdString());
   std::optional<fs::path> pfad;
   if (dateiWaehlen) {
     pfad = dateiWaehlen(vorschlag);
@@ -305,9 +350,10 @@ void Kribbo1::LoesungenSpeichern() {
     }
     if (!ersetzen) return MeldungZeigen(tr("Nichts gespeichert: die Datei bleibt, wie sie ist.").toStdString(), kSpeichernMs);
   }
-  const std::string text = "# Kribbo: deine besten Lösungen (die wenigsten Züge) im Levelsatz „" + EinZeilig(satz) +
-                           "“\n# je Zeile: Level, Leerzeichen, Tasten (kribbo --verify-solutions prüft sie)\n" +
-                           LoesungenAlsText(loesungen);
+  const std::string text =
+      "# " + tr("Kribbo: deine besten Lösungen (die wenigsten Züge) im Levelsatz „%1“").arg(NamenAnzeige(EinZeilig(satz))).toStdString() +
+      "\n# " + tr("je Zeile: Level, Leerzeichen, Tasten (kribbo --verify-solutions prüft sie)").toStdString() + "\n" +
+      LoesungenAlsText(loesungen);
   DateiFehler fehler;
   if (!SicherSchreiben(*pfad, std::vector<std::uint8_t>(text.begin(), text.end()), &fehler))
     return MeldungZeigen(

@@ -29,6 +29,7 @@ struct FensterFortschritt : ListenDaten {
   std::vector<std::string> Saetze() override { return liste ? liste->Saetze() : std::vector<std::string>{}; }
   int AktuellerSatz() override { return liste ? liste->AktuellerSatz() : 0; }
   int AktuellesLevel() override { return liste ? liste->AktuellesLevel() : 1; }
+  int GelassenesLevel(int s) override { return liste ? liste->GelassenesLevel(s) : 1; }
   std::vector<ListenLevel> Level(int s) override { return liste ? liste->Level(s) : std::vector<ListenLevel>{}; }
   std::optional<LevelAnsicht> Ansicht(int s, int nr) override {
     return liste ? liste->Ansicht(s, nr) : std::nullopt;

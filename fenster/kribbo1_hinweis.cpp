@@ -12,6 +12,7 @@ namespace kribbo {
 namespace {
 const QColor kHinweisGelb(255, 230, 0);
 const QColor kTotGrau(20, 20, 20, 150);
+const QColor kTotRot(255, 40, 40);
 // The ball colours' corner of a dead cell: red top left, blue top right,
 // yellow bottom left (the same three in every cell, so a glance tells them
 // apart without the colour).
@@ -28,7 +29,8 @@ const QRect& Kribbo1::BrettRechteck() {
 // The adviser's marks changed: the board is painted again (rarely, on a
 // key of the player's).
 void Kribbo1::HinweisAbgleichen() {
-  const HinweisMarken neu{berater_.HinweisObjekt(), berater_.HinweisZiel(), berater_.HinweisZelle()};
+  const HinweisMarken neu{berater_.HinweisObjekt(), berater_.HinweisZiel(), berater_.HinweisZelle(),
+                          berater_.SackgassenZelle()};
   if (neu == hinweisGemalt_) return;
   hinweisGemalt_ = neu;
   Neumalen(BrettRechteck());
@@ -53,6 +55,12 @@ void Kribbo1::HinweisMalen(QPainter& p) const {
     p.setPen(QPen(QColor(0, 0, 0), 1));
     p.drawRect(QRectF(ZellRechteck(m.objekt)).adjusted(3, 3, -3, -3));
   }
+  if (m.tot > 0) {  // the object a dead end names: a red double frame
+    p.setPen(QPen(kTotRot, 2));
+    p.drawRect(QRectF(ZellRechteck(m.tot)).adjusted(1, 1, -1, -1));
+    p.setPen(QPen(QColor(0, 0, 0), 1));
+    p.drawRect(QRectF(ZellRechteck(m.tot)).adjusted(3, 3, -3, -3));
+  }
   if (m.schritt > 0) {  // the cell the next step leads onto
     p.setPen(QPen(kHinweisGelb, 2));
     p.drawRect(QRectF(ZellRechteck(m.schritt)).adjusted(1, 1, -1, -1));
@@ -61,6 +69,13 @@ void Kribbo1::HinweisMalen(QPainter& p) const {
 
 void Kribbo1::ToteUmschalten() {
   toteAn_ = !toteAn_;
+  if (toteAn_ && !toteErklaert_) {  // the first time: what the shading means
+    toteErklaert_ = true;
+    MeldungZeigen(tr("T: Grau schraffiert – hier kommt keine Kiste mehr weg. Farbige Ecke – keine Kugel dieser "
+                     "Farbe erreicht von hier ihr Loch. T noch einmal blendet es aus.")
+                      .toStdString(),
+                  8000);
+  }
   tote_ = toteAn_ ? ToteFelderVon(spiel_->stand()) : ToteFelder{};
   Neumalen(BrettRechteck());
 }

@@ -4,6 +4,7 @@
 // into the set "Rätsel des Tages" as its next level; from then on R opens it
 // at once. It is played there like any set's level: its progress, its best
 // counts and the game to continue are the set's.
+#include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -105,6 +106,7 @@ void Kribbo1::TagesraetselOeffnen(int nr, const std::string& datum) {
   GangUnterbrechen();
   MarkeWeg();
   VorfuehrungAbbrechen();
+  if (satz != f.satz) tagesHerkunft_ = f.satz;  // OK after the last puzzle goes back there
   if (satz == f.satz) f.titel = SatzTitel(tagesOrdner);  // a day's title came in
   const bool weiter = LevelOeffnen(satz, nr, true);
   MeldungZeigen((weiter ? tr("Rätsel des Tages vom %1: Weiter, wo du aufgehört hast.") : tr("Rätsel des Tages vom %1."))
@@ -117,6 +119,64 @@ bool Kribbo1::ImTagesraetsel() const {
   const FensterFortschritt* f = fortschritt_.get();
   return f && !tagesOrdner.empty() && f->satz >= 0 && static_cast<size_t>(f->satz) < f->saetze.size() &&
          Gleich(f->saetze[static_cast<size_t>(f->satz)].ordner, tagesOrdner);
+}
+
+int Kribbo1::TagesHerkunft() const {
+  const FensterFortschritt& f = *fortschritt_;
+  const int n = static_cast<int>(f.saetze.size());
+  if (tagesHerkunft_ >= 0 && tagesHerkunft_ < n && tagesHerkunft_ != f.satz) return tagesHerkunft_;
+  // Started in the puzzle's set: back to the first other set (the main one).
+  for (int i = 0; i < n; ++i)
+    if (i != f.satz) return i;
+  return -1;
+}
+
+namespace {
+constexpr const char* kAlleGeloest = "Du hast alle Level gelöst!";
+}
+
+void Kribbo1::TagesPanel() {
+  const Spielstand& s = spiel_->stand();
+  const bool tag = ImTagesraetsel() && Frame1->isVisibleTo(this);
+  QString datum;
+  if (tag) {
+    bool zahl = false;
+    const int nr = QString::fromStdString(s.erfolg.Label1_2).toInt(&zahl);
+    const auto t = zahl ? fortschritt_->titel.find(nr) : fortschritt_->titel.end();
+    static const QRegularExpression form(QStringLiteral("\\d{2}\\.\\d{2}\\.\\d{4}"));
+    if (t != fortschritt_->titel.end())
+      if (const auto m = form.match(QString::fromStdString(t->second)); m.hasMatch()) datum = m.captured(0);
+  }
+  // The day's puzzle is named by its date, where the set gives one.
+  Label1[1]->setText(datum.isEmpty() ? tr("Du hast Level") : tr("Du hast das Rätsel"));
+  if (!datum.isEmpty()) Label1[2]->setText(tr("vom %1").arg(DatumAnzeige(datum.toStdString())));
+  if (tag && s.erfolg.Label3 == kAlleGeloest) {
+    const int h = TagesHerkunft();
+    if (h >= 0)
+      Label5->setText(tr("OK: zurück zu „%1“.")
+                          .arg(NamenAnzeige(fortschritt_->saetze[static_cast<size_t>(h)].name)));
+  }
+}
+
+void Kribbo1::OkGedrueckt() {
+  if (!nachholen_ && Beschaeftigt()) {
+    warte_.push_back([this] { OkGedrueckt(); });
+    return;
+  }
+  if (!TagesraetselOk()) Handler([this] { spiel_->cmdOK_Click(); });
+}
+
+bool Kribbo1::TagesraetselOk() {
+  if (endet_) return false;
+  const Spielstand& s = spiel_->stand();
+  if (!s.erfolg.Frame1 || s.erfolg.Label3 != kAlleGeloest || !ImTagesraetsel()) return false;
+  const int h = TagesHerkunft();
+  if (h < 0) return false;
+  FensterFortschritt& f = *fortschritt_;
+  const int nr = OrdnerListe(f.saetze, f.satz, s.LevelNr, nullptr, f.ablage->ordner(), false).GelassenesLevel(h);
+  tagesHerkunft_ = -1;
+  LevelOeffnen(h, nr, true);
+  return true;
 }
 
 // The last level of the puzzle of the day is today's puzzle, not the end of a

@@ -65,6 +65,7 @@ void Ansagen(QWidget* w, QAccessible::Event art) {
 }
 
 void Kribbo1::PanelAnsagen() {
+  TagesPanel();
   if (!Frame1->isVisibleTo(this)) {
     panelAngesagt_ = false;
     return;

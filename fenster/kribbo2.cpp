@@ -121,6 +121,7 @@ bool Kribbo2::PaletteTaste(QKeyEvent* k) {
   const auto code = CodeFuerZeichen(static_cast<char>(t[0].unicode()));
   if (!code || !HatPalettenPlatz(*code)) return false;
   modell_.imgBild_MouseDown(*code);
+  WahlZeigen();
   return true;
 }
 
@@ -157,6 +158,7 @@ bool Kribbo2::eventFilter(QObject* o, QEvent* e) {
     for (std::size_t code = 0; code < imgBild.size(); ++code) {
       if (o == imgBild[code]) {
         modell_.imgBild_MouseDown(static_cast<int>(code));
+        WahlZeigen();
         return true;
       }
     }
@@ -213,7 +215,15 @@ void Kribbo2::cmdSichern_Click() {
 
 void Kribbo2::imgEnde_Click() { close(); }
 
+// The palette frames the tile that paints.
+void Kribbo2::WahlZeigen() {
+  for (std::size_t code = 0; code < imgBild.size(); ++code)
+    if (imgBild[code])
+      if (auto* wahl = imgBild[code]->findChild<QFrame*>()) wahl->setVisible(static_cast<int>(code) == modell_.Auswahl);
+}
+
 void Kribbo2::Anzeigen() {
+  WahlZeigen();
   cmdSichern->setVisible(modell_.cmdSichernSichtbar());
   cmdLöschen->setVisible(modell_.cmdLöschenSichtbar());
   Text1->setVisible(modell_.Text1Sichtbar());

@@ -124,6 +124,7 @@ class Kribbo2 : public QWidget {
   void imgEnde_Click();
   // Brings every control in line with the model.
   void Anzeigen();
+  void WahlZeigen();
   void Melde(const EditorErgebnis& fehler);
   QString Frag(const QString& text, const QStringList& knoepfe, const QString& standard);
   // Before the drawing is replaced or the window closes: true when it may go
@@ -160,6 +161,7 @@ class Kribbo2 : public QWidget {
   int zeileVorDruck_ = -1;     // File1's entry before a mouse press on it
 
   QLabel* LblLeiste = nullptr;
+  QLabel* lblTasten = nullptr;  // F5, F6, F7 and the other keys, under the palette
   std::array<QLabel*, KachelAnzahl> imgBild{};  // by code; none for a code without a palette place
   // A key that types a tile's level-text character: its code is chosen.
   bool PaletteTaste(QKeyEvent* k);

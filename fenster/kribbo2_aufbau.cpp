@@ -23,7 +23,7 @@ namespace {
 // side, 32 pixels apart, in rows at these heights: twelve to a row fit left of
 // the name box.
 constexpr int kPaletteX0 = 12, kPaletteDX = 32;
-constexpr std::array<int, PalettenReihen> kPaletteY = {399, 441};
+constexpr std::array<int, PalettenReihen> kPaletteY = {393, 426};
 
 QFont Arial(double punkte, bool fett = false) {
   QFont f(QStringLiteral("Arial"));
@@ -45,6 +45,14 @@ QString TastenTipp() {
   return zeilen.join('\n');
 }
 
+// The keys' short forms on one line (the line under the palette).
+QString EditorTastenZeile() {
+  QStringList teile;
+  for (const EditorTaste& t : kEditorTasten)
+    if (t.kurz) teile << QCoreApplication::translate("kribbo::EditorTasten", t.kurz);
+  return teile.join(QStringLiteral(" \u00b7 "));
+}
+
 // The same, short, under every palette picture's own text.
 QString TastenKurz() {
   QStringList teile;
@@ -59,7 +67,7 @@ void Kribbo2::Aufbauen() {
   // The gray bar lies beneath every other control of the bar: made first.
   LblLeiste = new QLabel(this);
   LblLeiste->setObjectName(QStringLiteral("LblLeiste"));
-  LblLeiste->setGeometry(7, 392, 624, 78);
+  LblLeiste->setGeometry(7, 388, 624, 90);
   LblLeiste->setFrameStyle(QFrame::Box | QFrame::Plain);
   LblLeiste->setLineWidth(1);
   LblLeiste->setAutoFillBackground(true);
@@ -81,12 +89,31 @@ void Kribbo2::Aufbauen() {
                        QChar::fromLatin1(ZeichenFuerCode(code)) + TastenKurz());
       bild->installEventFilter(this);
       imgBild[static_cast<std::size_t>(code)] = bild;
+      // The chosen tile's frame, over its picture (Anzeigen shows it).
+      auto* wahl = new QFrame(bild);
+      wahl->setObjectName(QStringLiteral("wahl(%1)").arg(code));
+      wahl->setGeometry(0, 0, ZellPixel, ZellPixel);
+      wahl->setFrameStyle(QFrame::Box | QFrame::Plain);
+      wahl->setLineWidth(2);
+      QPalette gelb = wahl->palette();
+      gelb.setColor(QPalette::WindowText, QColor(255, 230, 0));
+      wahl->setPalette(gelb);
+      wahl->setAttribute(Qt::WA_TransparentForMouseEvents);
+      wahl->hide();
     }
   }
 
+  // The editor's own keys where the designer sees them, under the palette.
+  lblTasten = new QLabel(EditorTastenZeile(), this);
+  lblTasten->setObjectName(QStringLiteral("lblTasten"));
+  lblTasten->setGeometry(kPaletteX0, 460, 472, 16);
+  lblTasten->setFont(Arial(7.5, true));
+  lblTasten->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  lblTasten->setToolTip(TastenTipp());
+
   Text1 = new QLineEdit(this);
   Text1->setObjectName(QStringLiteral("Text1"));
-  Text1->setGeometry(399, 399, 84, 16);
+  Text1->setGeometry(401, 393, 85, 16);
   Text1->setFont(Arial(6.75));
   Text1->setTextMargins(0, 0, 0, 0);
   // Keys are filtered one by one below; this also keeps pasted or dropped text to digits.
@@ -103,20 +130,20 @@ void Kribbo2::Aufbauen() {
 
   cmdSichern = new QPushButton(tr("Sichern"), this);
   cmdSichern->setObjectName(QStringLiteral("cmdSichern"));
-  cmdSichern->setGeometry(399, 420, 85, 29);
+  cmdSichern->setGeometry(401, 411, 85, 25);
   cmdSichern->setFont(Arial(8.25, true));
   connect(cmdSichern, &QPushButton::clicked, this, [this] { cmdSichern_Click(); });
 
   cmdLöschen = new QPushButton(tr("Level löschen"), this);
   cmdLöschen->setObjectName(QStringLiteral("cmdLöschen"));
-  cmdLöschen->setGeometry(399, 448, 85, 22);
+  cmdLöschen->setGeometry(401, 438, 85, 20);
   cmdLöschen->setFont(Arial(8.25));
   connect(cmdLöschen, &QPushButton::clicked, this, [this] { cmdLöschen_Click(); });
 
   File1 = new QListWidget(this);
   File1->setObjectName(QStringLiteral("File1"));
-  File1->setGeometry(490, 399, 61, 66);
-  File1->setFont(Arial(6.75));
+  File1->setGeometry(490, 393, 70, 82);
+  File1->setFont(Arial(8.25));
   File1->setSelectionMode(QAbstractItemView::SingleSelection);
   File1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   File1->setUniformItemSizes(true);
@@ -138,7 +165,7 @@ void Kribbo2::Aufbauen() {
 
   imgEnde = new QLabel(this);
   imgEnde->setObjectName(QStringLiteral("imgEnde"));
-  imgEnde->setGeometry(560, 406, 65, 58);
+  imgEnde->setGeometry(563, 401, 65, 58);
   imgEnde->setPixmap(BilderLager::Instanz().Pixmap(Bild::imgEnde));
   imgEnde->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   imgEnde->setToolTip(tr("Zurück"));

@@ -4,6 +4,8 @@
 // program ends through its event loop then); one left by a kill goes at the
 // editor's next start.
 #include <QApplication>
+
+#include "media/massstab.h"
 #include <QKeyEvent>
 #include <system_error>
 
@@ -55,10 +57,10 @@ void Kribbo2::Ausprobieren() {
   qApp->installEventFilter(probeWaechter_.get());
   connect(spiel, &QObject::destroyed, this, [this] { ProbeEnde(); });
   spiel->Aktivieren();
-  spiel->FaktorEinrichten();  // the size the game has on this screen
-  QRect ort = spiel->frameGeometry();
-  ort.moveCenter(frameGeometry().center());
-  spiel->move(ort.topLeft());
+  // At the editor's factor, its board right over the editor's board: cell
+  // on cell, so no row of the drawing shows beside the game's.
+  spiel->FaktorSetzen(massstab_->Faktor());
+  spiel->setGeometry(QRect(mapToGlobal(massstab_->Ursprung()), spiel->size()));
   spiel->show();
   spiel->raise();
   spiel->activateWindow();

@@ -172,7 +172,7 @@ bool LevelListe::Taste(QKeyEvent* e) {
       if (anzahl < 2) return true;
       const int schritt = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier) ? -1 : 1;
       const int neu = (satz_ + schritt + anzahl) % anzahl;
-      SatzZeigen(neu, neu == daten_.AktuellerSatz() ? daten_.AktuellesLevel() : 1);
+      SatzZeigen(neu, daten_.GelassenesLevel(neu));
       return true;
     }
     default: return false;
@@ -195,7 +195,7 @@ void LevelListe::mousePressEvent(QMouseEvent* e) {
     if (SatzPfeil(r).contains(p) && saetze_.size() > 1) {
       const int anzahl = static_cast<int>(saetze_.size());
       const int neu = (satz_ + r + anzahl) % anzahl;
-      SatzZeigen(neu, neu == daten_.AktuellerSatz() ? daten_.AktuellesLevel() : 1);
+      SatzZeigen(neu, daten_.GelassenesLevel(neu));
       return;
     }
   }

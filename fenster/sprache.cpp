@@ -79,9 +79,32 @@ QString DatumAnzeige(const std::string& deutsch) {
   return d.isValid() ? QLocale(QLocale::English).toString(d, QStringLiteral("d MMMM yyyy")) : text;
 }
 
+namespace {
+// The shipped levels' titles (data/levels), for the English list and title
+// bar; a test holds this list to the files.
+[[maybe_unused]] constexpr const char* kLevelTitel[] = {
+    QT_TRANSLATE_NOOP("kribbo::Leveltitel", "Erste Schritte"), QT_TRANSLATE_NOOP("kribbo::Leveltitel", "Apfelgarten"),
+    QT_TRANSLATE_NOOP("kribbo::Leveltitel", "Kistenlager"),    QT_TRANSLATE_NOOP("kribbo::Leveltitel", "Kugelbahn"),
+    QT_TRANSLATE_NOOP("kribbo::Leveltitel", "Farbtopf"),       QT_TRANSLATE_NOOP("kribbo::Leveltitel", "Falltür"),
+    QT_TRANSLATE_NOOP("kribbo::Leveltitel", "Beamer"),         QT_TRANSLATE_NOOP("kribbo::Leveltitel", "Fahnenpaar"),
+    QT_TRANSLATE_NOOP("kribbo::Leveltitel", "Sternschnuppen"), QT_TRANSLATE_NOOP("kribbo::Leveltitel", "Spurensuche"),
+    QT_TRANSLATE_NOOP("kribbo::Leveltitel", "Kreisverkehr"),   QT_TRANSLATE_NOOP("kribbo::Leveltitel", "Einbahnstraße"),
+    QT_TRANSLATE_NOOP("kribbo::Leveltitel", "Schleuse"),       QT_TRANSLATE_NOOP("kribbo::Leveltitel", "Fahnentor"),
+    QT_TRANSLATE_NOOP("kribbo::Leveltitel", "Sternenlager"),   QT_TRANSLATE_NOOP("kribbo::Leveltitel", "Verschluckt"),
+    QT_TRANSLATE_NOOP("kribbo::Leveltitel", "Kugelspiel"),     QT_TRANSLATE_NOOP("kribbo::Leveltitel", "Parkhaus"),
+    QT_TRANSLATE_NOOP("kribbo::Leveltitel", "Sternbild"),      QT_TRANSLATE_NOOP("kribbo::Leveltitel", "Fahnenwege"),
+    QT_TRANSLATE_NOOP("kribbo::Leveltitel", "Kugellager"),     QT_TRANSLATE_NOOP("kribbo::Leveltitel", "Lagerhalle"),
+    QT_TRANSLATE_NOOP("kribbo::Leveltitel", "Farbenlehre"),    QT_TRANSLATE_NOOP("kribbo::Leveltitel", "Meisterstück"),
+    QT_TRANSLATE_NOOP("kribbo::Leveltitel", "Finale"),
+};
+}  // namespace
+
 QString NamenAnzeige(const std::string& deutsch) {
   const QString text = QString::fromStdString(deutsch);
   if (gSprache == Sprache::Deutsch) return text;
+  // A shipped level's title has an English one (any other name stays).
+  const std::string utf8 = text.toStdString();
+  if (const QString titel = QCoreApplication::translate("kribbo::Leveltitel", utf8.c_str()); titel != text) return titel;
   if (deutsch == kTagesraetselName) return QCoreApplication::translate("kribbo::Anzeige", "Rätsel des Tages");
   static const QString vom = QString::fromUtf8("Rätsel vom ");
   if (text.startsWith(vom)) {

@@ -2,6 +2,7 @@
 
 #include "board/satzdatei.h"
 #include "fortschritt/ablage.h"
+#include "fortschritt/standdatei.h"
 #include "game/spiel.h"
 
 namespace kribbo {
@@ -58,6 +59,18 @@ std::vector<std::string> OrdnerListe::Saetze() {
   std::vector<std::string> namen;
   for (const SatzOrt& o : saetze_) namen.push_back(o.name);
   return namen;
+}
+
+int OrdnerListe::GelassenesLevel(int satz) {
+  if (satz == aktuell_) return level_;
+  if (satz < 0 || satz >= static_cast<int>(saetze_.size()) || fortschrittOrdner_.empty()) return 1;
+  // Read only: a damaged file is dealt with when that set is played.
+  const std::string& name = saetze_[static_cast<size_t>(satz)].name;
+  const auto bytes = DateiLesen(Ablage(fortschrittOrdner_).StandPfad(name), 64u << 20, nullptr);
+  if (!bytes) return 1;
+  const StandGelesen g = StandAusBytes(*bytes);
+  if (g.lage != StandLage::Gelesen || g.spiel.satz != name || g.spiel.stand.LevelNr < 1) return 1;
+  return g.spiel.stand.LevelNr;
 }
 
 std::vector<ListenLevel> OrdnerListe::Level(int satz) {

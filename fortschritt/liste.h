@@ -55,6 +55,9 @@ class ListenDaten {
   virtual std::vector<std::string> Saetze() = 0;
   virtual int AktuellerSatz() = 0;   // the set being played
   virtual int AktuellesLevel() = 0;  // the level being played in it
+  // The level the player left set satz at (its saved game's), where the
+  // list starts looking when it shows that set; 1 when none is known.
+  virtual int GelassenesLevel(int satz) { return satz == AktuellerSatz() ? AktuellesLevel() : 1; }
   virtual std::vector<ListenLevel> Level(int satz) = 0;
   // The picture of level nr of set satz; nothing when it cannot be read.
   virtual std::optional<LevelAnsicht> Ansicht(int satz, int nr) = 0;
@@ -71,6 +74,7 @@ class OrdnerListe : public ListenDaten {
   std::vector<std::string> Saetze() override;
   int AktuellerSatz() override { return aktuell_; }
   int AktuellesLevel() override { return level_; }
+  int GelassenesLevel(int satz) override;
   std::vector<ListenLevel> Level(int satz) override;
   std::optional<LevelAnsicht> Ansicht(int satz, int nr) override;
   const SatzOrt& Ort(int satz) const { return saetze_.at(static_cast<size_t>(satz)); }

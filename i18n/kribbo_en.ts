@@ -102,6 +102,30 @@
         <source>%1 wird geprüft …</source>
         <translation>Checking %1 …</translation>
     </message>
+    <message>
+        <source>rote Kugel</source>
+        <translation>red ball</translation>
+    </message>
+    <message>
+        <source>blaue Kugel</source>
+        <translation>blue ball</translation>
+    </message>
+    <message>
+        <source>gelbe Kugel</source>
+        <translation>yellow ball</translation>
+    </message>
+    <message>
+        <source>markierte Kiste</source>
+        <translation>marked box</translation>
+    </message>
+    <message>
+        <source>markierten Apfel</source>
+        <translation>marked apple</translation>
+    </message>
+    <message>
+        <source>markierte Fahne</source>
+        <translation>marked flag</translation>
+    </message>
 </context>
 <context>
     <name>Datenordner</name>
@@ -1244,6 +1268,66 @@ kribbo --einstellungen</translation>
         <source>Bild↓, Bild↑ oder F1: andere Seite · jede andere Taste oder ein Klick schließt die Hilfe</source>
         <translation>Page Down, Page Up or F1: other page · any other key or a click closes the help</translation>
     </message>
+    <message>
+        <source>Klick auf ein Feld</source>
+        <translation>Click on a cell</translation>
+    </message>
+    <message>
+        <source>die Figur geht dorthin, Schritt für Schritt wie mit den Pfeiltasten</source>
+        <translation>the figure walks there, step by step as with the arrow keys</translation>
+    </message>
+    <message>
+        <source>Klick auf Kiste, Kugel, Stern</source>
+        <translation>Click on a box, ball, star</translation>
+    </message>
+    <message>
+        <source>blau markiert, wohin es sich schieben lässt; ein Klick dorthin schiebt es</source>
+        <translation>marks in blue where it can be pushed; a click there pushes it</translation>
+    </message>
+    <message>
+        <source>Ziehen</source>
+        <translation>Drag</translation>
+    </message>
+    <message>
+        <source>Kiste, Kugel oder Stern auf ein markiertes Feld ziehen: schiebt es dorthin</source>
+        <translation>a box, ball or star onto a marked cell: pushes it there</translation>
+    </message>
+    <message>
+        <source>Klick daneben, Esc</source>
+        <translation>Click elsewhere, Esc</translation>
+    </message>
+    <message>
+        <source>Markierung weg</source>
+        <translation>drops the marks</translation>
+    </message>
+    <message>
+        <source>Rechtsklick, Rad zu dir</source>
+        <translation>Right click, wheel back</translation>
+    </message>
+    <message>
+        <source>Zug zurücknehmen</source>
+        <translation>take back a move</translation>
+    </message>
+    <message>
+        <source>Rad von dir weg</source>
+        <translation>Wheel forward</translation>
+    </message>
+    <message>
+        <source>Zug wiederholen</source>
+        <translation>redo a move</translation>
+    </message>
+    <message>
+        <source>Taste oder Klick beim Gehen</source>
+        <translation>Key or click while walking</translation>
+    </message>
+    <message>
+        <source>hält die Figur an</source>
+        <translation>stops the figure</translation>
+    </message>
+    <message>
+        <source>Maus</source>
+        <translation>Mouse</translation>
+    </message>
 </context>
 <context>
     <name>kribbo::Kribbo1</name>
@@ -1533,6 +1617,38 @@ Space pause · ←/→ step · Home/End · +/− speed · Enter take over · Esc
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>F1: Hilfe und alle Tasten</source>
+        <translation>F1: help and all keys</translation>
+    </message>
+    <message>
+        <source>Kribbo-Loesungen-%1.txt</source>
+        <translation>Kribbo-Solutions-%1.txt</translation>
+    </message>
+    <message>
+        <source>Kribbo: deine besten Lösungen (die wenigsten Züge) im Levelsatz „%1“</source>
+        <translation>Kribbo: your best solutions (fewest moves) in the level set “%1”</translation>
+    </message>
+    <message>
+        <source>je Zeile: Level, Leerzeichen, Tasten (kribbo --verify-solutions prüft sie)</source>
+        <translation>one per line: level, space, keys (kribbo --verify-solutions checks them)</translation>
+    </message>
+    <message>
+        <source>T: Grau schraffiert – hier kommt keine Kiste mehr weg. Farbige Ecke – keine Kugel dieser Farbe erreicht von hier ihr Loch. T noch einmal blendet es aus.</source>
+        <translation>T: grey hatching – no box gets away from here. A coloured corner – no ball of that colour reaches its hole from here. T again hides it.</translation>
+    </message>
+    <message>
+        <source>Du hast das Rätsel</source>
+        <translation>You solved the puzzle</translation>
+    </message>
+    <message>
+        <source>vom %1</source>
+        <translation>of %1</translation>
+    </message>
+    <message>
+        <source>OK: zurück zu „%1“.</source>
+        <translation>OK: back to “%1”.</translation>
+    </message>
 </context>
 <context>
     <name>kribbo::Kribbo2</name>
@@ -1808,6 +1924,109 @@ The drawing stays as it was.</translation>
     <message>
         <source>Pfeiltasten, Bild auf/ab, Pos1/Ende: wählen · Eingabe: spielen · V: Lösung vorführen · Tab: anderer Levelsatz · Esc: zurück</source>
         <translation>Arrows, Page Up/Down, Home/End: choose · Enter: play · V: watch solution · Tab: other set · Esc: back</translation>
+    </message>
+</context>
+<context>
+    <name>kribbo::Leveltitel</name>
+    <message>
+        <source>Erste Schritte</source>
+        <translation>First Steps</translation>
+    </message>
+    <message>
+        <source>Apfelgarten</source>
+        <translation>Apple Orchard</translation>
+    </message>
+    <message>
+        <source>Kistenlager</source>
+        <translation>Box Store</translation>
+    </message>
+    <message>
+        <source>Kugelbahn</source>
+        <translation>Marble Run</translation>
+    </message>
+    <message>
+        <source>Farbtopf</source>
+        <translation>Paint Pot</translation>
+    </message>
+    <message>
+        <source>Falltür</source>
+        <translation>Trapdoor</translation>
+    </message>
+    <message>
+        <source>Beamer</source>
+        <translation>Beamer</translation>
+    </message>
+    <message>
+        <source>Fahnenpaar</source>
+        <translation>Pair of Flags</translation>
+    </message>
+    <message>
+        <source>Sternschnuppen</source>
+        <translation>Shooting Stars</translation>
+    </message>
+    <message>
+        <source>Spurensuche</source>
+        <translation>Tracking</translation>
+    </message>
+    <message>
+        <source>Kreisverkehr</source>
+        <translation>Roundabout</translation>
+    </message>
+    <message>
+        <source>Einbahnstraße</source>
+        <translation>One-Way Street</translation>
+    </message>
+    <message>
+        <source>Schleuse</source>
+        <translation>Canal Lock</translation>
+    </message>
+    <message>
+        <source>Fahnentor</source>
+        <translation>Flag Gate</translation>
+    </message>
+    <message>
+        <source>Sternenlager</source>
+        <translation>Star Store</translation>
+    </message>
+    <message>
+        <source>Verschluckt</source>
+        <translation>Swallowed</translation>
+    </message>
+    <message>
+        <source>Kugelspiel</source>
+        <translation>Ball Game</translation>
+    </message>
+    <message>
+        <source>Parkhaus</source>
+        <translation>Car Park</translation>
+    </message>
+    <message>
+        <source>Sternbild</source>
+        <translation>Constellation</translation>
+    </message>
+    <message>
+        <source>Fahnenwege</source>
+        <translation>Flag Paths</translation>
+    </message>
+    <message>
+        <source>Kugellager</source>
+        <translation>Ball Bearing</translation>
+    </message>
+    <message>
+        <source>Lagerhalle</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Farbenlehre</source>
+        <translation>Theory of Colours</translation>
+    </message>
+    <message>
+        <source>Meisterstück</source>
+        <translation>Masterpiece</translation>
+    </message>
+    <message>
+        <source>Finale</source>
+        <translation>Finale</translation>
     </message>
 </context>
 <context>

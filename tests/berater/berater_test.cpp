@@ -172,6 +172,40 @@ TEST_F(Berater, HOnADeadPositionAnswersThatItIsDead) {
   }
 }
 
+// A dead end names its object as the player sees it and gives its cell for
+// the mark, never a coordinate the player cannot read.
+TEST_F(Berater, ADeadEndNamesItsObjectAndItsCell) {
+  struct Fall {
+    const char* name;
+    std::vector<std::string> raum;
+    const char* tasten;
+    const char* wort;
+    int zelle;
+  };
+  const Fall faelle[] = {
+      {"box in a corner", {"@$.#", "...x", "Z..."}, "RR", "Die markierte Kiste ", ZellIndex(4, 2)},
+      {"red ball in a corner", {"@.r#", "....", "R..Z"}, "", "rote Kugel ", ZellIndex(4, 2)},
+      {"blue ball in a corner", {"@.b#", "....", "B..Z"}, "", "blaue Kugel ", ZellIndex(4, 2)},
+      {"apple walled off", {"@#a", "##.", "Z.."}, "", "den markierten Apfel ", ZellIndex(4, 2)},
+      {"flag walled off", {"@#f", "##.", "Z.."}, "", "die markierte Fahne ", ZellIndex(4, 2)},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Starte(Raum(f.raum));
+    Tasten(f.tasten);
+    berater_->Stellung(S());
+    while (!berater_->Sackgasse()) ASSERT_TRUE(post_.Abholen());
+    const std::string& text = berater_->notiz().text;
+    EXPECT_NE(text.find(f.wort), std::string::npos) << text;
+    EXPECT_EQ(text.find('('), std::string::npos) << text;
+    EXPECT_EQ(berater_->SackgassenZelle(), f.zelle) << text;
+  }
+  // A proof that names no cell keeps its sentence and marks nothing.
+  const auto ohne = SpielBerater::SackgasseBenennen(S(), "Die Figur kann das Ziel nicht mehr erreichen.");
+  EXPECT_EQ(ohne.text, "Die Figur kann das Ziel nicht mehr erreichen.");
+  EXPECT_EQ(ohne.zelle, 0);
+}
+
 // The board shown when a level cannot be read has no goal: no level, so no
 // dead end is claimed, and H says why there is no hint.
 TEST_F(Berater, TheBoardWithoutALevelGetsNoDeadEndNotice) {

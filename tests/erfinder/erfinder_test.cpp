@@ -60,6 +60,38 @@ bool KurzLoesbar(const LevelCodes& codes, int tiefe) {
   return suchen(spiel.stand(), tiefe);
 }
 
+// The mechanisms a level's solution makes use of: one of the mechanism's
+// tiles is stood on by the figure or changes under the keys (an object
+// pushed off, onto or over it, an apple eaten).
+Mechaniken Genutzt(const LevelCodes& codes, const std::string& loesung) {
+  KeineEffekte still;
+  Spiel spiel(still, std::make_unique<SpeicherQuelle>(codes));
+  spiel.VerlaufFuehren(false);
+  spiel.LevelStarten(1);
+  bool beruehrt[Spalten + 1][Zeilen + 1] = {};
+  auto merken = [&](const Spielstand& vor, const Spielstand& nach) {
+    beruehrt[nach.SpielerX][nach.SpielerY] = true;
+    for (int x = 1; x <= Spalten; ++x)
+      for (int y = 1; y <= Zeilen; ++y)
+        if (vor.Feld[x][y] != nach.Feld[x][y]) beruehrt[x][y] = true;
+  };
+  merken(spiel.stand(), spiel.stand());
+  for (char k : loesung) {
+    const Spielstand vor = spiel.stand();
+    spiel.Form_KeyDown(PfeilFuer(k)->taste);
+    merken(vor, spiel.stand());
+  }
+  Mechaniken m = 0;
+  for (int x = 1; x <= Spalten; ++x)
+    for (int y = 1; y <= Zeilen; ++y) {
+      if (!beruehrt[x][y]) continue;
+      LevelCodes nur{};
+      nur[x][y] = codes[x][y];
+      m |= Enthalten(nur);
+    }
+  return m;
+}
+
 TEST(Erfinder, GleicheSaatGleicherLevelWievieleFaedenAuchLaufen) {
   ErfinderWunsch w;
   w.stufe = Stufe::Mittel;
@@ -75,6 +107,23 @@ TEST(Erfinder, GleicheSaatGleicherLevelWievieleFaedenAuchLaufen) {
   EXPECT_EQ(a->masse.stellungen, b->masse.stellungen);
   EXPECT_EQ(a->masse.note, b->masse.note);
   EXPECT_NE(a->codes, c->codes);
+}
+
+// Every mechanism the generator names (the editor's F7 line, the index) is
+// one its level's shortest solution makes use of: no circle walled in, no
+// flag or teleporter off the way, over many seeds and both lower grades.
+TEST(Erfinder, JedeGenannteMechanikGehoertZurLoesung) {
+  for (Stufe stufe : {Stufe::Leicht, Stufe::Mittel})
+    for (std::uint64_t saat = 1; saat <= 40; ++saat) {
+      ErfinderWunsch w;
+      w.stufe = stufe;
+      w.faeden = 1;
+      const auto e = LevelErfinden(w, saat, nullptr);
+      if (!e) continue;  // none found is allowed; a level found must hold to it
+      const Mechaniken ungenutzt = e->masse.mechaniken & ~Genutzt(e->codes, e->loesung);
+      EXPECT_EQ(ungenutzt, 0u) << StufeName(stufe) << ", Saat " << saat << ": " << MechanikenText(ungenutzt) << "\n"
+                               << LevelZuText(e->codes);
+    }
 }
 
 struct Wunsch {

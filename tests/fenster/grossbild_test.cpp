@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QSettings>
+#include <QScreen>
 #include <QTest>
 #include <cstdlib>
 #include <string>
@@ -58,22 +59,24 @@ TEST_F(GrosserBildschirm, TheHelpInFullScreenCoversTheBoardToItsLastColumn) {
       ASSERT_EQ(bild.pixelColor(x, y), QColor(Qt::black)) << x << "," << y;
 }
 
-// The test game opens at the factor the game itself would take: the one
-// the player chose last, as far as the screen allows, else the largest.
-TEST_F(GrosserBildschirm, TestPlayOpensAtTheGamesFactor) {
-  struct Fall {
-    int gemerkt;  // 0: nothing remembered
-    int faktor;
-  };
-  for (const Fall& f : {Fall{0, 3}, Fall{2, 2}, Fall{1, 1}, Fall{9, 3}}) {
-    SCOPED_TRACE(f.gemerkt);
-    QSettings("Kribbo", "Kribbo").setValue("fenster/faktor", f.gemerkt);
+// The test game opens at the editor's factor with its board right over the
+// editor's board, cell on cell, whatever factor the player chose for the
+// game: no row of the drawing shows beside the game's (it used to open
+// centred at the game's factor, two rows of border wall showing offset).
+TEST_F(GrosserBildschirm, TestPlayLiesCellOnCellOverTheEditorsBoard) {
+  for (int gemerkt : {0, 2, 1}) {
+    SCOPED_TRACE(gemerkt);
+    QSettings("Kribbo", "Kribbo").setValue("fenster/faktor", gemerkt);
     w = std::make_unique<Kribbo2>(ordner_);
+    w->setGeometry(w->screen()->geometry());  // as the editor opens: over the whole screen
     w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    ASSERT_EQ(w->massstab().Faktor(), 3);
     w->Ausprobieren();  // F5
     ASSERT_TRUE(w->Probespiel());
-    EXPECT_EQ(w->Probespiel()->Faktor(), f.faktor);
-    EXPECT_EQ(w->Probespiel()->size(), QSize(639, 444) * f.faktor);
+    EXPECT_EQ(w->Probespiel()->Faktor(), 3);
+    EXPECT_EQ(w->Probespiel()->size(), QSize(639, 444) * 3);
+    EXPECT_EQ(w->Probespiel()->geometry().topLeft(), w->mapToGlobal(w->massstab().Ursprung()));
     w.reset();
   }
 }

@@ -4,6 +4,7 @@
 // progress folder.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -20,6 +21,7 @@
 #include "fenster/kribbo1.h"
 #include "fenster/signale.h"
 #include "fenster/levelliste.h"
+#include "fenster/sprache.h"
 #include "fortschritt/ablage.h"
 #include "fortschritt/fuehrung.h"
 #include "planer/loesungsdatei.h"
@@ -126,6 +128,60 @@ TEST_F(Fortschreiben, TheCountersFollowMovesUndoAndRedo) {
     Taste(s.key, s.mod);
     EXPECT_EQ(f_->lblZaehler->text().toStdString(), Texte::Zaehler(s.zuege, s.schuebe)) << s.key;
   }
+}
+
+// The counters lie where no panel, keypad, line or bar caption ever lies
+// (they were drawn across the keypad and squeezed under the level's
+// number), over the board's top row, and read at factor 1 in both languages.
+TEST_F(Fortschreiben, TheCountersLieWhereNothingCoversThemAndReadAtFactorOne) {
+  Oeffne();
+  ASSERT_EQ(f_->Faktor(), 1);
+  const QRect z = f_->lblZaehler->geometry();
+  for (QWidget* w : std::initializer_list<QWidget*>{f_->frmPasswort, f_->Frame1, f_->lblNotiz, f_->lblMeldung, f_->lblStart,
+                                                   f_->LblPuzzle, f_->lblNeu, f_->Label4, f_->lblEnd})
+    EXPECT_FALSE(z.intersects(w->geometry())) << w->objectName().toStdString();
+  EXPECT_LE(z.bottom(), ZellPixel - 1) << "over the top row of wall";
+  const QFontMetrics m(f_->lblZaehler->font());
+  EXPECT_GE(m.capHeight(), 8) << "capitals at least 8 pixels tall";
+  for (Sprache sprache : {Sprache::Deutsch, Sprache::Englisch}) {
+    ASSERT_TRUE(SpracheEinsetzen(sprache));
+    EXPECT_LE(m.horizontalAdvance(QString::fromStdString(Texte::Zaehler(9999, 9999))), z.width() - 6);
+  }
+  SpracheEinsetzen(Sprache::Deutsch);
+  Taste(Qt::Key_G, Qt::ControlModifier);  // the keypad open: the counters still show
+  EXPECT_TRUE(f_->frmPasswort->isVisible());
+  EXPECT_TRUE(f_->lblZaehler->isVisible());
+}
+
+// A newcomer reads at a level's start, over the board's top row, the level,
+// its title and that F1 helps, for a few seconds; at every new level, until
+// F1 has been pressed once. Nothing said it before.
+TEST_F(Fortschreiben, ALevelsStartNamesItAndF1UntilF1WasPressed) {
+  testhilfe::DateiSchreiben(ordner_ / "Level" / "Titel.txt", "1 Erste Schritte\n2 Apfelgarten\n");
+  Oeffne();
+  ASSERT_TRUE(f_->lblStart->isVisible());
+  EXPECT_EQ(f_->lblStart->text().toStdString(), "Level 1: Erste Schritte   ·   F1: Hilfe und alle Tasten");
+  Taste(Qt::Key_Right);  // solved: the panel, no line for level 2 yet
+  Taste(Qt::Key_Return);
+  ASSERT_TRUE(f_->lblStart->isVisible());
+  EXPECT_EQ(f_->lblStart->text().toStdString(), "Level 2: Apfelgarten   ·   F1: Hilfe und alle Tasten");
+  Taste(Qt::Key_F1);
+  EXPECT_FALSE(f_->lblStart->isVisible());
+  Taste(Qt::Key_Escape);
+  Taste(Qt::Key_N, Qt::ControlModifier);
+  Taste(Qt::Key_G, Qt::ControlModifier);
+  for (int k : {Qt::Key_1, Qt::Key_1, Qt::Key_1, Qt::Key_1, Qt::Key_Return}) Taste(k);
+  ASSERT_EQ(S().stand().LevelNr, 1);
+  EXPECT_FALSE(f_->lblStart->isVisible()) << "F1 was pressed: the line has done its work";
+
+  // In English, and it goes by itself.
+  Schliesse();
+  ASSERT_TRUE(SpracheEinsetzen(Sprache::Englisch));
+  Oeffne();
+  SpracheEinsetzen(Sprache::Deutsch);
+  ASSERT_TRUE(f_->lblStart->isVisible());
+  EXPECT_EQ(f_->lblStart->text().toStdString(), "Level 1: First Steps   ·   F1: help and all keys");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !f_->lblStart->isVisible(); }, Kribbo1::kStartMs + 3000));
 }
 
 TEST_F(Fortschreiben, TheListShowsTheSolvedLevelAndOpensALevelWithAnEmptyHistory) {
@@ -261,6 +317,29 @@ TEST_F(Fortschreiben, ASignalSavesAsClosingTheWindowAndMoreSignalsCutNothing) {
   f_.reset();
   Oeffne();
   EXPECT_EQ(S().stand().LevelNr, 2) << "the next start goes on there";
+}
+
+// The list shows another set at the level the player left it at (a set
+// left at level 3 by its code selects 3, not its first unsolved level).
+TEST_F(Fortschreiben, TheListShowsAnotherSetAtTheLevelThePlayerLeftItAt) {
+  testhilfe::Testordner zweiter("zweiter");
+  fs::create_directories(zweiter / "Level");
+  LevelDateiAusText(zweiter / "Level" / "1.lev", Raum({".@Z"}));
+  Oeffne({Satz(), SatzOrt{"Zweiter", zweiter.pfad()}});
+  Taste(Qt::Key_G, Qt::ControlModifier);
+  for (int k : {Qt::Key_3, Qt::Key_3, Qt::Key_3, Qt::Key_3, Qt::Key_Return}) Taste(k);
+  ASSERT_EQ(S().stand().LevelNr, 3);
+  Taste(Qt::Key_L);
+  Taste(Qt::Key_Tab);
+  Taste(Qt::Key_Return);  // into the second set: the first keeps its game at level 3
+  ASSERT_EQ(f_->fuehrung()->satz().name, "Zweiter");
+  Taste(Qt::Key_L);
+  EXPECT_EQ(f_->liste->Auswahl(), 0);
+  Taste(Qt::Key_Tab);
+  ASSERT_EQ(f_->liste->Satz(), 0);
+  EXPECT_EQ(f_->liste->Auswahl(), 2) << "level 3, where the player left the set";
+  Taste(Qt::Key_Return);
+  EXPECT_EQ(S().stand().LevelNr, 3);
 }
 
 TEST_F(Fortschreiben, AWrongCodeSaysSoARightOneIsNoted) {
@@ -430,6 +509,26 @@ TEST_F(LoesungenSpeichern, TheFileReadsBackAndEverySolutionSolvesItsLevel) {
   EXPECT_TRUE(bericht.allesGeloest);
   EXPECT_EQ(Meldung(), "2 Lösungen gespeichert in " + ziel_.string());
   EXPECT_FALSE(S().Zurueck()) << "the game is untouched";
+}
+
+// In English the suggested name and the header lines are English; the file
+// reads back as the German one does.
+TEST_F(LoesungenSpeichern, InEnglishTheNameAndHeaderAreEnglishAndTheFileReadsBack) {
+  ASSERT_TRUE(SpracheEinsetzen(Sprache::Englisch));
+  Speichern();
+  SpracheEinsetzen(Sprache::Deutsch);
+  ASSERT_EQ(vorschlaege_.size(), 1u);
+  EXPECT_EQ(vorschlaege_[0].filename(), "Kribbo-Solutions-Kribbo.txt");
+  const std::string text = testhilfe::DateiText(ziel_);
+  EXPECT_EQ(text.rfind("# Kribbo: your best solutions (fewest moves) in the level set “Kribbo”\n# one per line: level, "
+                       "space, keys (kribbo --verify-solutions checks them)\n",
+                       0),
+            0u)
+      << text;
+  const auto gelesen = LoesungsdateiLesen(ziel_, nullptr);
+  ASSERT_TRUE(gelesen);
+  EXPECT_TRUE(gelesen->fehler.empty());
+  EXPECT_EQ(gelesen->zeilen.size(), 2u);
 }
 
 TEST_F(LoesungenSpeichern, AnExistingFileIsReplacedOnlyWhenThePlayerSaysSo) {

@@ -171,8 +171,12 @@ TEST_F(TagesFenster, TheDaysProgressIsWrittenReadBackAndContinued) {
   ASSERT_TRUE(f_->spiel().Geloest());
   // Today's puzzle is the set's last level: the panel speaks of the day, not of "all levels".
   EXPECT_TRUE(f_->Frame1->isVisible());
+  // It names the day, not "Level 1", and OK goes back to the set R was
+  // pressed in instead of starting the day's set again.
   EXPECT_EQ(f_->Label3->text().toStdString(), "Das Rätsel des Tages ist gelöst!");
-  EXPECT_EQ(f_->Label5->text().toStdString(), "OK beginnt wieder bei Level 1.");
+  EXPECT_EQ(f_->Label1[1]->text().toStdString(), "Du hast das Rätsel");
+  EXPECT_EQ(f_->Label1[2]->text().toStdString(), "vom 13.12.2026");
+  EXPECT_EQ(f_->Label5->text().toStdString(), "OK: zurück zu „Kribbo“.");
   f_->fuehrung()->Abwarten();  // written on its own thread
   const Fortschritt gespeichert = Ablage(daten_).FortschrittLaden(SatzOrt{kTagesraetselName, f_->tagesOrdner}).fortschritt;
   EXPECT_TRUE(gespeichert.Level(1).geloest);
@@ -187,6 +191,26 @@ TEST_F(TagesFenster, TheDaysProgressIsWrittenReadBackAndContinued) {
   Oeffne(SatzOrt{zuletzt->satz, zuletzt->ordner});
   ASSERT_TRUE(f_->fuehrung());
   EXPECT_TRUE(f_->fuehrung()->fortschritt().Level(1).geloest);
+}
+
+// OK on the solved last puzzle goes back to the set and game the player
+// left for it (it used to start the day's set again at level 1).
+TEST_F(TagesFenster, OkAfterTheDaysPuzzleGoesBackToTheSetThePlayerCameFrom) {
+  const std::string loesung = TagesraetselErfinden(*DatumLesen("2026-12-13"), nullptr, nullptr)->level.loesung;
+  Level(1, Raum({"@..Z"}));
+  Oeffne();
+  f_->Timer1->stop();
+  Taste(Qt::Key_Right);  // a game in the usual set to come back to
+  Taste(Qt::Key_R);
+  Fertig();
+  Spiele(loesung);
+  ASSERT_TRUE(f_->Frame1->isVisible());
+  Taste(Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !f_->Beschaeftigt(); }, 10000));
+  EXPECT_EQ(f_->fuehrung()->satz().name, kHauptsatzName);
+  EXPECT_FALSE(f_->Frame1->isVisible());
+  EXPECT_EQ(f_->spiel().stand().LevelNr, 1);
+  EXPECT_EQ(f_->spiel().stand().zaehler.zuege, 1) << "the game left there goes on";
 }
 
 TEST_F(TagesFenster, WithoutProgressRSaysWhyAndWritesNothing) {

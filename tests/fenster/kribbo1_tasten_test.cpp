@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
 #include "fenster/einstellungen.h"
 #include "fenster/hilfe.h"
 #include "fenster/kribbo1.h"
+#include "fenster/sprache.h"
 #include "media/massstab.h"
 #include "qt_anwendung.h"
 #include "spiel_fixture.h"
@@ -105,9 +107,15 @@ TEST_F(Bedienung, TheBoardAtFactorTwoIsTheFactorOnePictureEnlarged) {
   f_->FaktorSetzen(2);
   const QImage zwei = f_->grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(zwei.size(), QSize(1278, 888));
-  const QImage erwartet = eins.scaled(eins.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  QImage erwartet = eins.scaled(eins.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   const QRect brett(0, 0, 1278, 385 * 2);
-  EXPECT_EQ(zwei.copy(brett), erwartet.copy(brett));
+  // The counters over the top row are text, drawn at the larger size: not the picture enlarged.
+  QImage ohneZaehler = zwei;
+  for (QImage* bild : {&ohneZaehler, &erwartet}) {
+    QPainter p(bild);
+    p.fillRect(QRect(Kribbo1::kZaehlerOrt.topLeft() * 2, Kribbo1::kZaehlerOrt.size() * 2), Qt::black);
+  }
+  EXPECT_EQ(ohneZaehler.copy(brett), erwartet.copy(brett));
 }
 
 // Keys of the success panel, the keypad and the bar. Each case starts with
@@ -206,21 +214,26 @@ TEST_F(Bedienung, HelpShowsOverTheGameAndAnyKeyOrClickClosesIt) {
   EXPECT_EQ(Wo(), std::make_pair(2, 3));
 }
 
-// The help's two pages: Page Down and Up, F1 (on the last page it closes),
-// a click on a tab; any other click still closes it.
+// The help's three pages (keys, tiles, mouse): Page Down and Up, F1 (on the
+// last page it closes), a click on a tab; any other click still closes it.
 TEST_F(Bedienung, TheHelpTurnsItsPagesByKeysAndTabs) {
   f_->FaktorSetzen(2);
+  ASSERT_EQ(Hilfe::kSeiten, 3);
   Taste(Qt::Key_F1);
   ASSERT_TRUE(f_->hilfe->isVisible());
   EXPECT_EQ(f_->hilfe->Seite(), 0);
   Taste(Qt::Key_PageDown);
   EXPECT_EQ(f_->hilfe->Seite(), 1);
+  Taste(Qt::Key_PageDown);
   Taste(Qt::Key_PageDown);  // the last page stays
-  EXPECT_EQ(f_->hilfe->Seite(), 1);
+  EXPECT_EQ(f_->hilfe->Seite(), 2);
+  Taste(Qt::Key_PageUp);
   Taste(Qt::Key_PageUp);
   EXPECT_EQ(f_->hilfe->Seite(), 0);
   Taste(Qt::Key_F1);
   EXPECT_EQ(f_->hilfe->Seite(), 1);
+  Taste(Qt::Key_F1);
+  EXPECT_EQ(f_->hilfe->Seite(), 2);
   Taste(Qt::Key_F1);
   EXPECT_FALSE(f_->hilfe->isVisible());
 
@@ -350,6 +363,78 @@ TEST(HilfeSeite, EveryKeyRowFitsWithRoomForMore) {
         EXPECT_LE(hoch(duenn, Hilfe::kWirkungBreite, e.wirkung), r.height()) << e.wirkung;
       }
   }
+}
+
+// Every page at every factor the game can take, in both languages: each
+// text, measured with the font it is drawn with at that factor (k times as
+// large, hinted for that size), fits the room it is given, and that room
+// lies on the page (the tile page's texts were cut off at factors 2 and 3).
+TEST(HilfeSeite, EveryTextFitsItsRoomAtEveryFactorInBothLanguages) {
+  testhilfe::QtAnwendung();
+  const auto passt = [](const QFont& f, int k, const QRect& r, const std::string& text, const char* was) {
+    QFont groesser = f;
+    groesser.setPointSizeF(f.pointSizeF() * k);
+    const QRect kasten(r.topLeft() * k, r.size() * k);
+    const QRect noetig = QFontMetrics(groesser).boundingRect(kasten, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                                                           QString::fromStdString(text));
+    EXPECT_LE(noetig.height(), kasten.height()) << was << " x" << k << ": " << text;
+    EXPECT_LE(noetig.width(), kasten.width()) << was << " x" << k << ": " << text;
+  };
+  for (Sprache sprache : {Sprache::Deutsch, Sprache::Englisch}) {
+    ASSERT_TRUE(SpracheEinsetzen(sprache));
+    SCOPED_TRACE(sprache == Sprache::Deutsch ? "Deutsch" : "English");
+    const KachelAnordnung kacheln = KachelnAnordnen();
+    ASSERT_TRUE(kacheln.passt);
+    ASSERT_EQ(kacheln.texte.size(), KachelLegende().size() + 1);  // the colour marks last
+    std::vector<QRect> belegt;
+    for (size_t i = 0; i < kacheln.texte.size(); ++i) {
+      const QRect& r = kacheln.texte[i];
+      const QRect zeile = r.united(QRect(kacheln.bilder[i], QSize(32, 32)));
+      EXPECT_GE(zeile.top(), Hilfe::kKachelOben) << kacheln.inhalt[i].toStdString();
+      EXPECT_LE(zeile.bottom(), Hilfe::kUnten) << kacheln.inhalt[i].toStdString();
+      EXPECT_LE(zeile.right(), Hilfe::kGroesse.width() - 6) << kacheln.inhalt[i].toStdString();
+      for (const QRect& anderer : belegt) EXPECT_FALSE(zeile.intersects(anderer)) << kacheln.inhalt[i].toStdString();
+      belegt.push_back(zeile);
+    }
+    const auto maus = HilfeMausBloecke();
+    const auto mausOrte = MausAnordnen();
+    ASSERT_EQ(mausOrte.size() + 1, maus[0].size());
+    for (size_t i = 0; i < mausOrte.size(); ++i) {
+      EXPECT_LE(mausOrte[i].second.right(), Hilfe::kGroesse.width() - 6);
+      EXPECT_LE(mausOrte[i].second.bottom(), Hilfe::kUnten);
+      for (int k = 1; k <= Hilfe::kHoechsterFaktor; ++k) {
+        passt(HilfeSchrift(true), k, mausOrte[i].first, maus[0][i + 1].taste, "mouse");
+        passt(HilfeSchrift(false), k, mausOrte[i].second, maus[0][i + 1].wirkung, "mouse");
+      }
+    }
+    {
+    const auto bloecke = HilfeTastenBloecke();
+    std::vector<std::vector<int>> hoehen;
+    for (const auto& b : bloecke) {
+      hoehen.emplace_back();
+      for (const HilfeEintrag& e : b) hoehen.back().push_back(HilfeZeilenVon(e));
+    }
+    const TastenAnordnung tasten = TastenAnordnen(hoehen);
+    ASSERT_TRUE(tasten.passt);
+    for (int k = 1; k <= Hilfe::kHoechsterFaktor; ++k) {
+      size_t i = 0;
+      for (size_t j = 0; j < bloecke.size(); ++j)
+        for (size_t z = 0; z < bloecke[j].size(); ++z, ++i) {
+          const HilfeEintrag& e = bloecke[j][z];
+          if (e.kopf) continue;
+          const QPoint o = tasten.orte[i];
+          const int h = tasten.zeile * hoehen[j][z];
+          passt(HilfeSchrift(true), k, QRect(o.x() + 6, o.y(), Hilfe::kTastenBreite - 6, h), e.taste, "key");
+          passt(HilfeSchrift(false), k, QRect(o.x() + Hilfe::kWirkungX, o.y(), Hilfe::kWirkungBreite, h), e.wirkung,
+                "what it does");
+        }
+    }
+    }
+    for (size_t i = 0; i < kacheln.texte.size(); ++i)
+      for (int k = 1; k <= Hilfe::kHoechsterFaktor; ++k)
+        passt(KachelSchrift(kacheln.punkte), k, kacheln.texte[i], kacheln.inhalt[i].toStdString(), "tile");
+  }
+  SpracheEinsetzen(Sprache::Deutsch);
 }
 
 }  // namespace

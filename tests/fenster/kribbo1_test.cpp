@@ -217,10 +217,14 @@ TEST_F(Fenster, DeadEndNoticeComesAndGoesWithUndo) {
   QTest::keyClick(fenster_.get(), Qt::Key_Right);  // into the corner
   ASSERT_TRUE(QTest::qWaitFor([&] { return fenster_->ZeigtSackgasse(); }, 20000));
   EXPECT_TRUE(fenster_->lblNotiz->isVisible());
-  EXPECT_TRUE(fenster_->lblNotiz->text().startsWith("Sackgasse")) << fenster_->lblNotiz->text().toStdString();
+  EXPECT_EQ(fenster_->lblNotiz->text().toStdString(),
+            "Sackgasse: Die markierte Kiste kann keinen freien Parkplatz mehr erreichen. Rücktaste oder Strg+Z "
+            "nimmt Züge zurück.");
+  EXPECT_EQ(fenster_->HinweisGemalt().tot, ZellIndex(4, 2)) << "the box is marked on the board";
   QTest::keyClick(fenster_.get(), Qt::Key_Backspace);
   EXPECT_FALSE(fenster_->ZeigtSackgasse());
   EXPECT_FALSE(fenster_->lblNotiz->isVisible());
+  EXPECT_EQ(fenster_->HinweisGemalt().tot, 0);
 }
 
 // Left alone the game paints nothing, whatever its factor (the timer ticks

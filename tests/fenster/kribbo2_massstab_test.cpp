@@ -35,14 +35,14 @@ TEST_F(EditorMassstab, ABigWindowScalesTheLayoutAndPressesLandOnTheCellsUnderThe
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
   ASSERT_EQ(w->massstab().Faktor(), 2);
   EXPECT_EQ(w->massstab().Ursprung(), QPoint(10, 20));
-  EXPECT_EQ(w->findChild<QPushButton*>("cmdSichern")->geometry(), QRect(10 + 798, 20 + 840, 170, 58));
+  EXPECT_EQ(w->findChild<QPushButton*>("cmdSichern")->geometry(), QRect(10 + 802, 20 + 822, 170, 50));
 
-  Druck(QRect(49, 399, 32, 32));  // palette: wall (code 12)
+  Druck(QRect(44, 393, 32, 32));  // palette: wall (code 12)
   for (int index : {22, 219, 1, 240, 40}) Druck(Kribbo2::ZellenRechteck(index));
   const auto& e = w->Modell().Entwurf;
   EXPECT_EQ(e[2][2], Kachel::Mauer);
   EXPECT_EQ(e[19][11], Kachel::Mauer);
-  Druck(QRect(14, 441, 32, 32), Qt::RightButton);  // start marker (10)
+  Druck(QRect(12, 426, 32, 32), Qt::RightButton);  // start marker (10)
   Druck(Kribbo2::ZellenRechteck(23));
   EXPECT_EQ(e[3][2], Kachel::Start);
   EXPECT_EQ(e[4][2], Kachel::Leer);  // the neighbour is untouched
@@ -56,7 +56,7 @@ TEST_F(EditorMassstab, ABigWindowScalesTheLayoutAndPressesLandOnTheCellsUnderThe
   const QImage wand = BilderLager::Instanz().Pixmap(Bild::imgMauer).toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(gezeigt, wand.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 
-  Druck(QRect(399, 420, 85, 29));  // "Sichern": name entry
+  Druck(QRect(401, 411, 85, 25));  // "Sichern": name entry
   EXPECT_TRUE(w->findChild<QLineEdit*>("Text1")->isVisible());
 }
 

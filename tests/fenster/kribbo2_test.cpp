@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
+#include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -122,38 +123,62 @@ class Kribbo2Test : public EditorFenster {
   std::vector<Kribbo2::Frage> fragen;
 };
 
-TEST_F(Kribbo2Test, EveryControlSitsWhereTheLayoutSays) {
+// The bar: every control inside the grey bar's frame (the palette's second
+// row and "Level löschen" stuck out), none over another, the list large
+// enough to read five levels, the editor's keys on screen under the palette.
+TEST_F(Kribbo2Test, EveryControlOfTheBarLiesInsideItsFrame) {
   Fenster();
-  struct Fall {
-    const char* name;
-    QRect rechteck;
-  };
-  for (const Fall f : {Fall{"LblLeiste", {7, 392, 624, 78}}, Fall{"Text1", {399, 399, 84, 16}},
-                       Fall{"cmdSichern", {399, 420, 85, 29}}, Fall{"cmdLöschen", {399, 448, 85, 22}},
-                       Fall{"File1", {490, 399, 61, 66}}, Fall{"imgEnde", {560, 406, 65, 58}}}) {
-    auto* teil = Teil<QWidget>(f.name);
-    ASSERT_TRUE(teil);
-    EXPECT_EQ(teil->geometry(), f.rechteck) << f.name;
-  }
-  // Which tile sits on which place is checked on the tile table (kacheln_test).
+  const QRect innen = Teil<QLabel>("LblLeiste")->geometry().adjusted(1, 1, -1, -1);
+  std::vector<std::pair<std::string, QRect>> teile;
+  for (const char* name : {"Text1", "cmdSichern", "cmdLöschen", "File1", "imgEnde", "lblTasten"})
+    teile.emplace_back(name, Teil<QWidget>(name)->geometry());
   for (int r = 0; r < PalettenReihen; ++r) {
     for (int s = 0; s < PalettenSpalten; ++s) {
       const int code = kPalettenCodes[static_cast<std::size_t>(r * PalettenSpalten + s)];
       const std::string name = "imgBild(" + std::to_string(code) + ")";
       auto* bild = Teil<QLabel>(name.c_str());
       ASSERT_TRUE(bild);
-      EXPECT_EQ(bild->geometry(), QRect(12 + 32 * s, r == 0 ? 399 : 441, 32, 32)) << name;
+      EXPECT_EQ(bild->size(), QSize(32, 32)) << name;
       EXPECT_EQ(bild->pixmap().toImage(), BilderLager::Instanz().Pixmap(PalettenBild(code)).toImage()) << name;
-      // above the gray bar
-      EXPECT_EQ(w->childAt(bild->geometry().center()), bild) << name;
+      EXPECT_EQ(w->childAt(bild->geometry().center()), bild) << name << ": above the gray bar";
+      teile.emplace_back(name, bild->geometry());
     }
   }
+  for (size_t i = 0; i < teile.size(); ++i) {
+    EXPECT_TRUE(innen.contains(teile[i].second)) << teile[i].first;
+    for (size_t j = 0; j < i; ++j)
+      EXPECT_FALSE(teile[i].second.intersects(teile[j].second)) << teile[i].first << " over " << teile[j].first;
+  }
+  auto* liste = Teil<QListWidget>("File1");
+  EXPECT_GE(liste->font().pointSizeF(), 8.0);
+  EXPECT_GE(liste->height(), 5 * QFontMetrics(liste->font()).height());
+  const QString tasten = Teil<QLabel>("lblTasten")->text();
+  for (const char* t : {"F5", "F6", "F7"}) EXPECT_TRUE(tasten.contains(t)) << tasten.toStdString();
+  EXPECT_TRUE(Teil<QLabel>("lblTasten")->isVisible());
   EXPECT_EQ(Teil<QPushButton>("cmdSichern")->text(), "Sichern");
   EXPECT_EQ(Teil<QPushButton>("cmdLöschen")->text(), QString::fromUtf8("Level löschen"));
   EXPECT_EQ(Teil<QLabel>("imgEnde")->toolTip(), QString::fromUtf8("Zurück"));
   EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(w->windowType(), Qt::Tool);
   EXPECT_EQ(w->palette().color(QPalette::Window), w->palette().color(QPalette::Button));
+}
+
+// The palette frames the tile that paints, chosen by a click or its key
+// (nothing showed which one was chosen).
+TEST_F(Kribbo2Test, ThePaletteFramesTheChosenTile) {
+  Fenster();
+  auto gerahmt = [&] {
+    std::vector<int> codes;
+    for (int code = 0; code < KachelAnzahl; ++code)
+      if (auto* r = w->findChild<QFrame*>(QStringLiteral("wahl(%1)").arg(code)); r && r->isVisible()) codes.push_back(code);
+    return codes;
+  };
+  EXPECT_EQ(gerahmt(), std::vector<int>{w->Modell().Auswahl});
+  Klick("imgBild(9)");
+  EXPECT_EQ(gerahmt(), std::vector<int>{Kachel::Kiste});
+  QTest::keyClick(w.get(), '#');  // the wall's character
+  EXPECT_EQ(gerahmt(), std::vector<int>{Kachel::Mauer});
+  EXPECT_EQ(w->Modell().Auswahl, Kachel::Mauer);
 }
 
 TEST_F(Kribbo2Test, OpensEmptyInsideWallsAndPaintsWithAnyButton) {

@@ -272,7 +272,32 @@ TEST_F(EnglischeFenster, HinweisUndSackgasseSindEnglisch) {
   QTest::keyClick(fenster_.get(), Qt::Key_Right);  // the box into the corner
   ASSERT_TRUE(QTest::qWaitFor([&] { return fenster_->ZeigtSackgasse(); }, 20000));
   EXPECT_EQ(fenster_->lblNotiz->text(),
-            "Dead end: The box at (4,2) can no longer reach a free parking place. Backspace or Ctrl+Z takes moves back.");
+            "Dead end: The marked box can no longer reach a free parking place. Backspace or Ctrl+Z takes moves back.");
+}
+
+// Every shipped level's title (data/levels, "; Name: ...") has an English
+// one for the list and the title bar ("Finale" stays "Finale"); other names
+// stay as they are.
+TEST_F(EnglischeFenster, DieTitelDerMitgeliefertenLevelSindEnglisch) {
+  const auto ts = TsLesen(kTs);
+  int titel = 0;
+  for (const auto& datei : fs::directory_iterator(fs::path(KRIBBO_QUELLEN) / "data" / "levels")) {
+    std::ifstream ein(datei.path());
+    std::string zeile;
+    while (std::getline(ein, zeile)) {
+      if (zeile.rfind("; Name: ", 0) != 0) continue;
+      const std::string name = zeile.substr(8);
+      ++titel;
+      const auto eintrag = ts.find({QStringLiteral("kribbo::Leveltitel"), QString::fromStdString(name)});
+      ASSERT_NE(eintrag, ts.end()) << name << " has no English title in " << kTs;
+      const QString englisch = NamenAnzeige(name);
+      EXPECT_EQ(englisch, eintrag->second.englisch) << datei.path();
+      EXPECT_FALSE(englisch.contains(QRegularExpression(QString::fromUtf8("[äöüÄÖÜß]")))) << name;
+    }
+  }
+  EXPECT_GE(titel, 25);
+  EXPECT_EQ(NamenAnzeige("Erste Schritte").toStdString(), "First Steps");
+  EXPECT_EQ(NamenAnzeige("Mein eigener Level").toStdString(), "Mein eigener Level");
 }
 
 // The help's key page in English, the playback's keys too: "Ende" there is the
