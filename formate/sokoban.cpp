@@ -18,16 +18,15 @@
 #include "board/leveltext.h"
 #include "board/satzdatei.h"
 #include "formate/levelsatz.h"
+#include "game/schritt.h"
 #include "loeser/loeser.h"
 
 namespace kribbo {
 
 namespace {
 
-constexpr int kBreite = 20;
-constexpr int kHoehe = 12;
-constexpr std::array<int, 4> kDx = {0, 1, 0, -1};
-constexpr std::array<int, 4> kDy = {-1, 0, 1, 0};
+// The board's size as the messages spell it: "20 × 12".
+std::string BrettGroesse() { return std::to_string(Spalten) + " × " + std::to_string(Zeilen); }
 
 // The first line of every index this import writes; SatzSchreiben replaces
 // only folders whose index starts with it.
@@ -112,18 +111,18 @@ struct Feld2 {
 // Cells a box could ever stand on: each box alone on the board (the others
 // can only be in the way, so leaving them out finds more cells, never fewer),
 // pushed by the figure wherever the figure can walk.
-std::array<std::array<bool, kHoehe + 2>, kBreite + 2> KistenFelder(const LevelCodes& codes) {
+std::array<std::array<bool, Zeilen + 2>, Spalten + 2> KistenFelder(const LevelCodes& codes) {
   auto innen = [&](int x, int y) {
-    return x >= 1 && x <= kBreite && y >= 1 && y <= kHoehe && Begehbar(codes[x][y]);
+    return x >= 1 && x <= Spalten && y >= 1 && y <= Zeilen && Begehbar(codes[x][y]);
   };
-  std::array<std::array<bool, kHoehe + 2>, kBreite + 2> kiste{};
+  std::array<std::array<bool, Zeilen + 2>, Spalten + 2> kiste{};
   int sx = 0, sy = 0;
-  for (int x = 1; x <= kBreite; ++x)
-    for (int y = 1; y <= kHoehe; ++y)
+  for (int x = 1; x <= Spalten; ++x)
+    for (int y = 1; y <= Zeilen; ++y)
       if (IstStart(codes[x][y])) sx = x, sy = y;
   // The figure's reach with the box at (bx, by); its first cell in scan order
   // names it.
-  auto reichweite = [&](int bx, int by, int fx, int fy, std::array<std::array<bool, kHoehe + 2>, kBreite + 2>& r) {
+  auto reichweite = [&](int bx, int by, int fx, int fy, std::array<std::array<bool, Zeilen + 2>, Spalten + 2>& r) {
     r = {};
     std::vector<Feld2> offen{{fx, fy}};
     r[fx][fy] = true;
@@ -133,7 +132,7 @@ std::array<std::array<bool, kHoehe + 2>, kBreite + 2> KistenFelder(const LevelCo
       offen.pop_back();
       erste = std::min(erste, p.x * 16 + p.y);
       for (int k = 0; k < 4; ++k) {
-        const int nx = p.x + kDx[static_cast<size_t>(k)], ny = p.y + kDy[static_cast<size_t>(k)];
+        const int nx = p.x + kPfeile[k].dx, ny = p.y + kPfeile[k].dy;
         if (innen(nx, ny) && !(nx == bx && ny == by) && !r[nx][ny]) {
           r[nx][ny] = true;
           offen.push_back({nx, ny});
@@ -142,9 +141,9 @@ std::array<std::array<bool, kHoehe + 2>, kBreite + 2> KistenFelder(const LevelCo
     }
     return erste;
   };
-  std::array<std::array<bool, kHoehe + 2>, kBreite + 2> r{};
-  for (int x = 1; x <= kBreite; ++x)
-    for (int y = 1; y <= kHoehe; ++y) {
+  std::array<std::array<bool, Zeilen + 2>, Spalten + 2> r{};
+  for (int x = 1; x <= Spalten; ++x)
+    for (int y = 1; y <= Zeilen; ++y) {
       if (!IstKiste(codes[x][y])) continue;
       std::set<std::pair<int, int>> gesehen;  // (box cell, figure's place)
       std::vector<std::array<int, 4>> offen{{x, y, sx, sy}};
@@ -155,9 +154,9 @@ std::array<std::array<bool, kHoehe + 2>, kBreite + 2> KistenFelder(const LevelCo
         kiste[bx][by] = true;
         reichweite(bx, by, fx, fy, r);
         for (int k = 0; k < 4; ++k) {
-          const int dx = kDx[static_cast<size_t>(k)], dy = kDy[static_cast<size_t>(k)];
+          const int dx = kPfeile[k].dx, dy = kPfeile[k].dy;
           if (!innen(bx - dx, by - dy) || !r[bx - dx][by - dy] || !innen(bx + dx, by + dy)) continue;
-          std::array<std::array<bool, kHoehe + 2>, kBreite + 2> r2{};
+          std::array<std::array<bool, Zeilen + 2>, Spalten + 2> r2{};
           const int ort = reichweite(bx + dx, by + dy, bx, by, r2);
           if (gesehen.insert({(bx + dx) * 16 + by + dy, ort}).second) offen.push_back({bx + dx, by + dy, bx, by});
         }
@@ -191,15 +190,15 @@ std::array<std::array<bool, kHoehe + 2>, kBreite + 2> KistenFelder(const LevelCo
 // than one, the solver decides (Umwandeln).
 std::vector<Feld2> GoalPlaetze(const LevelCodes& codes) {
   auto innen = [&](int x, int y) {
-    return x >= 1 && x <= kBreite && y >= 1 && y <= kHoehe && Begehbar(codes[x][y]);
+    return x >= 1 && x <= Spalten && y >= 1 && y <= Zeilen && Begehbar(codes[x][y]);
   };
   const auto kiste = KistenFelder(codes);
   std::vector<Feld2> offen;
   // Stretches of floor without box targets, numbered, with their sizes.
-  std::array<std::array<int, kHoehe + 2>, kBreite + 2> teil{};
+  std::array<std::array<int, Zeilen + 2>, Spalten + 2> teil{};
   std::vector<int> groesse(1, 0);
-  for (int x = 1; x <= kBreite; ++x)
-    for (int y = 1; y <= kHoehe; ++y) {
+  for (int x = 1; x <= Spalten; ++x)
+    for (int y = 1; y <= Zeilen; ++y) {
       if (!innen(x, y) || IstZielfeld(codes[x][y]) || teil[x][y]) continue;
       const int nr = static_cast<int>(groesse.size());
       groesse.push_back(0);
@@ -210,7 +209,7 @@ std::vector<Feld2> GoalPlaetze(const LevelCodes& codes) {
         offen.pop_back();
         ++groesse[static_cast<size_t>(nr)];
         for (int r = 0; r < 4; ++r) {
-          const int nx = p.x + kDx[static_cast<size_t>(r)], ny = p.y + kDy[static_cast<size_t>(r)];
+          const int nx = p.x + kPfeile[r].dx, ny = p.y + kPfeile[r].dy;
           if (innen(nx, ny) && !IstZielfeld(codes[nx][ny]) && !teil[nx][ny]) {
             teil[nx][ny] = nr;
             offen.push_back({nx, ny});
@@ -224,25 +223,25 @@ std::vector<Feld2> GoalPlaetze(const LevelCodes& codes) {
   std::vector<int> wert(groesse.size(), 0), ende(groesse.size(), 0);
   int startTeil = 0;
   for (size_t i = 0; i < groesse.size(); ++i) wert[i] = groesse[i];
-  for (int x = 1; x <= kBreite; ++x)
-    for (int y = 1; y <= kHoehe; ++y)
+  for (int x = 1; x <= Spalten; ++x)
+    for (int y = 1; y <= Zeilen; ++y)
       if (IstStart(codes[x][y])) {
         // The stretch the figure starts in; on a target, those beside it.
         wert[static_cast<size_t>(teil[x][y])] += 500;
         startTeil = teil[x][y];
         for (int r = 0; r < 4 && teil[x][y] == 0; ++r) {
-          const int nx = x + kDx[static_cast<size_t>(r)], ny = y + kDy[static_cast<size_t>(r)];
+          const int nx = x + kPfeile[r].dx, ny = y + kPfeile[r].dy;
           if (innen(nx, ny)) wert[static_cast<size_t>(teil[nx][ny])] += 500;
         }
       }
-  for (int x = 1; x <= kBreite; ++x)
-    for (int y = 1; y <= kHoehe; ++y) {
+  for (int x = 1; x <= Spalten; ++x)
+    for (int y = 1; y <= Zeilen; ++y) {
       if (!IstZielfeld(codes[x][y])) continue;
       for (int r = 0; r < 4; ++r) {
-        const int vx = x - kDx[static_cast<size_t>(r)], vy = y - kDy[static_cast<size_t>(r)];
+        const int vx = x - kPfeile[r].dx, vy = y - kPfeile[r].dy;
         // The figure pushed from the cell behind, which must be free of
         // targets: every other target holds its box by then.
-        const int hx = vx - kDx[static_cast<size_t>(r)], hy = vy - kDy[static_cast<size_t>(r)];
+        const int hx = vx - kPfeile[r].dx, hy = vy - kPfeile[r].dy;
         if (innen(vx, vy) && teil[vx][vy] && kiste[vx][vy] && innen(hx, hy) && !IstZielfeld(codes[hx][hy])) {
           wert[static_cast<size_t>(teil[vx][vy])] += 1000;
           ++ende[static_cast<size_t>(teil[vx][vy])];
@@ -251,8 +250,8 @@ std::vector<Feld2> GoalPlaetze(const LevelCodes& codes) {
     }
   // The first cell of each kind in scan order, per stretch.
   std::vector<std::optional<Feld2>> wand(groesse.size()), boden(groesse.size());
-  for (int x = 1; x <= kBreite; ++x)
-    for (int y = 1; y <= kHoehe; ++y) {
+  for (int x = 1; x <= Spalten; ++x)
+    for (int y = 1; y <= Zeilen; ++y) {
       if (codes[x][y] == Kachel::Leer && !kiste[x][y]) {
         auto& b = boden[static_cast<size_t>(teil[x][y])];
         if (!b) b = Feld2{x, y};
@@ -261,12 +260,12 @@ std::vector<Feld2> GoalPlaetze(const LevelCodes& codes) {
       if (codes[x][y] != Kachel::Mauer) continue;
       int nachbarn = 0, richtung = 0;
       for (int r = 0; r < 4; ++r)
-        if (innen(x + kDx[static_cast<size_t>(r)], y + kDy[static_cast<size_t>(r)])) {
+        if (innen(x + kPfeile[r].dx, y + kPfeile[r].dy)) {
           ++nachbarn;
           richtung = r;
         }
       if (nachbarn != 1) continue;
-      const int fx = x + kDx[static_cast<size_t>(richtung)], fy = y + kDy[static_cast<size_t>(richtung)];
+      const int fx = x + kPfeile[richtung].dx, fy = y + kPfeile[richtung].dy;
       if (IstZielfeld(codes[fx][fy])) continue;
       auto& w = wand[static_cast<size_t>(teil[fx][fy])];
       if (!w) w = Feld2{x, y};
@@ -275,8 +274,8 @@ std::vector<Feld2> GoalPlaetze(const LevelCodes& codes) {
   // target full then, so the figure stays in the stretch it pushed from), or,
   // when every box starts on its target, where it starts.
   bool alleVoll = true;
-  for (int x = 1; x <= kBreite; ++x)
-    for (int y = 1; y <= kHoehe; ++y)
+  for (int x = 1; x <= Spalten; ++x)
+    for (int y = 1; y <= Zeilen; ++y)
       if (codes[x][y] == Kachel::Parkplatz || codes[x][y] == Kachel::StartAufParkplatz) alleVoll = false;
   std::vector<bool> moeglich(groesse.size(), false);
   for (size_t i = 1; i < groesse.size(); ++i) moeglich[i] = alleVoll ? static_cast<int>(i) == startTeil : ende[i] > 0;
@@ -481,7 +480,7 @@ SokobanErgebnis Umwandeln(const SokobanLevel& level, const LoeserGrenzen& grenze
   if (level.textBreite > kTextGrenze || level.textHoehe > kTextGrenze) {
     // Laid out it could take gigabytes; no board holds it, however it is turned.
     erg.grund = "zu groß: " + std::to_string(level.textBreite) + " × " + std::to_string(level.textHoehe) +
-                " Felder im Text, das Brett hat 20 × 12";
+                " Felder im Text, das Brett hat " + BrettGroesse();
     return erg;
   }
   const int h = static_cast<int>(level.zeilen.size());
@@ -521,7 +520,7 @@ SokobanErgebnis Umwandeln(const SokobanLevel& level, const LoeserGrenzen& grenze
       return erg;
     }
     for (int r = 0; r < 4; ++r) {
-      const int nx = p.x + kDx[static_cast<size_t>(r)], ny = p.y + kDy[static_cast<size_t>(r)];
+      const int nx = p.x + kPfeile[r].dx, ny = p.y + kPfeile[r].dy;
       if (at(nx, ny) != '#' && !drin(nx, ny)) {
         innen[static_cast<size_t>(ny)][static_cast<size_t>(nx)] = true;
         offen.push_back({nx, ny});
@@ -576,21 +575,21 @@ SokobanErgebnis Umwandeln(const SokobanLevel& level, const LoeserGrenzen& grenze
   ++y1;
   const int bw = x1 - x0 + 1, bh = y1 - y0 + 1;
   bool drehen = false;
-  if (bw <= kBreite && bh <= kHoehe) {
-  } else if (bh <= kBreite && bw <= kHoehe) {
+  if (bw <= Spalten && bh <= Zeilen) {
+  } else if (bh <= Spalten && bw <= Zeilen) {
     drehen = true;
-    erg.aenderungen.push_back("um 90° im Uhrzeigersinn gedreht: nur so passt er auf das Brett (20 × 12)");
+    erg.aenderungen.push_back("um 90° im Uhrzeigersinn gedreht: nur so passt er auf das Brett (" + BrettGroesse() + ")");
   } else {
     erg.grund = "zu groß: " + std::to_string(bw) + " × " + std::to_string(bh) +
-                " Felder mit Mauer, das Brett hat 20 × 12";
+                " Felder mit Mauer, das Brett hat " + BrettGroesse();
     erg.aenderungen.clear();
     return erg;
   }
   const int nw = drehen ? bh : bw, nh = drehen ? bw : bh;
-  const int ox = (kBreite - nw) / 2 + 1, oy = (kHoehe - nh) / 2 + 1;
+  const int ox = (Spalten - nw) / 2 + 1, oy = (Zeilen - nh) / 2 + 1;
   LevelCodes codes{};
-  for (int x = 1; x <= kBreite; ++x)
-    for (int y = 1; y <= kHoehe; ++y) codes[x][y] = Kachel::Mauer;
+  for (int x = 1; x <= Spalten; ++x)
+    for (int y = 1; y <= Zeilen; ++y) codes[x][y] = Kachel::Mauer;
   for (int ny = 0; ny < nh; ++ny)
     for (int nx = 0; nx < nw; ++nx) {
       // Turned clockwise: the text's cell (sx, sy) lands on (bh - 1 - sy, sx).
@@ -636,8 +635,8 @@ SokobanErgebnis Umwandeln(const SokobanLevel& level, const LoeserGrenzen& grenze
     // The keys played on the boxes alone: where the figure ends.
     LevelCodes b = alle;
     int x = 0, y = 0;
-    for (int x0 = 1; x0 <= kBreite; ++x0)
-      for (int y0 = 1; y0 <= kHoehe; ++y0)
+    for (int x0 = 1; x0 <= Spalten; ++x0)
+      for (int y0 = 1; y0 <= Zeilen; ++y0)
         if (IstStart(b[x0][y0])) x = x0, y = y0;
     auto frei = [&](int fx, int fy) { return AufBrett(fx, fy) && Begehbar(b[fx][fy]) && !IstKiste(b[fx][fy]); };
     for (char t : l.tasten) {
@@ -883,8 +882,8 @@ std::optional<std::string> SokobanText(const LevelCodes& codes, std::string* gru
     return std::nullopt;
   };
   int starts = 0, sx = 0, sy = 0;
-  for (int x = 1; x <= kBreite; ++x)
-    for (int y = 1; y <= kHoehe; ++y) {
+  for (int x = 1; x <= Spalten; ++x)
+    for (int y = 1; y <= Zeilen; ++y) {
       const Code c = codes[x][y];
       if (IstStart(c)) {
         ++starts;
@@ -899,25 +898,25 @@ std::optional<std::string> SokobanText(const LevelCodes& codes, std::string* gru
     }
   if (starts != 1) return melde(std::to_string(starts) + " Startfelder; es muss genau eines sein");
   auto frei = [&](int x, int y) {
-    return x >= 1 && x <= kBreite && y >= 1 && y <= kHoehe && codes[x][y] != Kachel::Mauer && codes[x][y] != Kachel::Ziel;
+    return x >= 1 && x <= Spalten && y >= 1 && y <= Zeilen && codes[x][y] != Kachel::Mauer && codes[x][y] != Kachel::Ziel;
   };
-  std::array<std::array<bool, kHoehe + 2>, kBreite + 2> innen{};
+  std::array<std::array<bool, Zeilen + 2>, Spalten + 2> innen{};
   std::vector<Feld2> offen{{sx, sy}};
   innen[sx][sy] = true;
   while (!offen.empty()) {
     const Feld2 p = offen.back();
     offen.pop_back();
     for (int r = 0; r < 4; ++r) {
-      const int nx = p.x + kDx[static_cast<size_t>(r)], ny = p.y + kDy[static_cast<size_t>(r)];
+      const int nx = p.x + kPfeile[r].dx, ny = p.y + kPfeile[r].dy;
       if (frei(nx, ny) && !innen[nx][ny]) {
         innen[nx][ny] = true;
         offen.push_back({nx, ny});
       }
     }
   }
-  int kisten = 0, ziele = 0, x0 = kBreite, x1 = 1, y0 = kHoehe, y1 = 1;
-  for (int x = 1; x <= kBreite; ++x)
-    for (int y = 1; y <= kHoehe; ++y) {
+  int kisten = 0, ziele = 0, x0 = Spalten, x1 = 1, y0 = Zeilen, y1 = 1;
+  for (int x = 1; x <= Spalten; ++x)
+    for (int y = 1; y <= Zeilen; ++y) {
       const Code c = codes[x][y];
       if (!innen[x][y]) {
         if (IstKiste(c) || IstZielfeld(c))
@@ -938,7 +937,7 @@ std::optional<std::string> SokobanText(const LevelCodes& codes, std::string* gru
   for (int y = y0 - 1; y <= y1 + 1; ++y) {
     std::string zeile;
     for (int x = x0 - 1; x <= x1 + 1; ++x) {
-      const bool drin = x >= 1 && x <= kBreite && y >= 1 && y <= kHoehe && innen[x][y];
+      const bool drin = x >= 1 && x <= Spalten && y >= 1 && y <= Zeilen && innen[x][y];
       if (drin) {
         switch (codes[x][y]) {
           case Kachel::Kiste: zeile += '$'; break;
@@ -954,7 +953,7 @@ std::optional<std::string> SokobanText(const LevelCodes& codes, std::string* gru
       for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy) {
           const int nx = x + dx, ny = y + dy;
-          if (nx >= 1 && nx <= kBreite && ny >= 1 && ny <= kHoehe && innen[nx][ny]) amRand = true;
+          if (nx >= 1 && nx <= Spalten && ny >= 1 && ny <= Zeilen && innen[nx][ny]) amRand = true;
         }
       zeile += amRand ? '#' : ' ';
     }

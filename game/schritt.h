@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "board/sprache.h"
+#include "game/effekte.h"
 #include "game/klaenge.h"
 #include "game/quelle.h"
 #include "game/stand.h"
@@ -117,6 +118,11 @@ struct Ergebnis {
 
 // The step: the position after the input, and the timeline on the way.
 Ergebnis Schritt(const Spielstand& s, const Eingabe& e, const Umgebung& u);
+
+// The same step with each effect handed to fx as it comes, in the
+// timeline's order, instead of written down (Spiel, the replay); the
+// result's timeline stays empty.
+Ergebnis Schritt(Spielstand s, const Eingabe& e, const Umgebung& u, Effekte& fx);
 
 // What never changes while a level is played, only when it is set up:
 // where the last button and the last trapdoor (in scan order) lie. No rule

@@ -200,7 +200,8 @@ std::uint32_t Speicher::Nummer(const std::uint8_t* p, size_t n, std::uint64_t h)
 
 std::uint64_t Speicher::Ablegen(const std::uint8_t* p, size_t n) {
   if (bloecke_.empty() || frei_ + n > kBlockGroesse) {
-    bloecke_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(kBlockGroesse));
+    // Left uninitialised, as every byte is written before it is read.
+    bloecke_.push_back(std::unique_ptr<std::uint8_t[]>(new std::uint8_t[kBlockGroesse]));
     frei_ = 0;
   }
   const std::uint64_t ort = ((bloecke_.size() - 1) << kBlockBits) | frei_;

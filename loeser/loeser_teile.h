@@ -78,9 +78,8 @@ bool SpieltZumSieg(const Spielzustand& von, const std::string& tasten);
 // Packed positions: a position as its difference from a base position (the
 // changed bytes of Feld, Boden and the cell pictures) plus the few scalars
 // that decide the rest of the game. Equal positions pack to equal bytes.
-// Left out on purpose, because every rule sets them before reading them or
-// only the window shows them: Zelle, SchrittX/Y, SternNachbarX/Y, DrehBild,
-// StartGefunden, LevelNr. FahnenZahl is capped at 2: from the third
+// Left out on purpose, because only the window shows them or a level keeps
+// them: DrehBild, StartGefunden, LevelNr. FahnenZahl is capped at 2: from the third
 // activation on nothing changes any more.
 // ---------------------------------------------------------------------------
 inline constexpr size_t kBrett = sizeof(Brett::Feld) + sizeof(Brett::Boden) + sizeof(Brett::img);
