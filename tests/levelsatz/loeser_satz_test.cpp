@@ -10,7 +10,10 @@
 
 #include "formate/levelsatz.h"
 #include "loeser/loeser.h"
-#include "loeser/loeser_teile.h"
+#include "loeser/freie_schritte.h"
+#include "loeser/motor.h"
+#include "loeser/packer.h"
+#include "loeser/tafeln.h"
 
 namespace kribbo {
 namespace {
