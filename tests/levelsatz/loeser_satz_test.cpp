@@ -5,6 +5,7 @@
 // plays to a win.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
