@@ -29,17 +29,16 @@ void Regeln::Ausfuehren(const Eingabe& e) {
   }
 }
 
-Ergebnis Schritt(Spielstand s, const Eingabe& e, const Umgebung& u, Effekte& fx) {
-  Ergebnis aus{std::move(s), {}};
-  Regeln regeln(aus.stand, &fx, &u);
+int Schritt(Spielstand& s, const Eingabe& e, const Umgebung& u, Effekte& fx) {
+  Regeln regeln(s, &fx, &u);
   regeln.Ausfuehren(e);
-  aus.codeTreffer = regeln.codeTreffer;
-  return aus;
+  return regeln.codeTreffer;
 }
 
 Ergebnis Schritt(const Spielstand& s, const Eingabe& e, const Umgebung& u) {
+  Ergebnis aus{s, {}};
   ZeitleisteAufnahme fx;
-  Ergebnis aus = Schritt(s, e, u, fx);
+  aus.codeTreffer = Schritt(aus.stand, e, u, fx);
   aus.zeitleiste = std::move(fx.zeitleiste);
   return aus;
 }
@@ -61,8 +60,17 @@ Spiel::Spiel(Effekte& fx, std::unique_ptr<DatenQuelle> quelle) : fx_(fx), quelle
 void Spiel::Eingeben(const Eingabe& e) {
   using A = Eingabe::Art;
   const Umgebung u{*quelle_, fx_.Tageszeit()};
-  Ergebnis r = Schritt(s_, e, u, fx_);
-  Spielstand vorher = std::exchange(s_, std::move(r.stand));
+  // Only a key, "Neu" and the keypad's OK can be a step of the history; for
+  // any other input (or any input without a history) no copy is kept.
+  if (!verlaufAn_ || (e.art != A::Taste && e.art != A::Neu && e.art != A::TastenfeldOK)) {
+    const int treffer = Schritt(s_, e, u, fx_);
+    if (e.art == A::TastenfeldOK) codeTreffer_ = treffer;
+    // A new level starts a new history.
+    if (e.art == A::Aktivieren || e.art == A::LevelStarten || e.art == A::OK) VerlaufLeeren();
+    return;
+  }
+  Spielstand vorher = s_;
+  const int treffer = Schritt(s_, e, u, fx_);
   switch (e.art) {
     case A::Taste:
       if (VerlaufSchritt(vorher)) Zaehlen(vorher, e.wert);
@@ -80,18 +88,13 @@ void Spiel::Eingeben(const Eingabe& e) {
       // A wrong code starts the current level again, which can be taken back
       // like "Neu"; taken back, the level shows as before the keypad opened.
       // Another level starts a new history.
-      codeTreffer_ = r.codeTreffer;
+      codeTreffer_ = treffer;
       if (s_.LevelNr == vorher.LevelNr) {
         vorher.tastenfeld = Tastenfeld{};
         VerlaufSchritt(vorher);
       } else {
         VerlaufLeeren();
       }
-      return;
-    case A::Aktivieren:
-    case A::LevelStarten:
-    case A::OK:  // a new level starts a new history
-      VerlaufLeeren();
       return;
     default:
       return;
