@@ -23,7 +23,7 @@
 #include "formate/levelsatz.h"
 #include "formate/sokoban.h"
 #include "loeser/loeser.h"
-#include "loeser/loeser_teile.h"
+#include "loeser/motor.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "board/leveldatei.h"
 #include "formate/levelsatz.h"
 #include "loeser/loeser.h"
-#include "loeser/loeser_teile.h"
+#include "loeser/motor.h"
 
 namespace fs = std::filesystem;
 

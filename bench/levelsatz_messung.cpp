@@ -12,7 +12,7 @@
 
 #include "formate/levelsatz.h"
 #include "loeser/loeser.h"
-#include "loeser/loeser_teile.h"
+#include "loeser/motor.h"
 
 int main(int argc, char** argv) {
   std::string ordner = KRIBBO_LEVELS;

@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "board/leveltext.h"
-#include "loeser/loeser_teile.h"
+#include "loeser/motor.h"
+#include "loeser/packer.h"
 #include "planer/schubplan.h"
 #include "planer/vorfuehrung.h"
 #include "planer/wegplan.h"

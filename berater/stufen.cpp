@@ -6,7 +6,8 @@
 #include "board/kacheln.h"
 #include "board/sprache.h"
 #include "game/stand.h"
-#include "loeser/loeser_teile.h"
+#include "loeser/motor.h"
+#include "loeser/tafeln.h"
 
 namespace kribbo {
 

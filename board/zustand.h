@@ -1,5 +1,5 @@
 // The state of a game in play besides the board: the figure's cell, the
-// last step, the empty box targets, flags, trapdoors and trail mode. Each
+// empty box targets, flags, trapdoors and trail mode. Each
 // fits in 16 bits, signed; anything not set yet reads 0. The board
 // layers Feld and Boden (with the picture of each cell) come from Brett.
 #pragma once
@@ -16,9 +16,6 @@ struct Spielzustand : Brett {
   // Feld: object layer, x 0..20, y 0..12                        (Brett)
   Wert SpielerX = 0;          // 1..20  the figure's column, also the working cell's
   Wert SpielerY = 0;          // 1..12  the figure's row, also the working cell's
-  Wert Zelle = 0;             // 1..240 index of the cell last addressed
-  Wert SchrittX = 0;          // -1, 0, 1  column step of the last arrow key
-  Wert SchrittY = 0;          // -1, 0, 1  row step of the last arrow key
   Wert FreieParkplaetze = 0;  // 0..    box targets without a box
   Wert StartGefunden = 0;     // 0, 1   the level file supplied a start marker
   Wert FahnenZahl = 0;        // 0..    flag activations in this level
@@ -28,8 +25,6 @@ struct Spielzustand : Brett {
   // Boden: floor layer, x 0..20, y 0..12                        (Brett)
   Wert FalltuerOffen = 0;     // 0, 1   the trapdoors stand open
   Wert SpurModus = 0;         // 0, 1   trail mode is on
-  std::array<Wert, 5> SternNachbarX{};  // 1..4 used: above, right, below, left; -1 = no match
-  std::array<Wert, 5> SternNachbarY{};
   Wert DrehBild = 0;          // 0..8   frame of the rotating flag last shown
 };
 

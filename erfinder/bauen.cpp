@@ -9,13 +9,11 @@
 #include "board/brett.h"
 #include "board/kacheln.h"
 #include "erfinder/teile.h"
+#include "game/schritt.h"
 
 namespace kribbo::erfinder {
 
 namespace {
-
-constexpr int kDx[4] = {0, 1, 0, -1};
-constexpr int kDy[4] = {-1, 0, 1, 0};
 
 // How a wall across the room lets the figure through.
 enum class Tor { Falltuer, Beamer, Stern };
@@ -114,7 +112,7 @@ bool Bau::Zusammen() const {
       const int c = offen.back();
       offen.pop_back();
       for (int r = 0; r < 4; ++r) {
-        const int nx = IndexX(c) + kDx[r], ny = IndexY(c) + kDy[r];
+        const int nx = IndexX(c) + kPfeile[r].dx, ny = IndexY(c) + kPfeile[r].dy;
         if (!Boden(nx, ny) || teil_[nx][ny] != p || gesehen[nx][ny]) continue;
         gesehen[nx][ny] = true;
         offen.push_back(ZellIndex(nx, ny));
@@ -199,7 +197,7 @@ bool Bau::Raum(int gates, std::vector<Tor> tore) {
 }
 
 bool Bau::Passt(int x, int y, Platz platz) const {
-  auto offen = [&](int r, int k) { return !Mauer(x + k * kDx[r], y + k * kDy[r]); };
+  auto offen = [&](int r, int k) { return !Mauer(x + k * kPfeile[r].dx, y + k * kPfeile[r].dy); };
   switch (platz) {
     case Platz::Frei: return true;
     case Platz::Rand: return Mauer(x - 1, y) || Mauer(x + 1, y) || Mauer(x, y - 1) || Mauer(x, y + 1);
@@ -230,7 +228,7 @@ Bau::Karte Bau::Hinweg(int tx, int ty) const {
   for (size_t i = 0; i < offen.size(); ++i) {
     const auto [x, y] = offen[i];
     for (int r = 0; r < 4; ++r) {
-      const int cx = x - kDx[r], cy = y - kDy[r], fx = cx - kDx[r], fy = cy - kDy[r];
+      const int cx = x - kPfeile[r].dx, cy = y - kPfeile[r].dy, fx = cx - kPfeile[r].dx, fy = cy - kPfeile[r].dy;
       if (!AufBrett(cx, cy) || weit[cx][cy] >= 0 || sperrtObjekt(cx, cy) || sperrtFigur(fx, fy)) continue;
       weit[cx][cy] = weit[x][y] + 1;
       offen.emplace_back(cx, cy);
@@ -287,7 +285,7 @@ bool Bau::Fuellen(Mechaniken m) {
     for (size_t i = 0; i < offen.size(); ++i) {
       const int c = offen[i];
       for (int r = 0; r < 4; ++r) {
-        const int nx = IndexX(c) + kDx[r], ny = IndexY(c) + kDy[r];
+        const int nx = IndexX(c) + kPfeile[r].dx, ny = IndexY(c) + kPfeile[r].dy;
         if (!Boden(nx, ny) || weit[nx][ny] >= 0) continue;
         weit[nx][ny] = weit[IndexX(c)][IndexY(c)] + 1;
         offen.push_back(ZellIndex(nx, ny));
@@ -384,7 +382,7 @@ bool Bau::Fuellen(Mechaniken m) {
     if (!erster) return false;
     // The second is brought beside the first: pushed onto one of its neighbours.
     const int r = z_.Zahl(4);
-    const int nx = erster->first + kDx[r], ny = erster->second + kDy[r];
+    const int nx = erster->first + kPfeile[r].dx, ny = erster->second + kPfeile[r].dy;
     if (Mauer(nx, ny)) return false;
     const Karte k = Hinweg(nx, ny);
     for (int i = 1; i < sterne; ++i)

@@ -1,7 +1,5 @@
 #include "formate/levelsatz.h"
 
-#include <fcntl.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +9,7 @@
 
 #include "board/leveltext.h"
 #include "board/titel.h"
+#include "formate/ordnertausch.h"
 
 namespace kribbo {
 
@@ -31,6 +30,9 @@ bool NurZiffern(const std::string& s) {
 }
 
 // A name that belongs to a built level set.
+// What a level number may be, as the messages say it.
+std::string NummernBereich() { return "Levelnummern gehen von 1 bis " + std::to_string(HoechsteLevelNummer); }
+
 bool GehoertZumSatz(const std::string& name) {
   if (name == "puzzle.pas" || name == kTitelDatei || IstZwischenName(name)) return true;
   return name.size() > 4 && name.ends_with(".lev") && NurZiffern(name.substr(0, name.size() - 4));
@@ -84,7 +86,7 @@ std::optional<std::vector<LevelQuelle>> LevelSatzLesen(const fs::path& ordner, D
       return melde(DateiFehler::Eigen(p, Aktion::Lesen, "der Dateiname muss die Levelnummer sein, nur Ziffern (z. B. 07.txt)"));
     }
     if (!NummerAusName(stamm)) {
-      return melde(DateiFehler::Eigen(p, Aktion::Lesen, "Levelnummern gehen von 1 bis " + std::to_string(HoechsteLevelNummer)));
+      return melde(DateiFehler::Eigen(p, Aktion::Lesen, NummernBereich()));
     }
     auto q = QuelleLesen(p, fehler);
     if (!q) return std::nullopt;
@@ -117,7 +119,7 @@ bool LevelSatzBauen(const std::vector<LevelQuelle>& satz, const fs::path& ziel, 
   std::map<int, const LevelQuelle*> nummern;
   for (const auto& q : satz) {
     if (q.nummer < 1 || q.nummer > HoechsteLevelNummer) {
-      return eigen(q.pfad, "Levelnummern gehen von 1 bis " + std::to_string(HoechsteLevelNummer));
+      return eigen(q.pfad, NummernBereich());
     }
     if (!nummern.emplace(q.nummer, &q).second) {
       return eigen({}, "Level " + std::to_string(q.nummer) + " kommt zweimal vor");
@@ -150,51 +152,23 @@ bool LevelSatzBauen(const std::vector<LevelQuelle>& satz, const fs::path& ziel, 
   } else if (errno != ENOENT) {
     return melde(DateiFehler::System(ziel, Aktion::Lesen, errno));
   }
-  const fs::path eltern = echt.has_parent_path() ? echt.parent_path() : fs::path(".");
-  if (!da) {
-    fs::create_directories(eltern, ec);
-    if (ec) return melde(DateiFehler::System(eltern, Aktion::Anlegen, ec.value()));
-  }
-
-  // Everything into a new folder beside it first.
-  AlteZwischendateienEntfernen(eltern);
-  std::string neu = ZwischenMuster(eltern);
-  if (!::mkdtemp(neu.data())) return melde(DateiFehler::System(eltern, Aktion::Anlegen, errno));
-  ::chmod(neu.c_str(), da ? (st.st_mode & 07777) : 0755);
-  auto aufgeben = [&](DateiFehler f) {
-    fs::remove_all(neu, ec);
-    return melde(std::move(f));
-  };
-  SatzDatei codes;
-  for (const auto& q : satz) {
-    DateiFehler f;
-    if (!LevelSchreiben(fs::path(neu) / (std::to_string(q.nummer) + ".lev"), q.codes, &f)) return aufgeben(f);
-    codes.SchreibText(q.nummer, q.code);
-  }
-  DateiFehler f;
-  if (!codes.Sichern(fs::path(neu) / "puzzle.pas", &f)) return aufgeben(f);
-  // The levels' names, for the level list and the window title.
-  std::map<int, std::string> titel;
-  for (const auto& q : satz)
-    if (!q.name.empty()) titel[q.nummer] = q.name;
-  if (!titel.empty()) {
+  auto bauen = [&](const fs::path& neu, DateiFehler& f) {
+    SatzDatei codes;
+    for (const auto& q : satz) {
+      if (!LevelSchreiben(neu / (std::to_string(q.nummer) + ".lev"), q.codes, &f)) return false;
+      codes.SchreibText(q.nummer, q.code);
+    }
+    if (!codes.Sichern(neu / "puzzle.pas", &f)) return false;
+    // The levels' names, for the level list and the window title.
+    std::map<int, std::string> titel;
+    for (const auto& q : satz)
+      if (!q.name.empty()) titel[q.nummer] = q.name;
+    if (titel.empty()) return true;
     const std::string text = TitelText(titel);
-    if (!SicherSchreiben(fs::path(neu) / kTitelDatei, std::vector<std::uint8_t>(text.begin(), text.end()), &f))
-      return aufgeben(f);
-  }
-
-  // Then the swap, in one step.
-  if (!da) {
-    if (::rename(neu.c_str(), echt.c_str()) != 0) return aufgeben(DateiFehler::System(ziel, Aktion::Umbenennen, errno));
-    return true;
-  }
-  if (::renameat2(AT_FDCWD, neu.c_str(), AT_FDCWD, echt.c_str(), RENAME_EXCHANGE) != 0) {
-    DateiFehler f = DateiFehler::System(ziel, Aktion::Umbenennen, errno);
-    f.grund = "der alte Levelsatz lässt sich nicht in einem Schritt austauschen (" + f.grund + "); er bleibt, wie er war";
-    return aufgeben(std::move(f));
-  }
-  fs::remove_all(neu, ec);  // now the old set; if this fails, the next build clears it
-  return true;
+    return SicherSchreiben(neu / kTitelDatei, std::vector<std::uint8_t>(text.begin(), text.end()), &f);
+  };
+  return NebenanBauenUndTauschen(echt, ziel, da ? std::optional<unsigned>(st.st_mode & 07777) : std::nullopt, bauen,
+                                 fehler);
 }
 
 }  // namespace kribbo

@@ -14,7 +14,7 @@
 // placed in the middle of the board (turned by 90 degrees when only that
 // fits), every cell that is not inside its walls becomes wall, and the goal
 // replaces one wall cell (or, failing that, a floor cell no box can reach):
-// see GoalPlatz in sokoban.cpp for the rule that keeps the puzzle as it was.
+// see GoalPlaetze in sokoban_einpassen.cpp for the rule that keeps the puzzle as it was.
 // A box on a target becomes the tile "Kiste auf Parkplatz" (25), the figure
 // on a target "Start auf Parkplatz" (26).
 //
@@ -64,6 +64,8 @@ struct SokobanDatei {
 // Titles, authors and header lines come out as valid UTF-8: a line that is
 // not UTF-8 is read as Windows-1252, control characters become spaces.
 SokobanDatei SokobanLesen(std::string_view text, std::size_t maxLevels = 1'000'000);
+// One line so (the file name of an import, too).
+std::string GueltigesUtf8(std::string_view s);
 
 // What became of one level of the text.
 struct SokobanErgebnis {

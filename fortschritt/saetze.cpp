@@ -54,7 +54,7 @@ int LevelAnzahl(const fs::path& satzOrdner) {
 
 std::map<int, std::string> SatzTitel(const fs::path& satzOrdner) {
   if (const auto text = DateiLesen(satzOrdner / "Level" / kTitelDatei, 16u << 20, nullptr)) return TitelAusText(*text);
-  // The index written by the import (formate/sokoban.cpp, InhaltText):
+  // The index written by the import (formate/sokoban_satz.cpp, InhaltText):
   // "Level N: ..." starts a level's lines, "  Titel: ..." names it.
   std::map<int, std::string> titel;
   const auto text = DateiLesen(satzOrdner / "Inhalt.txt", 16u << 20, nullptr);

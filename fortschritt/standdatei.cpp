@@ -19,7 +19,7 @@ constexpr size_t kHoechstensText = 4096;
 // Every field of Spielstand is written below by name. A new field makes the
 // struct larger and stops the build here: write it and read it back in
 // WertSchreiben and WertLesen (and raise StandVersion), then the figure.
-static_assert(sizeof(Spielstand) == 1608, "Spielstand has a new field: save it in fortschritt/standdatei.cpp");
+static_assert(sizeof(Spielstand) == 1584, "Spielstand has a new field: save it in fortschritt/standdatei.cpp");
 #endif
 
 std::uint64_t Pruefsumme(std::string_view b) {  // FNV-1a, 64 bits
@@ -135,11 +135,13 @@ void WertSchreiben(Schreiber& o, const Spielstand& s) {
     for (const auto& spalte : *lage)
       for (Code c : spalte) o.I16(c);
   for (Bild b : s.img) o.U8(static_cast<unsigned>(b));
-  for (Wert w : {s.SpielerX, s.SpielerY, s.Zelle, s.SchrittX, s.SchrittY, s.FreieParkplaetze, s.StartGefunden,
+  // The zeros hold the places of the rules' scratch values (the cell last
+  // addressed, the arrow's step, a star's neighbours), which older versions
+  // kept in the value: the format stays as it was.
+  for (Wert w : {s.SpielerX, s.SpielerY, Wert{0}, Wert{0}, Wert{0}, s.FreieParkplaetze, s.StartGefunden,
                  s.FahnenZahl, s.FahneX, s.FahneY, s.LevelNr, s.FalltuerOffen, s.SpurModus, s.DrehBild})
     o.I16(w);
-  for (Wert w : s.SternNachbarX) o.I16(w);
-  for (Wert w : s.SternNachbarY) o.I16(w);
+  for (int i = 0; i < 2 * 5; ++i) o.I16(0);
   o.U8(static_cast<unsigned>(s.figur.Boing));
   o.I32(s.figur.BoingZelle);
   o.U8(s.imgAni.sichtbar);
@@ -185,9 +187,9 @@ std::optional<Spielstand> WertLesen(Leser& in) {
   }
   s.SpielerX = in.W(1, Spalten);
   s.SpielerY = in.W(1, Zeilen);
-  s.Zelle = in.W(0, Zellen);
-  s.SchrittX = in.W(-1, 1);
-  s.SchrittY = in.W(-1, 1);
+  in.W(0, Zellen);  // the scratch values' places (see WertSchreiben), read over
+  in.W(-1, 1);
+  in.W(-1, 1);
   s.FreieParkplaetze = in.W(INT16_MIN, INT16_MAX);
   s.StartGefunden = in.W(0, 1);
   s.FahnenZahl = in.W(0, INT16_MAX);
@@ -197,8 +199,8 @@ std::optional<Spielstand> WertLesen(Leser& in) {
   s.FalltuerOffen = in.W(0, 1);
   s.SpurModus = in.W(0, 1);
   s.DrehBild = in.W(0, 8);
-  for (Wert& w : s.SternNachbarX) w = in.W(-1, Spalten);
-  for (Wert& w : s.SternNachbarY) w = in.W(-1, Zeilen);
+  for (int i = 0; i < 5; ++i) in.W(-1, Spalten);
+  for (int i = 0; i < 5; ++i) in.W(-1, Zeilen);
   s.figur.Boing = in.B();
   s.figur.BoingZelle = in.Im(in.I32(), 0, Zellen);
   s.imgAni.sichtbar = in.Ja();

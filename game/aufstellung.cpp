@@ -6,19 +6,15 @@
 
 namespace kribbo {
 
-void Regeln::SetzenAuf(int x, int y) { s_.Zelle = static_cast<Wert>(Setzen(s_, x, y)); }
+void Regeln::SetzenAuf(int x, int y) { Setzen(s_, x, y); }
 
-void Regeln::RaeumenAuf(int x, int y) { s_.Zelle = static_cast<Wert>(FeldRäumen(s_, x, y)); }
+void Regeln::RaeumenAuf(int x, int y) { FeldRäumen(s_, x, y); }
 
-void Regeln::BildSetzen(int x, int y, Bild b) {
-  s_.Zelle = static_cast<Wert>(ZellIndex(x, y));
-  s_.img[static_cast<size_t>(s_.Zelle)] = b;
-}
+void Regeln::BildSetzen(int x, int y, Bild b) { s_.BildAn(x, y) = b; }
 
 // Puts the figure picture on the figure's cell and shows it there at once.
 void Regeln::Cursor() {
-  s_.Zelle = static_cast<Wert>(ZellIndex(s_.SpielerX, s_.SpielerY));
-  s_.figur.BoingZelle = s_.Zelle;
+  s_.figur.BoingZelle = ZellIndex(s_.SpielerX, s_.SpielerY);
   FigurZeigen();
 }
 

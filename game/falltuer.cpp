@@ -40,7 +40,6 @@ void Regeln::PassierenJa() {
   for (int x = 1; x <= Spalten; ++x) {
     for (int y = 1; y <= Zeilen; ++y) {
       if (s_.Boden[x][y] != Kachel::Falltuer) continue;
-      s_.Zelle = static_cast<Wert>(ZellIndex(x, y));
       ZellAnimation(ZellIndex(x, y), kFalltuerBilder, 7, KlangId::Knopf);
       s_.Feld[x][y] = Kachel::Leer;
       BildSetzen(x, y, Bild::imgPlatte2);
@@ -54,7 +53,6 @@ void Regeln::PassierenNein() {
   for (int x = 1; x <= Spalten; ++x) {
     for (int y = 1; y <= Zeilen; ++y) {
       if (s_.Boden[x][y] != Kachel::Falltuer || s_.Feld[x][y] != Kachel::Leer) continue;
-      s_.Zelle = static_cast<Wert>(ZellIndex(x, y));
       ZellAnimation(ZellIndex(x, y), kFalltuerZu, 7, KlangId::Knopf);
       s_.Feld[x][y] = Kachel::Falltuer;
       SetzenAuf(x, y);

@@ -39,7 +39,7 @@ class Regeln {
   int codeTreffer = 0;
 
  private:
-  // Board procedures on cell (x, y); each keeps Zelle up to date.
+  // Board procedures on cell (x, y).
   void SetzenAuf(int x, int y);
   void RaeumenAuf(int x, int y);
   void Cursor();
@@ -82,6 +82,8 @@ class Regeln {
   Effekte* fx_;
   const Umgebung* u_;  // null: no level set (the solver), the goal only says solved
   const Feste* feste_;
+  // The step of the arrow key being handled (Zug), for the cells ahead.
+  int schrittX_ = 0, schrittY_ = 0;
 };
 
 }  // namespace kribbo

@@ -6,7 +6,7 @@ namespace kribbo {
 
 // The object on N moves to NN and the figure follows onto N.
 void Regeln::Verschieben(int nx, int ny) {
-  const int nnx = nx + s_.SchrittX, nny = ny + s_.SchrittY;
+  const int nnx = nx + schrittX_, nny = ny + schrittY_;
   s_.SpielerX = static_cast<Wert>(nx);
   s_.SpielerY = static_cast<Wert>(ny);
   const Code objekt = s_.Feld[nx][ny];
@@ -17,7 +17,7 @@ void Regeln::Verschieben(int nx, int ny) {
 }
 
 void Regeln::KisteVerschieben(int nx, int ny) {
-  const int nnx = nx + s_.SchrittX, nny = ny + s_.SchrittY;
+  const int nnx = nx + schrittX_, nny = ny + schrittY_;
   if (!AufBrett(nnx, nny)) return;
   if (s_.Boden[nx][ny] == Kachel::Parkplatz && s_.Feld[nnx][nny] == Kachel::Leer) ++s_.FreieParkplaetze;
   if (s_.Boden[nnx][nny] == Kachel::Parkplatz && s_.Feld[nnx][nny] == Kachel::Leer) --s_.FreieParkplaetze;
@@ -26,14 +26,14 @@ void Regeln::KisteVerschieben(int nx, int ny) {
 }
 
 void Regeln::SternVerschieben(int nx, int ny) {
-  const int nnx = nx + s_.SchrittX, nny = ny + s_.SchrittY;
+  const int nnx = nx + schrittX_, nny = ny + schrittY_;
   if (!AufBrett(nnx, nny)) return;
   if (s_.Feld[nnx][nny] != Kachel::Leer) return;
   Verschieben(nx, ny);
 }
 
 void Regeln::KugelVerschieben(int nx, int ny) {
-  const int nnx = nx + s_.SchrittX, nny = ny + s_.SchrittY;
+  const int nnx = nx + schrittX_, nny = ny + schrittY_;
   if (!AufBrett(nnx, nny)) return;
   if (s_.Feld[nnx][nny] == Kachel::Leer) {
     Verschieben(nx, ny);
@@ -52,27 +52,21 @@ void Regeln::KugelVerschieben(int nx, int ny) {
 // The burst over a hole that has just swallowed a ball.
 void Regeln::Zerplatzen(int x, int y) {
   static constexpr Bild kBlase[] = {img1(1), img1(2), img1(3), img1(4), img1(5), img1(6), img1(7)};
-  s_.Zelle = static_cast<Wert>(ZellIndex(x, y));
   ZellAnimation(ZellIndex(x, y), kBlase, 7, std::nullopt);
 }
 
+// A star that has come to rest next to stars vanishes with them, the
+// neighbours above, right, below and left in that order.
 void Regeln::SternPrüfen(int x, int y) {
-  static constexpr int kDx[5] = {0, 0, 1, 0, -1};
-  static constexpr int kDy[5] = {0, -1, 0, 1, 0};
-  for (int k = 1; k <= 4; ++k) {
-    s_.SternNachbarX[k] = -1;
-    s_.SternNachbarY[k] = -1;
-  }
-  s_.Zelle = static_cast<Wert>(ZellIndex(x, y));
-  const Bild stern = s_.img[static_cast<size_t>(s_.Zelle)];
+  const Bild stern = s_.BildAn(x, y);
   if (stern != Bild::imgStern) return;
 
+  std::array<bool, 4> nachbar{};
   bool treffer = false;
-  for (int k = 1; k <= 4; ++k) {
-    const int ax = x + kDx[k], ay = y + kDy[k];
+  for (int k = 0; k < 4; ++k) {
+    const int ax = x + kPfeile[k].dx, ay = y + kPfeile[k].dy;
     if (!AufBrett(ax, ay) || s_.BildAn(ax, ay) != stern) continue;
-    s_.SternNachbarX[k] = static_cast<Wert>(x);
-    s_.SternNachbarY[k] = static_cast<Wert>(y);
+    nachbar[static_cast<size_t>(k)] = true;
     BildSetzen(ax, ay, Bild::imgSteine);
     ZelleZeigen(ZellIndex(ax, ay));
     treffer = true;
@@ -84,8 +78,8 @@ void Regeln::SternPrüfen(int x, int y) {
   Pause(0.2);
   Klang(KlangId::Stern, true);
   SternRaeumen(x, y);
-  for (int k = 1; k <= 4; ++k) {
-    if (s_.SternNachbarX[k] != -1) SternRaeumen(s_.SternNachbarX[k] + kDx[k], s_.SternNachbarY[k] + kDy[k]);
+  for (int k = 0; k < 4; ++k) {
+    if (nachbar[static_cast<size_t>(k)]) SternRaeumen(x + kPfeile[k].dx, y + kPfeile[k].dy);
   }
 }
 

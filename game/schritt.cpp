@@ -2,6 +2,8 @@
 // (Spiel) around the step: the time of day, the level source, the history.
 #include "game/schritt.h"
 
+#include <utility>
+
 #include "game/aufnahme.h"
 #include "game/regeln.h"
 #include "game/spiel.h"
@@ -27,13 +29,17 @@ void Regeln::Ausfuehren(const Eingabe& e) {
   }
 }
 
+int Schritt(Spielstand& s, const Eingabe& e, const Umgebung& u, Effekte& fx) {
+  Regeln regeln(s, &fx, &u);
+  regeln.Ausfuehren(e);
+  return regeln.codeTreffer;
+}
+
 Ergebnis Schritt(const Spielstand& s, const Eingabe& e, const Umgebung& u) {
   Ergebnis aus{s, {}};
   ZeitleisteAufnahme fx;
-  Regeln regeln(aus.stand, &fx, &u);
-  regeln.Ausfuehren(e);
+  aus.codeTreffer = Schritt(aus.stand, e, u, fx);
   aus.zeitleiste = std::move(fx.zeitleiste);
-  aus.codeTreffer = regeln.codeTreffer;
   return aus;
 }
 
@@ -49,63 +55,48 @@ Spiel::Spiel(Effekte& fx, std::filesystem::path basis)
 
 Spiel::Spiel(Effekte& fx, std::unique_ptr<DatenQuelle> quelle) : fx_(fx), quelle_(std::move(quelle)) {}
 
-void Spiel::StartAufstellung() {
-  const Umgebung u{*quelle_, fx_.Tageszeit()};
-  Regeln(s_, &fx_, &u).StartAufstellung();
-}
-
-// The step runs on the game's own value in place: a copy is made only for
-// the history, and only for inputs that can be a step of it.
+// The step on the game's value, its effects to fx_ as they come; the value
+// before it goes into the history when the input made a step of it.
 void Spiel::Eingeben(const Eingabe& e) {
   using A = Eingabe::Art;
   const Umgebung u{*quelle_, fx_.Tageszeit()};
-  Regeln regeln(s_, &fx_, &u);
+  // Only a key, "Neu" and the keypad's OK can be a step of the history; for
+  // any other input (or any input without a history) no copy is kept.
+  if (!verlaufAn_ || (e.art != A::Taste && e.art != A::Neu && e.art != A::TastenfeldOK)) {
+    const int treffer = Schritt(s_, e, u, fx_);
+    if (e.art == A::TastenfeldOK) codeTreffer_ = treffer;
+    // A new level starts a new history.
+    if (e.art == A::Aktivieren || e.art == A::LevelStarten || e.art == A::OK) VerlaufLeeren();
+    return;
+  }
+  Spielstand vorher = s_;
+  const int treffer = Schritt(s_, e, u, fx_);
   switch (e.art) {
-    case A::Taste: {
-      if (!verlaufAn_) return regeln.Ausfuehren(e);
-      const Spielstand vorher = s_;
-      regeln.Ausfuehren(e);
+    case A::Taste:
       if (VerlaufSchritt(vorher)) Zaehlen(vorher, e.wert);
       return;
-    }
-    case A::Neu: {
+    case A::Neu:
       // On the success panel "Neu" starts the next level, as OK does, with
       // a new history: the solved level is not taken back into.
-      if (s_.erfolg.Frame1) {
-        regeln.Ausfuehren(e);
+      if (vorher.erfolg.Frame1) {
         VerlaufLeeren();
-        return;
+      } else {
+        VerlaufSchritt(vorher);
       }
-      if (!verlaufAn_) return regeln.Ausfuehren(e);
-      const Spielstand vorher = s_;
-      regeln.Ausfuehren(e);
-      VerlaufSchritt(vorher);
       return;
-    }
-    case A::TastenfeldOK: {
+    case A::TastenfeldOK:
       // A wrong code starts the current level again, which can be taken back
       // like "Neu"; taken back, the level shows as before the keypad opened.
       // Another level starts a new history.
-      Spielstand vorher = s_;
-      vorher.tastenfeld = Tastenfeld{};
-      const Wert alt = s_.LevelNr;
-      regeln.Ausfuehren(e);
-      codeTreffer_ = regeln.codeTreffer;
-      if (s_.LevelNr == alt) {
+      codeTreffer_ = treffer;
+      if (s_.LevelNr == vorher.LevelNr) {
+        vorher.tastenfeld = Tastenfeld{};
         VerlaufSchritt(vorher);
       } else {
         VerlaufLeeren();
       }
       return;
-    }
-    case A::Aktivieren:
-    case A::LevelStarten:
-    case A::OK:  // a new level starts a new history
-      regeln.Ausfuehren(e);
-      VerlaufLeeren();
-      return;
     default:
-      regeln.Ausfuehren(e);
       return;
   }
 }

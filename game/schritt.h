@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "board/sprache.h"
+#include "game/effekte.h"
 #include "game/klaenge.h"
 #include "game/quelle.h"
 #include "game/stand.h"
@@ -117,6 +118,13 @@ struct Ergebnis {
 
 // The step: the position after the input, and the timeline on the way.
 Ergebnis Schritt(const Spielstand& s, const Eingabe& e, const Umgebung& u);
+
+// The same step on s itself, each effect handed to fx as it comes, in the
+// timeline's order, instead of written down: what Spiel runs (no copy of
+// the value for inputs that keep none). The value-to-value step above is
+// this one on a copy. Returns the level whose code the keypad's OK found,
+// 0 for none.
+int Schritt(Spielstand& s, const Eingabe& e, const Umgebung& u, Effekte& fx);
 
 // What never changes while a level is played, only when it is set up:
 // where the last button and the last trapdoor (in scan order) lie. No rule

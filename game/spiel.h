@@ -53,8 +53,8 @@ class Spiel {
   // The figure looks the way of an arrow key and nothing else happens (a hint).
   void Blicken(int KeyCode) { Eingeben({Eingabe::Art::Blicken, KeyCode}); }
 
-  // Sets up level s_.LevelNr: reads it, draws the board, places the figure.
-  void StartAufstellung();
+  // Sets up level s_.LevelNr again, as LevelStarten does.
+  void StartAufstellung() { LevelStarten(s_.LevelNr); }
   // Sets up level nr (as at start, with an empty history).
   void LevelStarten(int nr) { Eingeben({Eingabe::Art::LevelStarten, nr}); }
   // The success panel shows: the level is solved.

@@ -77,8 +77,7 @@ struct Spielstand : Spielzustand {
 
 // The fields that decide how play goes on from a position, each handed to f
 // once as (name, value). What only the window shows (figure picture, overlay,
-// line, panels, the rotating flag's frame), what every rule sets before it
-// reads it (Zelle, SchrittX/Y, SternNachbarX/Y) and what a level keeps
+// line, panels, the rotating flag's frame) and what a level keeps
 // (LevelNr, StartGefunden) are not part of it. FahnenZahl counts as at most 2:
 // from the third activation on nothing changes any more.
 //

@@ -23,12 +23,14 @@ void Regeln::Blicken(int KeyCode) {
 void Regeln::Zug(int KeyCode) {
   int bild;
   switch (KeyCode) {
-    case Taste::Hoch: s_.SchrittX = 0; s_.SchrittY = -1; bild = 1; break;
-    case Taste::Rechts: s_.SchrittX = 1; s_.SchrittY = 0; bild = 2; break;
-    case Taste::Runter: s_.SchrittX = 0; s_.SchrittY = 1; bild = 3; break;
-    case Taste::Links: s_.SchrittX = -1; s_.SchrittY = 0; bild = 4; break;
+    case Taste::Hoch: bild = 1; break;
+    case Taste::Rechts: bild = 2; break;
+    case Taste::Runter: bild = 3; break;
+    case Taste::Links: bild = 4; break;
     default: return;
   }
+  schrittX_ = kPfeile[bild - 1].dx;
+  schrittY_ = kPfeile[bild - 1].dy;
   s_.figur.Boing = imgBoing(bild);
   FigurZeigen();
 
@@ -37,7 +39,7 @@ void Regeln::Zug(int KeyCode) {
   const int px = s_.SpielerX, py = s_.SpielerY;
   if (s_.Feld[px][py] == Kachel::Kreis) s_.SpurModus = 1;
 
-  const int nx = px + s_.SchrittX, ny = py + s_.SchrittY;
+  const int nx = px + schrittX_, ny = py + schrittY_;
   if (!AufBrett(nx, ny)) return;  // the edge of a level without border walls
 
   // Trail ahead: plain floor or an apple becomes a circle before the figure enters.
@@ -89,7 +91,7 @@ void Regeln::Zug(int KeyCode) {
       FalltürPrüfen();
       return;
     case Kachel::Stern: {
-      const int nnx = nx + s_.SchrittX, nny = ny + s_.SchrittY;
+      const int nnx = nx + schrittX_, nny = ny + schrittY_;
       if (!AufBrett(nnx, nny) || s_.Feld[nnx][nny] != Kachel::Leer) return;
       SternVerschieben(nx, ny);
       SpurMarke();

@@ -32,7 +32,8 @@
 // the steps above holds for them.
 #include <bit>
 
-#include "loeser/loeser_teile.h"
+#include "loeser/motor.h"
+#include "loeser/tafeln.h"
 
 namespace kribbo::loeser {
 

@@ -6,10 +6,15 @@
 // about the tunnel pushes a box that enters it straight on to the deepest
 // empty target (one move of several pushes), the only way on that is not
 // dead, and never touches a box in it again.
+#include "loeser/packordnung.h"
+
 #include <algorithm>
 #include <array>
 
-#include "loeser/loeser_teile.h"
+#include "loeser/freie_schritte.h"
+#include "loeser/motor.h"
+#include "loeser/rueckwaerts.h"
+#include "loeser/tafeln.h"
 
 namespace kribbo::loeser {
 

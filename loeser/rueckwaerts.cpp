@@ -14,6 +14,8 @@
 // by the pulls each box still needs at least back to its nearest start cell.
 // The answer is turned into keys and played through the game's rules before
 // it is returned; the search proves nothing when it finds none.
+#include "loeser/rueckwaerts.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -23,7 +25,10 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "loeser/loeser_teile.h"
+#include "loeser/motor.h"
+#include "loeser/packer.h"
+#include "loeser/tafeln.h"
+#include "loeser/waechter.h"
 #include "loeser/zuordnung.h"
 
 namespace kribbo::loeser {

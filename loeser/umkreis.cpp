@@ -12,9 +12,15 @@
 // surroundings larger, so the bound stays a lower one. In a level whose
 // answer is long and whose other bound counts only pushes, the deep part of
 // the search, where the figure's walking is what is left, is cut off.
+#include "loeser/umkreis.h"
+
 #include <cstring>
 
-#include "loeser/loeser_teile.h"
+#include "loeser/motor.h"
+#include "loeser/packer.h"
+#include "loeser/rueckwaerts.h"
+#include "loeser/tafeln.h"
+#include "loeser/waechter.h"
 
 namespace kribbo::loeser {
 

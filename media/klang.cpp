@@ -1,8 +1,7 @@
 // Sound effects through SDL2's audio queue.
 //
 // Starten() queues the whole sound on one long-lived device and says how
-// long it lasts; the game window waits for its end on a timer. Spielen()
-// queues it and sleeps until it has drained. The device is opened on first use; when that fails (no sound card,
+// long it lasts; the game window waits for its end on a timer. The device is opened on first use; when that fails (no sound card,
 // no driver) the player stays silent for the rest of the run. Decoded sounds
 // are kept as 16-bit mono at 22050 Hz, one entry per name the game asks for.
 #include "klang.h"
@@ -13,7 +12,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -30,7 +28,6 @@ namespace kribbo {
 namespace {
 
 namespace fs = std::filesystem;
-using Uhr = std::chrono::steady_clock;
 
 // Keeps standard error quiet while SDL probes the audio back ends: ALSA and
 // friends complain loudly on machines without a sound card, and the game
@@ -165,7 +162,6 @@ struct KlangSpieler::Impl {
   void Schliessen();
   const Proben& Laden(std::string_view name);
   double Anstossen(const Proben& proben);
-  void Abspielen(const Proben& proben);
 };
 
 // Opens the one device of the run, lazily; afterwards only answers.
@@ -232,34 +228,6 @@ double KlangSpieler::Impl::Anstossen(const Proben& proben) {
   return static_cast<double>(proben.size() + puffer) / kRate;
 }
 
-// Queues the sound and sleeps until it has been heard to the end.
-void KlangSpieler::Impl::Abspielen(const Proben& proben) {
-  constexpr double kBytesProSekunde = kRate * sizeof(Sint16);
-  const auto dauer = std::chrono::duration<double>(static_cast<double>(proben.size()) / kRate);
-  // What the device still holds once the queue is empty: one buffer.
-  const auto nachlauf = std::chrono::duration<double>(static_cast<double>(puffer) / kRate);
-
-  if (Anstossen(proben) < 0) return;
-  const auto spaetestens = Uhr::now() + dauer + nachlauf + std::chrono::milliseconds(500);
-
-  for (;;) {
-    const Uint32 rest = SDL_GetQueuedAudioSize(geraet);
-    if (rest == 0) break;
-    if (Uhr::now() > spaetestens || SDL_GetAudioDeviceStatus(geraet) == SDL_AUDIO_STOPPED) {
-      // The device stalled or went away (unplugged): stop waiting for it.
-      SDL_ClearQueuedAudio(geraet);
-      if (SDL_GetAudioDeviceStatus(geraet) == SDL_AUDIO_STOPPED) Schliessen();
-      return;
-    }
-    // Sleep through most of what is left; within the last buffer look again
-    // every millisecond, so the end is noticed at once.
-    const double restMs = 1000.0 * rest / kBytesProSekunde - 1000.0 * nachlauf.count();
-    SDL_Delay(static_cast<Uint32>(std::clamp(static_cast<int>(restMs), 1, 50)));
-  }
-  SDL_Delay(static_cast<Uint32>(std::lround(nachlauf.count() * 1000)));
-  SDL_PauseAudioDevice(geraet, 1);
-}
-
 KlangSpieler::KlangSpieler(std::filesystem::path ordner) : impl_(new Impl) { impl_->ordner = std::move(ordner); }
 
 KlangSpieler::~KlangSpieler() {
@@ -269,12 +237,6 @@ KlangSpieler::~KlangSpieler() {
     impl_->Schliessen();
   }
   delete impl_;
-}
-
-void KlangSpieler::Spielen(std::string_view name) {
-  if (!impl_->Oeffnen()) return;
-  const auto& klang = impl_->Laden(name);
-  impl_->Abspielen(klang.empty() ? impl_->piep : klang);
 }
 
 double KlangSpieler::Starten(std::string_view name) {

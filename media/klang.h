@@ -1,6 +1,6 @@
 // Sound effects: WAV files from the folder wav/, played through SDL2's audio
-// subsystem, either started and left to play (the game window, which waits
-// on a timer) or played to the end. One device is opened for the whole run;
+// subsystem, started and left to play (the game window waits for the end
+// on a timer). One device is opened for the whole run;
 // with no audio device everything is silent and returns at once.
 #pragma once
 #include <filesystem>
@@ -16,13 +16,9 @@ class KlangSpieler {
   KlangSpieler(const KlangSpieler&) = delete;
   KlangSpieler& operator=(const KlangSpieler&) = delete;
 
-  // Plays wav/<name> and returns when it has ended. A missing or unplayable
-  // file plays the built-in default sound instead; no device plays nothing.
-  void Spielen(std::string_view name);
-
-  // Starts wav/<name> (or the default sound) and returns at once: the
-  // seconds until it has been heard to the end, 0 with no device. A sound
-  // still playing is cut off.
+  // Starts wav/<name> and returns at once: the seconds until it has been
+  // heard to the end, 0 with no device. A missing or unplayable file plays
+  // the built-in default sound instead. A sound still playing is cut off.
   double Starten(std::string_view name);
   // Stops what is playing at once.
   void Anhalten();

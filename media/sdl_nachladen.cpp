@@ -120,9 +120,4 @@ SDL_AudioStatus SDL_GetAudioDeviceStatus(SDL_AudioDeviceID dev) {
 void* SDL_memcpy(void* dst, const void* src, size_t len) { return std::memcpy(dst, src, len); }
 void* SDL_memset(void* dst, int c, size_t len) { return std::memset(dst, c, len); }
 
-void SDL_Delay(Uint32 ms) {
-  KRIBBO_SDL(SDL_Delay);
-  if (f) f(ms);
-}
-
 }  // extern "C"

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/stand.h"
+#include "loeser/freie_schritte.h"
 
 namespace kribbo::planer {
 

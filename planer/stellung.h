@@ -10,7 +10,7 @@
 #include "board/brett.h"
 #include "board/kacheln.h"
 #include "board/zustand.h"
-#include "loeser/loeser_teile.h"
+#include "loeser/motor.h"
 
 namespace kribbo::planer {
 

@@ -1,6 +1,6 @@
 #include "planer/vorfuehrung.h"
 
-#include "loeser/loeser_teile.h"
+#include "loeser/motor.h"
 
 namespace kribbo {
 

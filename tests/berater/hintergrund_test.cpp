@@ -14,7 +14,7 @@
 
 #include "brett_text.h"
 #include "loeser/loeser.h"
-#include "loeser/loeser_teile.h"
+#include "loeser/motor.h"
 
 namespace kribbo {
 namespace {

@@ -12,7 +12,7 @@
 #include "brett_text.h"
 #include "formate/levelsatz.h"
 #include "loeser/loeser.h"
-#include "loeser/loeser_teile.h"
+#include "loeser/motor.h"
 
 namespace kribbo {
 namespace {

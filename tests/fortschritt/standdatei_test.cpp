@@ -98,6 +98,37 @@ TEST_F(Standdatei, ValuesOffTheBoardAreRefusedEvenWithAGoodCheckSum) {
   }
 }
 
+// Earlier versions kept the rules' working values in the value (the cell
+// last addressed, the arrow's step, a star's neighbours) and wrote them where
+// zeros stand now: such a value loads as the same position, and one that
+// holds them out of range is refused as before.
+TEST_F(Standdatei, AValueWithTheOldWorkingValuesLoads) {
+  Starte(Raum({"@*.*"}));
+  Tasten("R");
+  const std::vector<std::uint8_t> neu = WertBytes(spiel_->stand());
+  // After both layers and the pictures: SpielerX, SpielerY, then the cell
+  // (16 bits), the step x and y; the neighbours follow the 14 scalars.
+  const size_t werte = sizeof(Brett::Feld) + sizeof(Brett::Boden) + sizeof(Brett::img);
+  const size_t nachbarn = werte + 14 * 2;
+  auto setzen = [](std::vector<std::uint8_t>& b, size_t i, int v) {
+    b[i] = static_cast<std::uint8_t>(v & 0xff);
+    b[i + 1] = static_cast<std::uint8_t>((v >> 8) & 0xff);
+  };
+  std::vector<std::uint8_t> alt = neu;
+  setzen(alt, werte + 4, ZellIndex(4, 2));
+  setzen(alt, werte + 6, 1);
+  setzen(alt, werte + 8, 0);
+  for (int k = 0; k < 10; ++k) setzen(alt, nachbarn + 2 * static_cast<size_t>(k), k == 2 || k == 7 ? 4 : -1);
+  const auto geladen = WertAusBytes(alt);
+  ASSERT_TRUE(geladen.has_value());
+  EXPECT_TRUE(*geladen == spiel_->stand());
+  EXPECT_EQ(WertBytes(*geladen), neu) << "written again, the places hold zeros";
+
+  std::vector<std::uint8_t> weit = neu;
+  setzen(weit, werte + 4, Zellen + 1);
+  EXPECT_FALSE(WertAusBytes(weit).has_value()) << "a cell off the board";
+}
+
 TEST(StandKopf, ForeignAndNewerFiles) {
   EXPECT_EQ(StandAusBytes("").lage, StandLage::Fremd);
   EXPECT_EQ(StandAusBytes("kribbo-fortschritt 1\n").lage, StandLage::Fremd);

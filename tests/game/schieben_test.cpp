@@ -106,9 +106,6 @@ TEST_F(Schieben, StarsMatchWithTheirDirectNeighbours) {
                                              "Zelle 25 imgSteine",   "Zelle 24 imgSteine",
                                              "Pause 0.2",            "Klang Stern.wav"};
   EXPECT_EQ(fx_.ereignisse, erwartet);
-  EXPECT_EQ(spiel_->stand().SternNachbarX[2], 4);
-  EXPECT_EQ(spiel_->stand().SternNachbarY[2], 2);
-  EXPECT_EQ(spiel_->stand().SternNachbarX[1], -1);
   EXPECT_EQ(BildAn(5, 2), Bild::imgPlatte);
   EXPECT_EQ(spiel_->stand().Feld[10][4], Kachel::Stern) << "far stars stay";
 }

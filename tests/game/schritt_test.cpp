@@ -104,6 +104,24 @@ TEST(Zeitleiste, DisplayEventsCarryTheBoardOfTheirMoment) {
   EXPECT_EQ(anfang.img[23], Bild::imgRoteKugel) << "the position handed in stays as it was";
 }
 
+// Two ways to the same position give the same value: nothing of the rules'
+// working (the cell last addressed, the arrow's step, a star's neighbours)
+// stays behind in it.
+TEST(Zeitleiste, OnePositionReachedTwoWaysIsOneValue) {
+  auto nach = [](const std::string& text, const std::string& tasten) {
+    SpeicherQuelle quelle(*TextZuLevel(text, nullptr));
+    const Umgebung u{quelle, 0};
+    Spielstand s = Schritt(Spielstand{}, {Eingabe::Art::LevelStarten, 1}, u).stand;
+    for (char c : tasten) s = Schritt(s, {Eingabe::Art::Taste, PfeilFuer(c)->taste}, u).stand;
+    return s;
+  };
+  // The star pushed, then a look up against the wall; and the same from the start.
+  const Spielstand geschoben = nach(Raum({"@*."}), "RU");
+  const Spielstand dort = nach(Raum({".@*"}), "U");
+  ASSERT_TRUE(GleichePosition(geschoben, dort));
+  EXPECT_EQ(geschoben, dort);
+}
+
 // The solver's arrow, which builds no timeline and knows where button and
 // trapdoor lie, reaches the same positions as the full step, on boards of
 // every tile (inside a ring of walls) with random keys.

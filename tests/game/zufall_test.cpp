@@ -82,7 +82,6 @@ TEST_F(Zufall, RandomPlayKeepsTheBoardConsistent) {
 // may leave the figure looking another way than at set-up.
 Spielstand OhneBlick(Spielstand s) {
   s.figur.Boing = Bild::imgBoing1;
-  s.Zelle = s.SchrittX = s.SchrittY = 0;
   s.FahnenZahl = static_cast<Wert>(std::min<int>(s.FahnenZahl, 2));
   return s;
 }

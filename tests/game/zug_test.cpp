@@ -13,14 +13,10 @@ TEST_F(Zug, OtherKeysChangeNothingArrowsTurnTheFigure) {
   struct Fall {
     char taste;
     Bild bild;
-    int sx, sy;
   };
-  for (const Fall& f : {Fall{'U', imgBoing(1), 0, -1}, Fall{'R', imgBoing(2), 1, 0}, Fall{'D', imgBoing(3), 0, 1},
-                        Fall{'L', imgBoing(4), -1, 0}}) {
+  for (const Fall& f : {Fall{'U', imgBoing(1)}, Fall{'R', imgBoing(2)}, Fall{'D', imgBoing(3)}, Fall{'L', imgBoing(4)}}) {
     Tasten(std::string(1, f.taste));
     EXPECT_EQ(spiel_->stand().figur.Boing, f.bild);
-    EXPECT_EQ(spiel_->stand().SchrittX, f.sx);
-    EXPECT_EQ(spiel_->stand().SchrittY, f.sy);
   }
 }
 

@@ -5,12 +5,16 @@
 // plays to a win.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "formate/levelsatz.h"
 #include "loeser/loeser.h"
-#include "loeser/loeser_teile.h"
+#include "loeser/freie_schritte.h"
+#include "loeser/motor.h"
+#include "loeser/packer.h"
+#include "loeser/tafeln.h"
 
 namespace kribbo {
 namespace {

@@ -20,7 +20,15 @@
 #include <thread>
 
 #include "loeser/loeser.h"
-#include "loeser/loeser_teile.h"
+#include "loeser/freie_schritte.h"
+#include "loeser/motor.h"
+#include "loeser/packer.h"
+#include "loeser/packordnung.h"
+#include "loeser/rueckwaerts.h"
+#include "loeser/speicher.h"
+#include "loeser/tafeln.h"
+#include "loeser/umkreis.h"
+#include "loeser/waechter.h"
 #include "werkzeug_hilfe.h"
 
 namespace kribbo {

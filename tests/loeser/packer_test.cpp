@@ -11,7 +11,8 @@
 
 #include "board/leveltext.h"
 #include "game/spiel.h"
-#include "loeser/loeser_teile.h"
+#include "loeser/motor.h"
+#include "loeser/packer.h"
 #include "werkzeug_hilfe.h"
 
 namespace kribbo {

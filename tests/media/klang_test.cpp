@@ -1,10 +1,9 @@
-// The sound player (lookup, synchronous playback, fallback beep, silence
+// The sound player (lookup, the length of what plays, fallback beep, silence
 // without a device) and the sound files that kribbo_wavsynth writes.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -66,10 +65,11 @@ Bytes TonWav(int rate, int kanaele, int bits, double sekunden) {
   return b;
 }
 
+// How long the player says the sound lasts, from the samples it decoded.
 double SekundenFuer(KlangSpieler& spieler, const std::string& name) {
-  const auto start = std::chrono::steady_clock::now();
-  spieler.Spielen(name);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double s = spieler.Starten(name);
+  spieler.Anhalten();
+  return s;
 }
 
 // ------------------------------------------------------------------ lookup
@@ -112,9 +112,9 @@ TEST(KlangFinden, ExactNameFirstThenAnyCaseElseNothing) {
 
 // ------------------------------------------------------------------ playback (dummy driver)
 
-// Only lower bounds: the call may come back a buffer or two after the end,
-// but never before the sound has been heard, whatever the file's format.
-TEST(KlangSpielen, LastsAsLongAsTheSoundInEveryFormat) {
+// Only lower bounds: the length may take in a buffer after the end, but
+// never less than the sound, whatever the file's format.
+TEST(KlangStarten, LastsAsLongAsTheSoundInEveryFormat) {
   const fs::path ordner = NeuerOrdner("formate");
   struct Fall {
     const char* name;
@@ -133,13 +133,13 @@ TEST(KlangSpielen, LastsAsLongAsTheSoundInEveryFormat) {
   ASSERT_TRUE(spieler.HatGeraet()) << "the dummy driver should give a device";
   for (const auto& f : faelle) {
     const double s = SekundenFuer(spieler, f.name);
-    std::printf("  %.3f s sound %-13s took %.3f s\n", f.sekunden, f.name, s);
+    std::printf("  %.3f s sound %-13s lasts %.3f s\n", f.sekunden, f.name, s);
     EXPECT_GE(s, f.sekunden - 0.05) << f.name;
   }
   fs::remove_all(ordner);
 }
 
-TEST(KlangSpielen, MissingOrBrokenFilePlaysTheDefaultBeep) {
+TEST(KlangStarten, MissingOrBrokenFilePlaysTheDefaultBeep) {
   const fs::path ordner = NeuerOrdner("fehler");
   Bytes muell(3000);
   for (size_t i = 0; i < muell.size(); ++i) muell[i] = static_cast<std::uint8_t>(i * 37 + 11);
@@ -162,19 +162,18 @@ TEST(KlangSpielen, MissingOrBrokenFilePlaysTheDefaultBeep) {
   };
   for (const auto& f : faelle) {
     KlangSpieler spieler(f.ordner);
-    // The beep is synchronous too: the call comes back only after it.
     const double s = SekundenFuer(spieler, f.name);
-    std::printf("  default beep for %-18s took %.3f s\n", f.name, s);
+    std::printf("  default beep for %-18s lasts %.3f s\n", f.name, s);
     EXPECT_GE(s, 0.1) << f.name;
   }
   fs::remove_all(ordner);
 }
 
-TEST(KlangSpielen, KeepsADecodedSoundAfterItsFileIsGone) {
+TEST(KlangStarten, KeepsADecodedSoundAfterItsFileIsGone) {
   const fs::path ordner = NeuerOrdner("lager");
   Schreiben(ordner / "Kugel.wav", TonWav(22050, 1, 16, 0.5));
   KlangSpieler spieler(ordner);
-  spieler.Spielen("Kugel.wav");
+  spieler.Starten("Kugel.wav");
   fs::remove(ordner / "Kugel.wav");
   // Longer than the 0.15 s beep: the sound came from the store, not the disk.
   EXPECT_GE(SekundenFuer(spieler, "Kugel.wav"), 0.4);
@@ -206,11 +205,11 @@ TEST(KlangOhneGeraet, StaysSilentAndReturns) {
         {
           for (const auto& [name, wert] : f.umgebung) setenv(name.c_str(), wert.c_str(), 1);
           KlangSpieler spieler(ordner);
-          spieler.Spielen("Linie.wav");
-          spieler.Spielen("fehlt.wav");
+          const double linie = spieler.Starten("Linie.wav");
+          const double fehlt = spieler.Starten("fehlt.wav");
           const bool geraet = spieler.HatGeraet();
           fs::remove_all(ordner);  // the child's own folder: it ends without cleaning up
-          std::_Exit(geraet ? 3 : 0);
+          std::_Exit(geraet || linie != 0 || fehlt != 0 ? 3 : 0);
         },
         testing::ExitedWithCode(0), "^$");
   }
