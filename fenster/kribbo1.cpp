@@ -303,7 +303,7 @@ void Kribbo1::Beenden() {
 
 // The adviser's notice over the board's bottom row, and the hint's frame.
 void Kribbo1::RatZeigen(int blick) {
-  if (endet_ || vorf_ || vorfSucht_) return;  // the playback's line stays
+  if (endet_ || vorf_ || vorfSuche_.Laeuft()) return;  // the playback's line stays
   if (blick) Handler([this, blick] { spiel_->Blicken(blick); });
   const Notiz& n = berater_.notiz();
   if (n.text.empty()) {

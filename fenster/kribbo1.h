@@ -28,7 +28,7 @@
 #include "fortschritt/saetze.h"
 #include "game/spiel.h"
 #include "planer/schubplan.h"
-#include "berater/hintergrund.h"
+#include "fenster/faden.h"
 #include "erfinder/tagesraetsel.h"
 
 namespace kribbo {
@@ -174,7 +174,7 @@ class Kribbo1 : public QWidget {
   // A solution is shown (key V, kribbo1_vorfuehrung.cpp); the board shows its
   // position then, else the game's.
   bool Vorfuehrt() const;
-  bool SuchtVorfuehrung() const { return vorfSucht_; }
+  bool SuchtVorfuehrung() const { return vorfSuche_.Laeuft(); }
   const Spielstand& Gezeigt() const;
   // Ctrl+E: the player's best solutions of the set into a file the player
   // names (kribbo1_fortschritt.cpp). The dialogs can be replaced (tests):
@@ -189,7 +189,7 @@ class Kribbo1 : public QWidget {
   // background the first time on a day, kept in tagesOrdner as a level set
   // of its own and played there with its progress.
   void TagesraetselSpielen();
-  bool MachtTagesraetsel() const { return tagesSucht_; }
+  bool MachtTagesraetsel() const { return tagesSuche_.Laeuft(); }
   // Today as "JJJJ-MM-TT" (tests put in another day).
   std::function<std::string()> heute;
   // The set's folder; FortschrittEinrichten sets it beside the progress
@@ -284,14 +284,14 @@ class Kribbo1 : public QWidget {
   // The playback (kribbo1_vorfuehrung.cpp).
   void VorfuehrungStarten();
   void VorfuehrungAbbrechen();
-  void VorfuehrungGefunden(std::uint64_t nr, const LoeserErgebnis& e, bool eigene);
+  void VorfuehrungGefunden(const LoeserErgebnis& e, bool eigene);
   void VorfuehrungTakt();
   void VorfuehrungNeu();
   void VorfuehrungZeile(const std::string& text);
   void VorfuehrungBeenden(bool uebernehmen);
   bool VorfuehrungTaste(int key, int gehalten);  // true when the playback took the key
   // The puzzle of the day.
-  void TagesraetselFertig(std::uint64_t nr, const std::optional<Tagesraetsel>& r, const std::string& fehler);
+  void TagesraetselFertig(const std::optional<Tagesraetsel>& r, const std::string& fehler);
   void TagesraetselAnkunft(int nr, const std::string& datum);
   void TagesraetselOeffnen(int nr, const std::string& datum);
 
@@ -333,13 +333,10 @@ class Kribbo1 : public QWidget {
   std::filesystem::path basis_;
   std::unique_ptr<Vorfuehrung> vorf_;
   QTimer* vorfUhr_ = nullptr;
-  bool vorfSucht_ = false;
   bool vorfEigene_ = false;  // the playback shows the player's best solution, not the solver's
-  std::uint64_t vorfNr_ = 0;
-  Hintergrund vorfSuche_;  // after what its answers reach
-  bool tagesSucht_ = false;
-  std::uint64_t tagesNr_ = 0;
-  Hintergrund tagesSuche_;
+  // The background jobs (mitte/auftrag.h): after what their answers reach.
+  Auftrag vorfSuche_{std::make_unique<DesktopFaden>(this)};
+  Auftrag tagesSuche_{std::make_unique<DesktopFaden>(this)};
   SpielBerater berater_;  // last: its answers reach the members above
 };
 

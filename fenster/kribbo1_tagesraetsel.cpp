@@ -39,23 +39,20 @@ void Kribbo1::TagesraetselSpielen() {
   const auto tag = DatumLesen(heute ? heute() : std::string());
   if (!tag) return MeldungZeigen(tr("Das Rätsel des Tages: Das heutige Datum ist nicht zu lesen.").toStdString(), kZeileMs);
   if (const auto nr = TagesraetselSatz(tagesOrdner).LevelVom(*tag)) return TagesraetselOeffnen(*nr, DatumDeutsch(*tag));
-  if (tagesSucht_) return MeldungZeigen(tr("Das Rätsel des Tages wird noch erfunden …").toStdString(), kMachenMs);
+  if (tagesSuche_.Laeuft()) return MeldungZeigen(tr("Das Rätsel des Tages wird noch erfunden …").toStdString(), kMachenMs);
 
-  const std::uint64_t nr = ++tagesNr_;
-  const bool gestartet = tagesSuche_.Starten([this, nr, d = *tag](const std::atomic<bool>& abbruch) {
+  const bool gestartet = tagesSuche_.Starten([this, d = *tag](const std::atomic<bool>& abbruch) {
     std::string fehler;
     const auto r = TagesraetselErfinden(d, &abbruch, &fehler);
-    QMetaObject::invokeMethod(this, [this, nr, r, fehler] { TagesraetselFertig(nr, r, fehler); }, Qt::QueuedConnection);
+    return [this, r, fehler] { TagesraetselFertig(r, fehler); };
   });
   if (!gestartet)
     return MeldungZeigen(tr("Das Rätsel des Tages: Das System gibt keinen weiteren Ablauf dafür frei.").toStdString(), kZeileMs);
-  tagesSucht_ = true;
   MeldungZeigen(tr("Das Rätsel des Tages vom %1 wird erfunden …").arg(DatumAnzeige(DatumDeutsch(*tag))).toStdString(), kMachenMs);
 }
 
-void Kribbo1::TagesraetselFertig(std::uint64_t nr, const std::optional<Tagesraetsel>& r, const std::string& fehler) {
-  if (nr != tagesNr_ || !tagesSucht_ || endet_) return;
-  tagesSucht_ = false;
+void Kribbo1::TagesraetselFertig(const std::optional<Tagesraetsel>& r, const std::string& fehler) {
+  if (endet_) return;
   if (!r) {
     // The generator's reason names its options as the command line spells
     // them: for whoever looks into it, on the terminal; the player reads why
@@ -81,7 +78,7 @@ void Kribbo1::TagesraetselAnkunft(int nr, const std::string& datum) {
     return;
   }
   const Spielstand& s = spiel_->stand();
-  if (s.erfolg.Frame1 || s.tastenfeld.frmPasswort || liste->isVisible() || Vorfuehrt() || vorfSucht_)
+  if (s.erfolg.Frame1 || s.tastenfeld.frmPasswort || liste->isVisible() || Vorfuehrt() || vorfSuche_.Laeuft())
     return MeldungZeigen(tr("Das Rätsel des Tages ist fertig: R spielt es.").toStdString(), kZeileMs);
   TagesraetselOeffnen(nr, datum);
 }

@@ -25,7 +25,7 @@ const Spielstand& Kribbo1::Gezeigt() const { return vorf_ ? vorf_->stand() : spi
 bool Kribbo1::Vorfuehrt() const { return vorf_ != nullptr; }
 
 void Kribbo1::VorfuehrungStarten() {
-  if (endet_ || vorf_ || vorfSucht_) return;
+  if (endet_ || vorf_ || vorfSuche_.Laeuft()) return;
   const Spielstand& s = spiel_->stand();
   if (s.erfolg.Frame1 || s.tastenfeld.frmPasswort || s.LevelNr <= 0) return;
   GangUnterbrechen();
@@ -41,33 +41,28 @@ void Kribbo1::VorfuehrungStarten() {
     const Bestwert& b = f->fortschritt().Level(s.LevelNr).zuege;
     if (b.Da()) beste = b.tasten;
   }
-  const std::uint64_t nr = ++vorfNr_;
   const bool gestartet =
-      vorfSuche_.Starten([this, nr, codes = *codes, beste = std::move(beste)](const std::atomic<bool>& abbruch) {
+      vorfSuche_.Starten([this, codes = *codes, beste = std::move(beste)](const std::atomic<bool>& abbruch) {
         LoeserGrenzen g;
         g.sekunden = kSuchSekunden;
         g.abbruch = &abbruch;
         const LoeserErgebnis e = LoesungZumZeigen(codes, beste, g);
         const bool eigene = beste && e.geloest && e.tasten == *beste;
-        QMetaObject::invokeMethod(this, [this, nr, e, eigene] { VorfuehrungGefunden(nr, e, eigene); },
-                                  Qt::QueuedConnection);
+        return [this, e, eigene] { VorfuehrungGefunden(e, eigene); };
       });
   if (!gestartet) return berater_.Mitteilen(tr("Keine Vorführung: Das System gibt keinen weiteren Ablauf für die Suche frei.").toStdString());
-  vorfSucht_ = true;
   VorfuehrungZeile(tr("Lösung wird gesucht …").toStdString());
 }
 
 void Kribbo1::VorfuehrungAbbrechen() {
-  if (!vorfSucht_) return;
-  vorfSucht_ = false;
-  ++vorfNr_;
+  if (!vorfSuche_.Laeuft()) return;
   vorfSuche_.Abbrechen();
   RatZeigen(0);
 }
 
-void Kribbo1::VorfuehrungGefunden(std::uint64_t nr, const LoeserErgebnis& e, bool eigene) {
-  if (nr != vorfNr_ || !vorfSucht_ || endet_) return;
-  vorfSucht_ = false;
+// The search's answer, while it is still the one asked for.
+void Kribbo1::VorfuehrungGefunden(const LoeserErgebnis& e, bool eigene) {
+  if (endet_) return;
   if (!e.geloest || e.tasten.empty()) {
     RatZeigen(0);
     return berater_.Mitteilen(tr("Keine Vorführung: Für diesen Level wurde keine Lösung gefunden.").toStdString());
@@ -128,7 +123,7 @@ void Kribbo1::VorfuehrungBeenden(bool uebernehmen) {
 }
 
 bool Kribbo1::VorfuehrungTaste(int k, int gehalten) {
-  if (vorfSucht_) {
+  if (vorfSuche_.Laeuft()) {
     if (k == Qt::Key_V) return true;
     VorfuehrungAbbrechen();  // any other key: the player goes on alone
     return k == Qt::Key_Escape;

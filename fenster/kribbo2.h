@@ -21,7 +21,7 @@
 #include <utility>
 
 #include "berater/berater.h"
-#include "berater/hintergrund.h"
+#include "fenster/faden.h"
 #include "erfinder/erfinder.h"
 #include "editor/entwurf.h"
 #include "fenster/kribbo1.h"
@@ -98,7 +98,7 @@ class Kribbo2 : public QWidget {
   using StufenWaehler = std::function<std::optional<Stufe>()>;
   void StufeWaehlenMit(StufenWaehler w) { stufeWaehlen_ = std::move(w); }
   void Vorschlagen();
-  bool VorschlagLaeuft() const { return vorschlagLaeuft_; }
+  bool VorschlagLaeuft() const { return vorschlag_.Laeuft(); }
   QString VorschlagZeile() const;  // the line over the board ("" when none shows)
 
   // The layout scales by the largest whole factor that fits the window.
@@ -137,16 +137,14 @@ class Kribbo2 : public QWidget {
   void ProbeEnde();        // the test game has gone: clean up, back to the editor
   void ProbeAufraeumen();  // its level set and its guard go
   void VorschlagStarten(Stufe stufe);
-  void VorschlagFertig(std::uint64_t nr, Stufe stufe, const std::optional<ErfundenesLevel>& level);
+  void VorschlagFertig(Stufe stufe, const std::optional<ErfundenesLevel>& level);
   void VorschlagEinsetzen(Stufe stufe, const ErfundenesLevel& level);
   void ZeileZeigen(const QString& text, int millisekunden);
   StufenWaehler stufeWaehlen_;
-  bool vorschlagLaeuft_ = false;
-  std::uint64_t vorschlagNr_ = 0;
   LevelCodes vorschlagVorher_{};  // the drawing when the suggestion was asked for
   QLabel* lblZeile = nullptr;
   QTimer* zeileUhr_ = nullptr;
-  Hintergrund vorschlag_;
+  Auftrag vorschlag_{std::make_unique<DesktopFaden>(this)};  // F7 (mitte/auftrag.h)
 
   EditorModell modell_;
   KlangSpieler* klang_ = nullptr;

@@ -77,7 +77,7 @@ QString Kribbo2::VorschlagZeile() const { return lblZeile->isVisible() ? lblZeil
 
 void Kribbo2::Vorschlagen() {
   modell_.StrichEnde();
-  if (vorschlagLaeuft_) return ZeileZeigen(tr("Der Vorschlag wird noch erfunden …"), kZeileMs);
+  if (vorschlag_.Laeuft()) return ZeileZeigen(tr("Der Vorschlag wird noch erfunden …"), kZeileMs);
   std::optional<Stufe> stufe;
   if (stufeWaehlen_) {
     stufe = stufeWaehlen_();
@@ -104,27 +104,22 @@ void Kribbo2::Vorschlagen() {
 }
 
 void Kribbo2::VorschlagStarten(Stufe stufe) {
-  if (vorschlagLaeuft_) return;
+  if (vorschlag_.Laeuft()) return;
   vorschlagVorher_ = modell_.Entwurf;
-  const std::uint64_t nr = ++vorschlagNr_;
-  const bool gestartet = vorschlag_.Starten([this, nr, stufe, saat = NeueSaat()](const std::atomic<bool>& abbruch) {
+  const bool gestartet = vorschlag_.Starten([this, stufe, saat = NeueSaat()](const std::atomic<bool>& abbruch) -> Auftrag::Antwort {
     ErfinderWunsch w;
     w.stufe = stufe;
     const auto level = LevelErfinden(w, saat, &abbruch);
-    if (abbruch) return;
-    QMetaObject::invokeMethod(this, [this, nr, stufe, level] { VorschlagFertig(nr, stufe, level); },
-                              Qt::QueuedConnection);
+    if (abbruch) return nullptr;
+    return [this, stufe, level] { VorschlagFertig(stufe, level); };
   });
   if (!gestartet)
     return Melde(EditorFehler{tr("Vorschlag: Das System gibt keinen weiteren Ablauf für den Erfinder frei.").toStdString()});
-  vorschlagLaeuft_ = true;
   ZeileZeigen(tr("Ein Vorschlag (%1) wird erfunden … Du kannst weiterzeichnen.").arg(StufeText(stufe)),
               600000);
 }
 
-void Kribbo2::VorschlagFertig(std::uint64_t nr, Stufe stufe, const std::optional<ErfundenesLevel>& level) {
-  if (nr != vorschlagNr_ || !vorschlagLaeuft_) return;
-  vorschlagLaeuft_ = false;
+void Kribbo2::VorschlagFertig(Stufe stufe, const std::optional<ErfundenesLevel>& level) {
   if (!level) {
     ZeileZeigen(tr("Diesmal fand sich kein passender Level (%1); F7 versucht es noch einmal.")
                     .arg(StufeText(stufe)),
