@@ -155,10 +155,15 @@ Anzeige Kribbo1::Soll() const { return abspieler_->Laeuft() ? anzeige_ : Anzeige
 // the whole of it (its old place and its new one) lies in the region.
 void Kribbo1::GemaltMerken(const Anzeige& s, const QRegion& bereich) {
   // The last column is one pixel wider than the window: what lies outside
-  // the window is never painted and counts for nothing.
+  // the window is never painted and counts for nothing. Nor does what an
+  // opaque control covers (the counters over the top row): Qt paints the
+  // board there when the control goes, and this notes it then.
+  QRegion gedeckt = bereich;
+  for (QWidget* k : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (k->isVisible() && (k->autoFillBackground() || k->testAttribute(Qt::WA_OpaquePaintEvent))) gedeckt += k->geometry();
   const auto ganz = [&](const QRect& logisch) {
     const QRect sichtbar = logisch & QRect(QPoint(0, 0), kLogisch);
-    return sichtbar.isEmpty() || (QRegion(massstab_->NachGeraet(sichtbar)) - bereich).isEmpty();
+    return sichtbar.isEmpty() || (QRegion(massstab_->NachGeraet(sichtbar)) - gedeckt).isEmpty();
   };
   const auto beruehrt = [&](const QRect& logisch) {
     return !logisch.isEmpty() && bereich.intersects(massstab_->NachGeraet(logisch));
