@@ -101,8 +101,13 @@ describe("Kribbo im Browser", () => {
       });
       assert.deepEqual(b64.slice(0, 2), [639, 384]);
       const seite = Buffer.from(b64[2], "base64");
+      // The window's moves-and-pushes box lies over the top row's right end
+      // (fenster/kribbo1.h, kZaehlerOrt: 459,3 177 x 26); the page has no
+      // such box, so the board beneath it is left out of the compare.
+      const imZaehler = (x, y) => x >= 459 && x < 459 + 177 && y >= 3 && y < 3 + 26;
       let anders = 0, erstes = -1;
       for (let i = 0; i < nativ.length; i += 4) {
+        if (imZaehler((i / 4) % 639, Math.floor(i / 4 / 639))) continue;
         if (nativ[i] !== seite[i] || nativ[i + 1] !== seite[i + 1] || nativ[i + 2] !== seite[i + 2]) {
           if (erstes < 0) erstes = i / 4;
           ++anders;
