@@ -227,7 +227,9 @@ std::optional<ErfundenesLevel> LevelErfinden(const ErfinderWunsch& wunsch, std::
       for (const auto& a : *andere)
         if (FastGleich(*codes, a)) return std::nullopt;
     auto e = Bewerten(*codes, wunsch.stufe, abbruch, false);
-    if (e && wunsch.steigern && !Anspruchsvoll(e->masse, wunsch.stufe)) return std::nullopt;
+    // What a candidate must bring before the wall search, asked of the first
+    // ones only: a set whose mechanisms seldom give it still finds its level.
+    if (e && wunsch.steigern && j < kAnspruchVersuche && !Anspruchsvoll(e->masse, wunsch.stufe)) return std::nullopt;
     if (e) e->versuch = j;
     return e;
   };

@@ -95,7 +95,11 @@ void Steigern(ErfundenesLevel& level, Stufe stufe, std::uint64_t saat, const std
         LevelCodes codes = level.codes;
         codes[zellen[i].first][zellen[i].second] = Kachel::Mauer;
         auto e = Bewerten(codes, stufe, abbruch, false);
-        if (!e || e->masse.zuege <= level.masse.zuege || Wert(e->masse) <= Wert(level.masse)) continue;
+        // Longer, better by the measures, and not a walk through a maze: the
+        // search may lose at most a quarter of its positions.
+        if (!e || e->masse.zuege <= level.masse.zuege || Wert(e->masse) <= Wert(level.masse) ||
+            e->masse.stellungen * 4 < level.masse.stellungen * 3)
+          continue;
         if (andere && std::any_of(andere->begin(), andere->end(),
                                   [&](const LevelCodes& a) { return FastGleich(e->codes, a); }))
           continue;

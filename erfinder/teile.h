@@ -52,7 +52,9 @@ Band BandFuer(Stufe stufe);
 // so the result does not depend on the threads.
 // From "schwer" on, what a candidate must bring before the wall search:
 // changes between objects and a search of some size, which walls seldom add.
+// Asked of the first kAnspruchVersuche candidates of a level only.
 bool Anspruchsvoll(const Masse& m, Stufe stufe);
+inline constexpr std::uint64_t kAnspruchVersuche = 400;
 
 void Steigern(ErfundenesLevel& level, Stufe stufe, std::uint64_t saat, const std::atomic<bool>* abbruch,
               const std::vector<LevelCodes>* andere, unsigned faeden);
