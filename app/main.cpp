@@ -735,7 +735,7 @@ const std::vector<Befehl> kBefehle = {
      .falsch = Falsch::Aufruf,
      .hilfe = {"N neue, als lösbar bewiesene Level",
                "WAHL: --seed S (Zahl oder Datum JJJJ-MM-TT; ohne: von der Uhr),",
-               "--stufe leicht|mittel|schwer (ohne: mittel), --mit LISTE (ohne: gemischt) aus",
+               "--stufe leicht|mittel|schwer|meister (ohne: mittel), --mit LISTE (ohne: gemischt) aus",
                "kisten,kugeln,sterne,falltueren,beamer,fahnen,aepfel,spur"},
      .tun = Erfinden},
     {.name = "--version",

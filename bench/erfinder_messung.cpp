@@ -2,12 +2,15 @@
 // spread of the measures over the levels made, and why candidates were
 // thrown out.
 //
-//   build/bench/erfinder_messung [--anzahl N] [--stufe leicht|mittel|schwer] [--saat S] [--faeden T]
-//                                [--mit LISTE] [--gruende K]
+//   build/bench/erfinder_messung [--anzahl N] [--stufe leicht|mittel|schwer|meister] [--saat S] [--faeden T]
+//                                [--mit LISTE] [--gruende K] [--ohne-steigern 1] [--gebaute 1]
 //
-// Without --stufe all three are measured; --anzahl defaults to 100 levels
+// Without --stufe all four are measured; --anzahl defaults to 100 levels
 // each. --gruende K grades the first K candidates of each difficulty one by
 // one (one thread) and counts the reasons they were thrown out.
+// --ohne-steigern 1 leaves out the wall search of "schwer" and "meister"
+// (the levels as they were before it). --gebaute 1 measures the shipped
+// levels 20 to 25 the same way, for comparison.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -21,6 +24,7 @@
 #include "erfinder/erfinder.h"
 #include "erfinder/teile.h"
 #include "board/leveltext.h"
+#include "formate/levelsatz.h"
 
 using namespace kribbo;
 
@@ -71,19 +75,63 @@ void Gruende(Stufe stufe, std::uint64_t saat, int k, Mechaniken mit) {
   for (const auto& [g, n] : zahl) std::printf("  %-28s %5d  %6.1f s\n", g.c_str(), n, zeit[g]);
 }
 
+// The shipped levels 20 to 25, measured as the generator measures its own
+// (with the limits of "meister": the shortest search of Meisterstück needs
+// more positions than "schwer" allows).
+void Gebaute() {
+  DateiFehler fehler;
+  const auto satz = LevelSatzLesen(KRIBBO_LEVELS, &fehler);
+  if (!satz) {
+    std::printf("Levelsatz: %s\n", fehler.Text().c_str());
+    return;
+  }
+  std::vector<std::uint64_t> stellungen;
+  std::vector<int> zuege, schuebe, linien, wechsel, noten;
+  std::printf("gebaute Level 20 bis 25:\n");
+  for (const auto& q : *satz) {
+    if (q.nummer < 20 || q.nummer > 25) continue;
+    const auto t = std::chrono::steady_clock::now();
+    const auto e = LevelBewerten(q.codes, Stufe::Meister);
+    if (!e) {
+      std::printf("  %2d %-24s nicht gelöst in den Grenzen\n", q.nummer, q.name.c_str());
+      continue;
+    }
+    const Masse& m = e->masse;
+    std::printf("  %2d %-24s Züge %3d  Schübe %3d  Linien %3d  Wechsel %3d  Stellungen %8llu  Note %3d  (%.1f s)\n",
+                q.nummer, q.name.c_str(), m.zuege, m.schuebe, m.linien, m.wechsel,
+                static_cast<unsigned long long>(m.stellungen), m.note, Sekunden(t));
+    zuege.push_back(m.zuege);
+    schuebe.push_back(m.schuebe);
+    linien.push_back(m.linien);
+    wechsel.push_back(m.wechsel);
+    stellungen.push_back(m.stellungen);
+    noten.push_back(m.note);
+  }
+  Verteilung("Züge", zuege);
+  Verteilung("Schübe", schuebe);
+  Verteilung("Linien", linien);
+  Verteilung("Wechsel", wechsel);
+  Verteilung("Stellungen", stellungen);
+  Verteilung("Note", noten);
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int anzahl = 100, faeden = 0, gruende = 0;
   Mechaniken mit = 0;
   std::uint64_t saat = 1;
-  std::vector<Stufe> stufen = {Stufe::Leicht, Stufe::Mittel, Stufe::Schwer};
+  std::vector<Stufe> stufen = {Stufe::Leicht, Stufe::Mittel, Stufe::Schwer, Stufe::Meister};
+  bool steigern = true, gebaute = false;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string o = argv[i], v = argv[i + 1];
     if (o == "--anzahl") anzahl = std::stoi(v);
     else if (o == "--faeden") faeden = std::stoi(v);
     else if (o == "--saat") saat = std::stoull(v);
     else if (o == "--gruende") gruende = std::stoi(v);
+    else if (o == "--ohne-steigern") steigern = v == "0";
+    else if (o == "--gebaute") gebaute = v != "0";
     else if (o == "--mit") {
       std::string f;
       const auto m = MechanikenLesen(v, &f);
@@ -106,6 +154,8 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (gebaute) Gebaute();
+  if (anzahl <= 0) return 0;
   if (gruende > 0) {
     for (Stufe s : stufen) Gruende(s, saat, gruende, mit);
     return 0;
@@ -114,6 +164,7 @@ int main(int argc, char** argv) {
     ErfinderWunsch w;
     w.stufe = s;
     w.faeden = faeden;
+    w.steigern = steigern;
     if (mit) w.erlaubt = w.pflicht = mit;
     std::vector<double> zeiten;
     std::vector<std::uint64_t> versuche, stellungen;

@@ -38,6 +38,7 @@ Groessen GroessenFuer(Stufe s) {
     case Stufe::Leicht: return {8, 12, 5, 7, 14, 1};
     case Stufe::Mittel: return {10, 15, 5, 8, 11, 2};
     case Stufe::Schwer: return {10, 15, 5, 8, 10, 2};
+    case Stufe::Meister: return {11, 15, 6, 8, 10, 2};
   }
   return {10, 15, 5, 8, 11, 2};
 }
@@ -376,7 +377,7 @@ bool Bau::Fuellen(Mechaniken m) {
   }
   if (hat(Mechanik::Sterne) && !torStern) {
     // Two that must meet, sometimes three.
-    const int sterne = stufe_ == Stufe::Schwer && z_.Prozent(40) ? 3 : 2;
+    const int sterne = stufe_ >= Stufe::Schwer && z_.Prozent(40) ? 3 : 2;
     const auto [von, bis] = Region(z_.Zahl(teile_));
     const auto erster = Setzen(von, bis, Kachel::Stern, Platz::Objekt);
     if (!erster) return false;
@@ -421,6 +422,7 @@ Mechaniken Auswaehlen(const ErfinderWunsch& wunsch, Zufall& zufall) {
     case Stufe::Leicht: ziel = zufall.Zwischen(1, 2); break;
     case Stufe::Mittel: ziel = zufall.Zwischen(2, 3); break;
     case Stufe::Schwer: ziel = zufall.Zwischen(2, 4); break;
+    case Stufe::Meister: ziel = zufall.Zwischen(2, 4); break;
   }
   std::vector<Mechanik> uebrig;
   for (const auto& art : kMechaniken)

@@ -218,6 +218,7 @@ Grenzen GrenzenFuer(Stufe stufe) {
     case Stufe::Leicht: return {10'000, 40'000, 20'000};
     case Stufe::Mittel: return {15'000, 80'000, 30'000};
     case Stufe::Schwer: return {25'000, 150'000, 30'000};
+    case Stufe::Meister: return {40'000, 1'000'000, 40'000};
   }
   return {15'000, 80'000, 30'000};
 }
@@ -227,6 +228,7 @@ Band BandFuer(Stufe stufe) {
     case Stufe::Leicht: return {0, 22, 12};
     case Stufe::Mittel: return {22, 40, 25};
     case Stufe::Schwer: return {40, 1000, 40};
+    case Stufe::Meister: return {50, 1000, 50};
   }
   return {22, 40, 25};
 }

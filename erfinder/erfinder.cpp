@@ -51,7 +51,8 @@ std::optional<Stufe> StufeLesen(std::string_view text, std::string* fehler) {
   if (k == "leicht") return Stufe::Leicht;
   if (k == "mittel") return Stufe::Mittel;
   if (k == "schwer") return Stufe::Schwer;
-  if (fehler) *fehler = "--stufe kennt leicht, mittel und schwer, nicht \"" + std::string(text) + "\"";
+  if (k == "meister") return Stufe::Meister;
+  if (fehler) *fehler = "--stufe kennt leicht, mittel, schwer und meister, nicht \"" + std::string(text) + "\"";
   return std::nullopt;
 }
 
@@ -60,6 +61,7 @@ const char* StufeName(Stufe s) {
     case Stufe::Leicht: return "leicht";
     case Stufe::Mittel: return "mittel";
     case Stufe::Schwer: return "schwer";
+    case Stufe::Meister: return "meister";
   }
   return "mittel";
 }
@@ -225,6 +227,9 @@ std::optional<ErfundenesLevel> LevelErfinden(const ErfinderWunsch& wunsch, std::
       for (const auto& a : *andere)
         if (FastGleich(*codes, a)) return std::nullopt;
     auto e = Bewerten(*codes, wunsch.stufe, abbruch, false);
+    // What a candidate must bring before the wall search, asked of the first
+    // ones only: a set whose mechanisms seldom give it still finds its level.
+    if (e && wunsch.steigern && j < kAnspruchVersuche && !Anspruchsvoll(e->masse, wunsch.stufe)) return std::nullopt;
     if (e) e->versuch = j;
     return e;
   };
@@ -263,6 +268,9 @@ std::optional<ErfundenesLevel> LevelErfinden(const ErfinderWunsch& wunsch, std::
   }
   arbeiten();
   for (auto& h : helfer) h.join();
+  if (abbruch && abbruch->load()) return std::nullopt;
+  // From "schwer" on the level taken is made longer by walls.
+  if (ergebnis && wunsch.steigern && wunsch.stufe >= Stufe::Schwer) Steigern(*ergebnis, wunsch.stufe, saat, abbruch, andere, faeden);
   if (abbruch && abbruch->load()) return std::nullopt;
   return ergebnis;
 }

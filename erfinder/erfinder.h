@@ -29,7 +29,9 @@
 
 namespace kribbo {
 
-enum class Stufe { Leicht, Mittel, Schwer };
+// Meister: above "schwer", near the hardest hand-made levels; takes up to a
+// minute per level.
+enum class Stufe { Leicht, Mittel, Schwer, Meister };
 
 // The mechanisms a level can be made of; as bits in a set (1 << index).
 enum class Mechanik : std::uint8_t { Kisten, Kugeln, Sterne, Falltueren, Beamer, Fahnen, Aepfel, Spur };
@@ -55,7 +57,7 @@ inline constexpr MechanikArt kMechaniken[MechanikAnzahl] = {
     {Mechanik::Spur, "spur", "spur", "Spur"},
 };
 
-// "leicht", "mittel", "schwer"; a German reason otherwise.
+// "leicht", "mittel", "schwer", "meister"; a German reason otherwise.
 std::optional<Stufe> StufeLesen(std::string_view text, std::string* fehler);
 const char* StufeName(Stufe s);
 // A list such as "kisten,kugeln" (commas, no blanks needed); a German reason
@@ -86,6 +88,9 @@ struct ErfinderWunsch {
   // is the same for any number.
   int faeden = 0;
   std::uint64_t hoechstVersuche = 3000;  // candidates before giving up
+  // From "schwer" on the level found is made longer by walls (Steigern);
+  // off only to measure what that brings.
+  bool steigern = true;
 };
 
 // What the grade rests on, all from the shortest solution and its search.

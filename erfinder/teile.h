@@ -43,4 +43,20 @@ struct Band {
 };
 Band BandFuer(Stufe stufe);
 
+// The wall search ("schwer" and "meister"): single floor cells of a level
+// that passed are tried as wall, a round of them at a time (on `faeden`
+// threads); the change that makes the shortest solution longest, with every
+// proof of Bewerten holding and no near copy of `andere`, is kept, and the
+// next round starts from it, until no change lengthens the solution. The
+// cells are drawn from the seed, and the best is chosen by measures alone,
+// so the result does not depend on the threads.
+// From "schwer" on, what a candidate must bring before the wall search:
+// changes between objects and a search of some size, which walls seldom add.
+// Asked of the first kAnspruchVersuche candidates of a level only.
+bool Anspruchsvoll(const Masse& m, Stufe stufe);
+inline constexpr std::uint64_t kAnspruchVersuche = 400;
+
+void Steigern(ErfundenesLevel& level, Stufe stufe, std::uint64_t saat, const std::atomic<bool>* abbruch,
+              const std::vector<LevelCodes>* andere, unsigned faeden);
+
 }  // namespace kribbo::erfinder

@@ -28,6 +28,7 @@ QString StufeText(Stufe s) {
   switch (s) {
     case Stufe::Leicht: return QCoreApplication::translate("kribbo::Kribbo2", "leicht");
     case Stufe::Schwer: return QCoreApplication::translate("kribbo::Kribbo2", "schwer");
+    case Stufe::Meister: return QCoreApplication::translate("kribbo::Kribbo2", "meister");
     default: return QCoreApplication::translate("kribbo::Kribbo2", "mittel");
   }
 }
@@ -90,7 +91,8 @@ void Kribbo2::Vorschlagen() {
       const char* text;
     } wahl[] = {{Stufe::Leicht, QT_TR_NOOP("&leicht: wenige Schübe, sofort da")},
                 {Stufe::Mittel, QT_TR_NOOP("&mittel: zwei Mechaniken greifen ineinander")},
-                {Stufe::Schwer, QT_TR_NOOP("&schwer: braucht zum Erfinden einige Sekunden")}};
+                {Stufe::Schwer, QT_TR_NOOP("&schwer: braucht zum Erfinden einige Sekunden")},
+                {Stufe::Meister, QT_TR_NOOP("m&eister: wie die letzten Level, bis zu einer Minute")}};
     for (const auto& w : wahl) menue.addAction(tr(w.text))->setData(static_cast<int>(w.stufe));
     menue.setActiveAction(menue.actions().at(2));  // "mittel"
     const QRect brett = massstab_->NachGeraet(QRect(0, 0, 639, 384));

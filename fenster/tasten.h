@@ -153,7 +153,7 @@ struct EditorTaste {
 inline constexpr std::array<EditorTaste, 8> kEditorTasten = {{
     {QT_TRANSLATE_NOOP("kribbo::EditorTasten", "F5"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Zeichnung ausprobieren (Spielfenster, \"Ende\" kehrt zurück)"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "F5 ausprobieren"), Qt::Key_F5},
     {QT_TRANSLATE_NOOP("kribbo::EditorTasten", "F6"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "prüfen, ob der Level lösbar ist"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "F6 prüfen"), Qt::Key_F6},
-    {QT_TRANSLATE_NOOP("kribbo::EditorTasten", "F7"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Vorschlag: einen Level erfinden lassen (leicht, mittel, schwer)"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "F7 Vorschlag"), Qt::Key_F7},
+    {QT_TRANSLATE_NOOP("kribbo::EditorTasten", "F7"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Vorschlag: einen Level erfinden lassen (leicht, mittel, schwer, meister)"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "F7 Vorschlag"), Qt::Key_F7},
     {QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Strg+Z"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Malschritt zurücknehmen"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Strg+Z/Strg+Y zurück/vor"), (Qt::CTRL | Qt::Key_Z).toCombined()},
     {QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Strg+Y"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Malschritt wiederholen"), nullptr, (Qt::CTRL | Qt::Key_Y).toCombined()},
     {QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Strg+Umschalt+Z"), QT_TRANSLATE_NOOP("kribbo::EditorTasten", "Malschritt wiederholen"), nullptr, (Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined()},

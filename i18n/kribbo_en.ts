@@ -1147,8 +1147,8 @@ Notes:</translation>
         <translation>F7</translation>
     </message>
     <message>
-        <source>Vorschlag: einen Level erfinden lassen (leicht, mittel, schwer)</source>
-        <translation>Suggestion: have a level made up (easy, medium, hard)</translation>
+        <source>Vorschlag: einen Level erfinden lassen (leicht, mittel, schwer, meister)</source>
+        <translation>Suggestion: have a level made up (easy, medium, hard, master)</translation>
     </message>
     <message>
         <source>F7 Vorschlag</source>
@@ -1791,6 +1791,10 @@ The drawing stays as it was.</translation>
         <translation>hard</translation>
     </message>
     <message>
+        <source>meister</source>
+        <translation>master</translation>
+    </message>
+    <message>
         <source>mittel</source>
         <translation>medium</translation>
     </message>
@@ -1845,6 +1849,10 @@ The drawing stays as it was.</translation>
     <message>
         <source>&amp;schwer: braucht zum Erfinden einige Sekunden</source>
         <translation>&amp;hard: takes some seconds to make</translation>
+    </message>
+    <message>
+        <source>m&amp;eister: wie die letzten Level, bis zu einer Minute</source>
+        <translation>mast&amp;er: like the last levels, up to a minute</translation>
     </message>
     <message>
         <source>Vor dem Vorschlag sichern?</source>

@@ -65,7 +65,7 @@ TEST_F(Erfinden, FalscheArgumenteSchreibenNichts) {
       {"--generate neu", "--generate braucht --count N"},
       {"--generate neu --count 2 --mit kisten,zauber", "--mit: \"zauber\" ist keine Mechanik; bekannt sind kisten,"},
       {"--generate neu --count 2 --mit ,", "--mit braucht mindestens eine Mechanik"},
-      {"--generate neu --count 2 --stufe sehrschwer", "--stufe kennt leicht, mittel und schwer"},
+      {"--generate neu --count 2 --stufe sehrschwer", "--stufe kennt leicht, mittel, schwer und meister"},
       {"--generate neu --count 2 --stufe mittel --mit fahnen", "--stufe mittel braucht zwei Mechaniken"},
       {"--generate neu --count 2 --stufe schwer --mit beamer,spur", "wird nichts geschoben"},
       {"--generate neu --count 2 --stufe leicht --mit kisten,kugeln,sterne,falltueren", "höchstens drei"},
