@@ -69,9 +69,9 @@ SDL_RWops* SDL_RWFromConstMem(const void* mem, int size) {
   return f ? f(mem, size) : nullptr;
 }
 
-SDL_AudioSpec* SDL_LoadWAV_RW(SDL_RWops* src, int freesrc, SDL_AudioSpec* spec, Uint8** audio_buf, Uint32* audio_len) {
+SDL_AudioSpec* SDL_LoadWAV_RW(SDL_RWops* src, int freesrc, SDL_AudioSpec* format, Uint8** audio_buf, Uint32* audio_len) {
   KRIBBO_SDL(SDL_LoadWAV_RW);
-  return f ? f(src, freesrc, spec, audio_buf, audio_len) : nullptr;
+  return f ? f(src, freesrc, format, audio_buf, audio_len) : nullptr;
 }
 
 void SDL_FreeWAV(Uint8* audio_buf) {
