@@ -71,7 +71,9 @@ TEST_F(Fenster, WindowAndBarAsLaidOut) {
 }
 
 TEST_F(Fenster, CellsShowThePixmapsOfTheirPicturesAndTheFigureStandsOnItsCell) {
-  Oeffne(Raum({"@Z$", "r*K"}));
+  // The red ball can still reach its hole: no dead-end frame comes when the
+  // background check ends before the picture is taken.
+  Oeffne(Raum({"@Z$", "r*K", "R"}));
   EXPECT_EQ(Zelle(3, 2), Pixel(Bild::imgZiel));
   EXPECT_EQ(Zelle(4, 2), Pixel(Bild::imgKiste));
   EXPECT_EQ(Zelle(2, 3), Pixel(Bild::imgRoteKugel));
