@@ -250,6 +250,7 @@ void Kribbo1::Ausfuehren(TastenBefehl b, int key) {
       return;
     case TastenBefehl::ToteFelder: return ToteUmschalten();
     case TastenBefehl::Liste: return ListeOeffnen();
+    case TastenBefehl::NaechsterUngeloester: return NaechsterUngeloester();
     case TastenBefehl::Weiter: return OkGedrueckt();
     case TastenBefehl::Ziffer: return Handler([this, key] { spiel_->cmdPass_Click(key - Qt::Key_0); });
     case TastenBefehl::ZifferWeg: return spiel(&Spiel::ZifferZuruecknehmen);

@@ -126,6 +126,7 @@ class Kribbo1 : public QWidget {
   // for a click after the terminal or the session is gone.
   void DurchSignalBeenden();
   void ListeOeffnen();              // L
+  void NaechsterUngeloester();      // N
   LevelListe* liste = nullptr;
   QLabel* lblZaehler = nullptr;  // moves and pushes, over the board's top row at the right
   static constexpr QRect kZaehlerOrt{459, 3, 177, 26};

@@ -258,6 +258,19 @@ void Kribbo1::ListeOeffnen() {
   hilfe->raise();
 }
 
+void Kribbo1::NaechsterUngeloester() {
+  FensterFortschritt& f = *fortschritt_;
+  const Spielstand& s = spiel_->stand();
+  if (endet_ || !f.fuehrung || s.erfolg.Frame1 || s.tastenfeld.frmPasswort) return;
+  OrdnerListe liste(f.saetze, f.satz, s.LevelNr, &f.fuehrung->fortschritt(), f.ablage->ordner(), Einstellungen::AlleOffen());
+  const std::optional<int> nr = kribbo::NaechsterUngeloester(liste.Level(f.satz), s.LevelNr);
+  if (!nr)
+    return MeldungZeigen(tr("In diesem Levelsatz ist kein anderer Level offen und ungelöst.").toStdString(), kSpeichernMs);
+  GangUnterbrechen();
+  berater_.HinweisAbbrechen();
+  LevelOeffnen(f.satz, *nr);
+}
+
 bool Kribbo1::ListeNimmt(QKeyEvent* e) {
   if (!liste->isVisible()) return false;
   if (liste->Taste(e)) return true;

@@ -75,6 +75,8 @@ QRect LevelListe::SatzPfeil(int richtung) const {
   return NachGeraet(richtung < 0 ? QRect(300, 8, 24, 24) : QRect(603, 8, 24, 24));
 }
 
+QRect LevelListe::NurUngeloesteFeld() const { return NachGeraet(QRect(168, 10, 126, 20)); }
+
 int LevelListe::IndexBei(QPoint geraet) const {
   const QPoint p = NachLogisch(geraet);
   if (p.x() < kRandX || p.y() < kKopf || p.y() >= kFuss) return -1;
@@ -105,11 +107,23 @@ void LevelListe::SatzZeigen(int satz, int ab) {
   if (satz != satz_) vorschau_.clear();
   satz_ = satz;
   eintraege_ = daten_.Level(satz);
+  imSatz_ = static_cast<int>(eintraege_.size());
+  if (nurUngeloeste_) eintraege_ = NurUngeloeste(eintraege_);
   notiz_.clear();
   oben_ = 0;
   auswahl_ = 0;
   Waehlen(Vorwahl(eintraege_, ab));
   update();
+}
+
+void LevelListe::NurUngeloesteUmschalten() {
+  // The selected level stays selected where it is still shown.
+  const int war = eintraege_.empty() ? daten_.GelassenesLevel(satz_) : eintraege_[static_cast<size_t>(auswahl_)].nr;
+  nurUngeloeste_ = !nurUngeloeste_;
+  vorschau_.clear();
+  SatzZeigen(satz_, war);
+  for (size_t i = 0; i < eintraege_.size(); ++i)
+    if (eintraege_[i].nr == war) Waehlen(static_cast<int>(i));
 }
 
 void LevelListe::Waehlen(int index) {
@@ -166,6 +180,7 @@ bool LevelListe::Taste(QKeyEvent* e) {
     case Qt::Key_Return:
     case Qt::Key_Enter: OeffnenWahl(); return true;
     case Qt::Key_V: OeffnenWahl(true); return true;
+    case Qt::Key_U: NurUngeloesteUmschalten(); return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: {
       const int anzahl = static_cast<int>(saetze_.size());
@@ -199,6 +214,7 @@ void LevelListe::mousePressEvent(QMouseEvent* e) {
       return;
     }
   }
+  if (NurUngeloesteFeld().contains(p)) return NurUngeloesteUmschalten();
   const int i = IndexBei(p);
   if (i < 0) return;
   if (i == auswahl_) return OeffnenWahl();
@@ -254,7 +270,11 @@ const QPixmap& LevelListe::Vorschau(int nr, int k) {
     const int erste = oben_ * kSpalten;
     const int letzte = erste + kSpalten * kZeilen - 1;
     auto abstand = [&](int n) {
-      const int i = n - 1;  // entries are levels 1..n in order
+      // The entries are in the order of their numbers (with gaps when only
+      // the unsolved ones are shown).
+      const auto stelle = std::lower_bound(eintraege_.begin(), eintraege_.end(), n,
+                                           [](const ListenLevel& l, int nr) { return l.nr < nr; });
+      const int i = static_cast<int>(stelle - eintraege_.begin());
       return i < erste ? erste - i : i > letzte ? i - letzte : 0;
     };
     std::vector<std::pair<int, int>> weit;  // distance, level
@@ -281,7 +301,8 @@ void LevelListe::paintEvent(QPaintEvent*) {
   // Title and the set.
   p.setFont(Schrift(13, true));
   p.setPen(kGelb);
-  p.drawText(QRect(12, 6, 280, 28), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("kribbo::LevelListe", "Levelübersicht"));
+  p.drawText(QRect(12, 6, 152, 28), Qt::AlignLeft | Qt::AlignVCenter,
+             p.fontMetrics().elidedText(QCoreApplication::translate("kribbo::LevelListe", "Levelübersicht"), Qt::ElideRight, 152));
   const QString name = saetze_.empty() ? QString() : NamenAnzeige(saetze_[static_cast<size_t>(satz_)]);
   p.setFont(Schrift(11, true));
   p.setPen(kWeiss);
@@ -289,6 +310,19 @@ void LevelListe::paintEvent(QPaintEvent*) {
                                ? QCoreApplication::translate("kribbo::LevelListe", "%1  (%2 von %3)").arg(name).arg(satz_ + 1).arg(saetze_.size())
                                : name;
   p.drawText(QRect(326, 6, 275, 28), Qt::AlignCenter, p.fontMetrics().elidedText(satzText, Qt::ElideRight, 270));
+  {  // U: only the unsolved levels, a box to tick
+    const QRect feld(168, 10, 126, 20);
+    p.setFont(Schrift(7.5, false));
+    p.setPen(kRand);
+    p.setBrush(Qt::NoBrush);
+    const QRect kasten(feld.left() + 2, feld.top() + 4, 11, 11);
+    p.drawRect(kasten);
+    if (nurUngeloeste_) p.fillRect(kasten.adjusted(2, 2, -1, -1), kGelb);
+    p.setPen(nurUngeloeste_ ? kGelb : kRand);
+    p.drawText(feld.adjusted(17, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+               p.fontMetrics().elidedText(QCoreApplication::translate("kribbo::LevelListe", "U: nur ungelöste"),
+                                          Qt::ElideRight, feld.width() - 17));
+  }
   if (saetze_.size() > 1) {
     for (int r : {-1, 1}) {
       const QRect q = r < 0 ? QRect(300, 8, 24, 24) : QRect(603, 8, 24, 24);
@@ -310,7 +344,9 @@ void LevelListe::paintEvent(QPaintEvent*) {
     p.setFont(Schrift(11, false));
     p.setPen(kWeiss);
     p.drawText(QRect(0, kKopf, 639, kFuss - kKopf), Qt::AlignCenter,
-               QCoreApplication::translate("kribbo::LevelListe", "In diesem Levelsatz gibt es keine Level."));
+               imSatz_ > 0
+                   ? QCoreApplication::translate("kribbo::LevelListe", "Alle Level dieses Satzes sind gelöst. U zeigt sie wieder.")
+                   : QCoreApplication::translate("kribbo::LevelListe", "In diesem Levelsatz gibt es keine Level."));
   }
   const QFont nummer = Schrift(8.5, true), klein = Schrift(7.5, false);
   for (int z = 0; z < kZeilen; ++z) {

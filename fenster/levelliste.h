@@ -9,9 +9,11 @@
 //
 // Keys: arrows, Page Up/Down, Home/End move the selection; Enter opens the
 // level; V opens it and shows its solution (the window's playback); Tab and
-// Shift+Tab show the next and the previous set; Escape closes.
+// Shift+Tab show the next and the previous set; U shows only the levels not
+// yet solved, or all again; Escape closes.
 // Mouse: a click selects, a second click or a double click opens, the wheel
-// scrolls, the arrows beside the set's name change the set.
+// scrolls, the arrows beside the set's name change the set, the box beside
+// the title is U.
 #pragma once
 #include <QHash>
 #include <QPixmap>
@@ -55,6 +57,8 @@ class LevelListe : public QWidget {
   // Where level index i lies in the widget (device pixels), for clicks.
   QRect KachelRechteck(int i) const;
   QRect SatzPfeil(int richtung) const;  // -1 left, +1 right
+  QRect NurUngeloesteFeld() const;       // the box that switches U
+  bool NurUngeloesteAn() const { return nurUngeloeste_; }
   int BilderGemalt() const { return gemalt_; }
   int BilderGehalten() const { return static_cast<int>(vorschau_.size()); }
   static constexpr int kHoechstensBilder = 8 * kSpalten * kZeilen;
@@ -76,6 +80,7 @@ class LevelListe : public QWidget {
   int IndexBei(QPoint geraet) const;
 
   void SatzZeigen(int satz, int ab);
+  void NurUngeloesteUmschalten();
   void Waehlen(int index);
   void OeffnenWahl(bool vorfuehren = false);
   void Blaettern(int zeilen);
@@ -84,7 +89,9 @@ class LevelListe : public QWidget {
   ListenDaten& daten_;
   std::vector<std::string> saetze_;
   int satz_ = 0;
-  std::vector<ListenLevel> eintraege_;
+  std::vector<ListenLevel> eintraege_;  // those shown, in the order of their numbers
+  bool nurUngeloeste_ = false;         // kept while the game runs
+  int imSatz_ = 0;                     // levels in the set, shown or not
   int auswahl_ = 0;
   int oben_ = 0;  // the first row shown
   QString notiz_;

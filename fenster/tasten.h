@@ -42,7 +42,7 @@ constexpr Kombi MitStrg(int k) { return {k, kStrg, kStrg, 0}; }
 
 // What a key of the game window does.
 enum class TastenBefehl {
-  Bewegen, Neu, Geheimcode, Ende, Zurueck, Vor, Hinweis, ToteFelder, Liste, Vorfuehren,  // Spiel
+  Bewegen, Neu, Geheimcode, Ende, Zurueck, Vor, Hinweis, ToteFelder, Liste, NaechsterUngeloester, Vorfuehren,  // Spiel
   LoesungenSpeichern, Tagesraetsel,
   Weiter,                                                 // Erfolgsmeldung
   Ziffer, ZifferWeg, CodeOk, TastenfeldZu,                // Tastenfeld
@@ -67,7 +67,7 @@ inline constexpr auto kTasten = [] {
   using namespace kombi;
   using B = Bereich;
   using F = TastenBefehl;
-  return std::array<TastenZeile, 22>{{
+  return std::array<TastenZeile, 23>{{
       {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "Pfeiltasten"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Figur drehen und bewegen"), F::Bewegen,
        {Immer(Qt::Key_Left), Immer(Qt::Key_Up), Immer(Qt::Key_Right), Immer(Qt::Key_Down)}},
       {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "Strg+N"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Neu: Level von vorn"), F::Neu, {Strg(Qt::Key_N)}},
@@ -80,6 +80,7 @@ inline constexpr auto kTasten = [] {
       {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "H"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Hinweis: was, wohin, Schritt"), F::Hinweis, {Ohne(Qt::Key_H)}},
       {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "T"), QT_TRANSLATE_NOOP("kribbo::Tasten", "tote Felder zeigen, verbergen"), F::ToteFelder, {Ohne(Qt::Key_T)}},
       {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "L"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Levelübersicht: Level und Levelsätze wählen"), F::Liste, {Ohne(Qt::Key_L)}},
+      {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "N"), QT_TRANSLATE_NOOP("kribbo::Tasten", "nächster ungelöster Level"), F::NaechsterUngeloester, {Ohne(Qt::Key_N)}},
       {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "V"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Lösung vorführen: deine beste, sonst die des Rechners"), F::Vorfuehren, {Ohne(Qt::Key_V)}},
       {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "Strg+E"), QT_TRANSLATE_NOOP("kribbo::Tasten", "deine besten Lösungen in eine Datei schreiben"), F::LoesungenSpeichern, {Strg(Qt::Key_E)}},
       {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "R"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Rätsel des Tages spielen"), F::Tagesraetsel, {Ohne(Qt::Key_R)}},

@@ -27,11 +27,30 @@ std::vector<ListenLevel> ListeBauen(int anzahl, const Fortschritt& f, const std:
 int Vorwahl(const std::vector<ListenLevel>& liste, int ab) {
   const int n = static_cast<int>(liste.size());
   auto frei = [&](int i) { return liste[static_cast<size_t>(i)].offen && !liste[static_cast<size_t>(i)].geloest; };
-  for (int i = std::max(0, ab - 1); i < n; ++i)
-    if (frei(i)) return i;
+  for (int i = 0; i < n; ++i)
+    if (liste[static_cast<size_t>(i)].nr >= ab && frei(i)) return i;
   for (int i = 0; i < n; ++i)
     if (frei(i)) return i;
-  return ab >= 1 && ab <= n ? ab - 1 : 0;
+  for (int i = 0; i < n; ++i)
+    if (liste[static_cast<size_t>(i)].nr == ab) return i;
+  return 0;
+}
+
+std::optional<int> NaechsterUngeloester(const std::vector<ListenLevel>& liste, int nach) {
+  std::optional<int> davor;
+  for (const ListenLevel& l : liste) {
+    if (!l.offen || l.geloest || l.nr == nach) continue;
+    if (l.nr > nach) return l.nr;
+    if (!davor) davor = l.nr;
+  }
+  return davor;
+}
+
+std::vector<ListenLevel> NurUngeloeste(const std::vector<ListenLevel>& liste) {
+  std::vector<ListenLevel> rest;
+  for (const ListenLevel& l : liste)
+    if (!l.geloest) rest.push_back(l);
+  return rest;
 }
 
 LevelAnsicht AnsichtVon(const LevelCodes& codes) {

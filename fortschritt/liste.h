@@ -36,8 +36,17 @@ std::vector<ListenLevel> ListeBauen(int anzahl, const Fortschritt& f, const std:
 
 // The index to select when the list opens: the first open, unsolved level
 // from level ab on, else the first open unsolved one, else level ab (or the
-// first when ab is not in the list).
+// first when ab is not in the list). The list is in the order of the level
+// numbers; it may leave levels out (only the unsolved ones, say).
 int Vorwahl(const std::vector<ListenLevel>& liste, int ab);
+
+// The level "next unsolved" goes to from level nach: the first open,
+// unsolved level after it, else the first before it (the set wraps
+// round); nothing when there is no other.
+std::optional<int> NaechsterUngeloester(const std::vector<ListenLevel>& liste, int nach);
+
+// Only the levels not yet solved, in their order.
+std::vector<ListenLevel> NurUngeloeste(const std::vector<ListenLevel>& liste);
 
 // What a level looks like when it starts: each cell's picture and the figure.
 struct LevelAnsicht {

@@ -1649,6 +1649,10 @@ Space pause · ←/→ step · Home/End · +/− speed · Enter take over · Esc
         <source>OK: zurück zu „%1“.</source>
         <translation>OK: back to “%1”.</translation>
     </message>
+    <message>
+        <source>In diesem Levelsatz ist kein anderer Level offen und ungelöst.</source>
+        <translation>No other level of this set is open and unsolved.</translation>
+    </message>
 </context>
 <context>
     <name>kribbo::Kribbo2</name>
@@ -1932,6 +1936,14 @@ The drawing stays as it was.</translation>
     <message>
         <source>Pfeiltasten, Bild auf/ab, Pos1/Ende: wählen · Eingabe: spielen · V: Lösung vorführen · Tab: anderer Levelsatz · Esc: zurück</source>
         <translation>Arrows, Page Up/Down, Home/End: choose · Enter: play · V: watch solution · Tab: other set · Esc: back</translation>
+    </message>
+    <message>
+        <source>U: nur ungelöste</source>
+        <translation>U: unsolved only</translation>
+    </message>
+    <message>
+        <source>Alle Level dieses Satzes sind gelöst. U zeigt sie wieder.</source>
+        <translation>Every level of this set is solved. U shows them again.</translation>
     </message>
 </context>
 <context>
@@ -2226,6 +2238,14 @@ The drawing stays as it was.</translation>
     <message>
         <source>OK: weiter zum nächsten Level</source>
         <translation>OK: on to the next level</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>nächster ungelöster Level</source>
+        <translation>next unsolved level</translation>
     </message>
 </context>
 <context>

@@ -216,6 +216,38 @@ TEST_F(Fortschreiben, TheListShowsTheSolvedLevelAndOpensALevelWithAnEmptyHistory
   EXPECT_FALSE(S().Zurueck());  // a fresh start
 }
 
+TEST_F(Fortschreiben, NGoesToTheNextOpenUnsolvedLevelOrSaysThereIsNone) {
+  Codes({"1111", "2222", "3333", "4444"});
+  Level(4, Raum({"@Z"}));
+  Oeffne();
+  Taste(Qt::Key_N);
+  EXPECT_EQ(S().stand().LevelNr, 1) << "level 2 is locked and no code was typed";
+  EXPECT_EQ(Meldung(), "In diesem Levelsatz ist kein anderer Level offen und ungelöst.");
+
+  // A code for level 4, then level 1 solved: from level 4, N goes round to level 2.
+  Taste(Qt::Key_G, Qt::ControlModifier);
+  for (int k : {Qt::Key_4, Qt::Key_4, Qt::Key_4, Qt::Key_4, Qt::Key_Return}) Taste(k);
+  ASSERT_EQ(S().stand().LevelNr, 4);
+  Taste(Qt::Key_N);
+  EXPECT_EQ(S().stand().LevelNr, 1);
+  Taste(Qt::Key_Right);
+  Taste(Qt::Key_Return);  // OK: level 2
+  ASSERT_EQ(S().stand().LevelNr, 2);
+  Taste(Qt::Key_N);
+  EXPECT_EQ(S().stand().LevelNr, 4);
+  EXPECT_FALSE(S().Zurueck()) << "a fresh start";
+  Taste(Qt::Key_N);
+  EXPECT_EQ(S().stand().LevelNr, 2);
+  // Not over the success panel: there N is no key of the panel.
+  Taste(Qt::Key_Right);
+  Taste(Qt::Key_Right);
+  ASSERT_TRUE(S().stand().erfolg.Frame1);
+  const int danach = S().stand().LevelNr;
+  Taste(Qt::Key_N);
+  EXPECT_TRUE(S().stand().erfolg.Frame1);
+  EXPECT_EQ(S().stand().LevelNr, danach);
+}
+
 TEST_F(Fortschreiben, AnotherSetChosenInTheListIsPlayedAndTheFirstKeepsItsGame) {
   testhilfe::Testordner zweiter("zweiter");
   fs::create_directories(zweiter / "Level");

@@ -191,6 +191,38 @@ TEST_F(Liste, PicturesKeptStayBoundedWhileTheListIsPagedThrough) {
   EXPECT_EQ(liste_->BilderGehalten(), 0);
 }
 
+TEST_F(Liste, UShowsOnlyTheUnsolvedLevelsAndTheSelectionStays) {
+  liste_->Oeffnen();
+  Taste(Qt::Key_Right);
+  Taste(Qt::Key_Right);
+  ASSERT_EQ(liste_->Auswahl(), 7) << "level 8";
+  Taste(Qt::Key_U);
+  EXPECT_TRUE(liste_->NurUngeloesteAn());
+  ASSERT_EQ(liste_->Eintraege().size(), 25u) << "levels 6 to 30";
+  EXPECT_EQ(liste_->Eintraege().front().nr, 6);
+  EXPECT_EQ(liste_->Eintraege()[static_cast<size_t>(liste_->Auswahl())].nr, 8);
+  Taste(Qt::Key_Left);
+  Taste(Qt::Key_Left);
+  Taste(Qt::Key_Return);
+  ASSERT_EQ(geoeffnet_.size(), 1u);
+  EXPECT_EQ(geoeffnet_[0], std::make_pair(0, 6));
+
+  // It stays on for the next opening and another set; the box beside the
+  // title switches it too. A set with every level solved says so.
+  daten_.level[2] = Levels(3, 3);
+  liste_->Oeffnen();
+  EXPECT_TRUE(liste_->NurUngeloesteAn());
+  Taste(Qt::Key_Tab);
+  Taste(Qt::Key_Tab);
+  ASSERT_EQ(liste_->Satz(), 2);
+  EXPECT_TRUE(liste_->Eintraege().empty());
+  Taste(Qt::Key_Return);  // nothing to open
+  EXPECT_EQ(geoeffnet_.size(), 1u);
+  Klick(liste_->NurUngeloesteFeld().center());
+  EXPECT_FALSE(liste_->NurUngeloesteAn());
+  EXPECT_EQ(liste_->Eintraege().size(), 3u);
+}
+
 TEST_F(Liste, TheWholeListScalesWithTheWindowFactor) {
   liste_->Oeffnen();
   const QRect einfach = liste_->KachelRechteck(6);

@@ -75,6 +75,33 @@ TEST(Liste, TheNextUnsolvedLevelIsSelected) {
   for (const Fall& f : faelle) EXPECT_EQ(Vorwahl(ListeBauen(5, Aus(f.stand), {}, false), f.ab), f.index) << f.was;
 }
 
+TEST(Liste, TheNextUnsolvedLevelAndTheListOfUnsolvedOnes) {
+  struct Fall {
+    const char* was;
+    std::string stand;  // of 6 levels
+    int nach;           // the level being played
+    std::optional<int> wohin;
+  };
+  const Fall faelle[] = {
+      {"the next one open and unsolved", "gg", 1, 3},
+      {"solved and locked ones are passed by", "g-g-", 2, 4},
+      {"a typed code opens a later level", "g-c", 2, 3},
+      {"round to the front when nothing comes after", "-gggc", 5, 1},
+      {"the level being played is not its own next", "g", 2, std::nullopt},
+      {"everything solved", "gggggg", 6, std::nullopt},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(NaechsterUngeloester(ListeBauen(6, Aus(f.stand), {}, false), f.nach), f.wohin) << f.was;
+
+  // Only the unsolved ones, in order; the selection finds its way among them.
+  const auto rest = NurUngeloeste(ListeBauen(6, Aus("gg-g"), {}, false));
+  std::vector<int> nummern;
+  for (const auto& l : rest) nummern.push_back(l.nr);
+  EXPECT_EQ(nummern, (std::vector<int>{3, 5, 6}));
+  EXPECT_EQ(Vorwahl(rest, 4), 1) << "level 5: the first open unsolved from 4 on";
+  EXPECT_EQ(Vorwahl(rest, 1), 0);
+  EXPECT_EQ(Vorwahl({}, 3), 0);
+}
+
 class ListenOrdner : public testhilfe::OrdnerTest {
  protected:
   void Satz(const fs::path& ordner, int levels) {
