@@ -13,6 +13,7 @@
 # tests/fuzz/korpus/<target>/ so every test run replays it from then on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/setup.sh --lang
 
 sekunden="${1:-15}"
 [ $# -gt 0 ] && shift

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kribbo needs to build, test and run.
 # Safe to run again: it does nothing when everything is already there.
+# With --lang also what the long checks (scripts/test-lang.sh) need: clang
+# for fuzzing, lintian for the package.
 set -euo pipefail
 
 PACKAGES=(
@@ -11,9 +13,11 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig qt6-translations-l10n
   xvfb xauth imagemagick
-  desktop-file-utils appstream man-db lintian dpkg-dev file
-  clang libclang-rt-dev
+  desktop-file-utils appstream man-db
 )
+if [ "${1:-}" = "--lang" ]; then
+  PACKAGES+=(lintian dpkg-dev file clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

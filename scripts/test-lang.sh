@@ -9,6 +9,7 @@
 #   a part out; KRIBBO_FUZZ_SEKUNDEN=S (default 15) per fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/setup.sh --lang
 bash scripts/test.sh
 
 export QT_QPA_PLATFORM=offscreen
