@@ -37,4 +37,8 @@ int LoesungSuchen(const Aufruf& aufruf);    // --solve
 int SpielbarPruefen(const Aufruf& aufruf);  // --check
 int Erfinden(const Aufruf& aufruf);         // --generate
 
+// befehl_verbessern.cpp: a solution file made shorter.
+inline constexpr double kVerbesserSekunden = 10;  // a level's search without --max-seconds
+int LoesungenVerbessern(const Aufruf& aufruf, Startwahl& wahl);  // --optimize-solutions
+
 }  // namespace kribbo

@@ -25,6 +25,7 @@ constexpr Argument kAnzahl{"N", Art::Ganzzahl, 1, HoechsteErfinderAnzahl};
 const Option kMaxSekunden{"--max-seconds", kSekunden, "GRENZEN", true,
                           "--max-seconds braucht eine Zahl von Sekunden zwischen " + Grenze(kSekunden.von) + " und " +
                               Grenze(kSekunden.bis)};
+const Option kMaxSekundenJeLevel{"--max-seconds", kSekunden, nullptr, true, kMaxSekunden.fehler};
 const Option kMaxSpeicher{"--max-memory", kMegabytes, "GRENZEN", true,
                           "--max-memory braucht eine Zahl von Megabytes zwischen " + Grenze(kMegabytes.von) + " und " +
                               Grenze(kMegabytes.bis)};
@@ -134,6 +135,14 @@ std::vector<Befehl> Befehle(Startwahl& wahl) {
                  "gegen einen Levelsatz nachspielen: gelöst, Züge und Schübe je Zeile"},
        .spalte = 38,
        .tun = mitWahl(LoesungenPruefen)},
+      {.name = "--optimize-solutions",
+       .werte = {{"SATZ"}, {"EIN"}, {"AUS"}},
+       .optionen = {kMaxSekundenJeLevel},
+       .falsch = Falsch::Aufruf,
+       .hilfe = {"Lösungen (wie bei --verify-solutions) kürzer machen:",
+                 "je Level die kürzere von gegebener und gefundener Lösung in die neue Datei AUS,",
+                 "die kürzeste Suche hat je Level S Sekunden (ohne: " + Grenze(kVerbesserSekunden) + ")"},
+       .tun = mitWahl(LoesungenVerbessern)},
       {.name = "--generate",
        .werte = {{"ORDNER"}},
        .optionen = {{"--count", kAnzahl, nullptr, false, "--generate braucht --count N, " + GanzzahlBereich(kAnzahl), true},
