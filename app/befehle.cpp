@@ -71,6 +71,14 @@ bool WerteNehmen(const Befehl& b, const std::vector<std::string>& a, size_t ab, 
 long Aufruf::Ganzzahl(const std::string& text) const { return std::strtol(text.c_str(), nullptr, 10); }
 double Aufruf::Kommazahl(const std::string& text) const { return std::strtod(text.c_str(), nullptr); }
 
+std::string Grenze(double wert) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.15g", wert);
+  return text;
+}
+
+std::string GanzzahlBereich(const Argument& w) { return "eine ganze Zahl von " + Grenze(w.von) + " bis " + Grenze(w.bis); }
+
 std::string Kopf(const Befehl& b) {
   if (!*b.name) return "(ohne Option)";
   std::string kopf = b.kurz ? std::string(b.kurz) + ", " + b.name : b.name;
@@ -97,7 +105,7 @@ void HilfeDrucken(const std::vector<Befehl>& befehle, std::FILE* wohin) {
     std::string zeile = "  " + Kopf(b);
     const size_t spalte = b.spalte > 0 ? static_cast<size_t>(b.spalte) : std::max<size_t>(32, zeile.size() + 3);
     zeile.resize(std::max(spalte, zeile.size() + 1), ' ');
-    text += zeile + (b.hilfe.empty() ? "" : b.hilfe[0]) + "\n";
+    text += zeile + (b.hilfe.empty() ? std::string() : b.hilfe[0]) + "\n";
     for (size_t i = 1; i < b.hilfe.size(); ++i) text += std::string("        ") + b.hilfe[i] + "\n";
   }
   text += "Im Spiel zeigt F1 alle Tasten.\n";
@@ -166,13 +174,13 @@ int Ausfuehren(const std::vector<Befehl>& befehle, int argc, char** argv) {
     std::string wert;
     if (o->wert.name) {
       if (i + 1 >= a.size() || !Passt(o->wert, a[i + 1]))
-        return o->fehler ? Fehler(o->fehler) : FalschAufgerufen(befehle, b, name);
+        return !o->fehler.empty() ? Fehler(o->fehler) : FalschAufgerufen(befehle, b, name);
       wert = a[++i];
     }
     aufruf.optionen[o->name] = wert;
   }
   for (const auto& o : b.optionen)
-    if (o.pflicht && !aufruf.Hat(o.name)) return o.fehler ? Fehler(o.fehler) : FalschAufgerufen(befehle, b, name);
+    if (o.pflicht && !aufruf.Hat(o.name)) return !o.fehler.empty() ? Fehler(o.fehler) : FalschAufgerufen(befehle, b, name);
   return b.tun(aufruf);
 }
 

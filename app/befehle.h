@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ struct Option {
   Argument wert = {};                 // name nullptr: a switch without a value
   const char* gruppe = nullptr;   // shown in the help as "[GRUPPE]", once for the whole group
   bool mehrfach = false;          // may come again; the last value counts
-  const char* fehler = nullptr;   // what a missing or wrong value says; else as a wrong call of the command
+  std::string fehler = {};        // what a missing or wrong value says; empty: as a wrong call of the command
   bool pflicht = false;           // must be given (shown without brackets); missing says `fehler`
 };
 
@@ -58,10 +59,10 @@ struct Befehl {
   std::vector<Option> optionen = {};
   bool restEgal = false;           // whatever follows is ignored (--help)
   Falsch falsch = Falsch::Unbekannt;
-  const char* falschText = "";
-  std::vector<const char*> hilfe = {};  // the help: first the line beside the head, then lines below it
+  std::string falschText = {};
+  std::vector<std::string> hilfe = {};  // the help: first the line beside the head, then lines below it
   int spalte = 0;                  // the column of the help beside the head; 0: 32, or three spaces after a longer head
-  int (*tun)(const Aufruf&) = nullptr;  // Vorne and Ueberall rows: 0 goes on to the command
+  std::function<int(const Aufruf&)> tun = {};  // Vorne and Ueberall rows: 0 goes on to the command
 };
 
 // What a row's function gets: the arguments it was called with, checked.
@@ -88,5 +89,10 @@ void HilfeDrucken(const std::vector<Befehl>& befehle, std::FILE* wohin);
 
 // "--screenshot DATEI.png [--level N]": the row's name, values and options.
 std::string Kopf(const Befehl& b);
+
+// A limit as the help and the messages write it: "10", "0.001", "16777216".
+std::string Grenze(double wert);
+// "eine ganze Zahl von 1 bis 10": what a whole-number value must be, from its limits.
+std::string GanzzahlBereich(const Argument& w);
 
 }  // namespace kribbo

@@ -161,5 +161,16 @@ TEST(Befehle, HilfeAusDerTabelle) {
             "Im Spiel zeigt F1 alle Tasten.\n");
 }
 
+// The range messages are made from the values' limits: a limit reads as the
+// player types it, never in exponent form or with trailing zeros.
+TEST(Befehle, GrenzenWieGetippt) {
+  const struct {
+    double wert;
+    const char* text;
+  } faelle[] = {{1, "1"}, {0.001, "0.001"}, {0.5, "0.5"}, {86400, "86400"}, {1 << 24, "16777216"}, {32767, "32767"}};
+  for (const auto& f : faelle) EXPECT_EQ(Grenze(f.wert), f.text) << f.wert;
+  EXPECT_EQ(GanzzahlBereich({"N", Art::Ganzzahl, 1, 999}), "eine ganze Zahl von 1 bis 999");
+}
+
 }  // namespace
 }  // namespace kribbo
