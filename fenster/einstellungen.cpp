@@ -106,7 +106,7 @@ QString FarbzeichenHilfeText() {
 Einstellungen::Einstellungen(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("Einstellungen");
   setWindowTitle(tr("Einstellungen"));
-  resize(312, 213);
+  resize(312, 240);
   auto* gruppe = new QButtonGroup(this);
   const QString texte[2] = {tr("Sound aus"), tr("Sound an")};
   const int oben[2] = {42, 91};
@@ -137,7 +137,7 @@ Einstellungen::Einstellungen(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   lblFarbzeichenMeldung = new QLabel(this);
   lblFarbzeichenMeldung->setObjectName("lblFarbzeichenMeldung");
-  lblFarbzeichenMeldung->setGeometry(16, 204, 290, 48);
+  lblFarbzeichenMeldung->setGeometry(16, 232, 290, 48);
   lblFarbzeichenMeldung->setWordWrap(true);
   lblFarbzeichenMeldung->setStyleSheet("color: #800000");
   lblFarbzeichenMeldung->hide();
@@ -151,7 +151,7 @@ Einstellungen::Einstellungen(QWidget* parent) : QWidget(parent, Qt::Window) {
     }
     lblFarbzeichenMeldung->setText(meldung);
     lblFarbzeichenMeldung->show();
-    resize(width(), std::max(height(), 256));
+    resize(width(), std::max(height(), 284));
   });
 
   chkAlleOffen = new QCheckBox(tr("Alle Level offen"), this);
@@ -160,6 +160,20 @@ Einstellungen::Einstellungen(QWidget* parent) : QWidget(parent, Qt::Window) {
   chkAlleOffen->setFocusPolicy(Qt::NoFocus);
   chkAlleOffen->setToolTip(tr("Die Levelübersicht (L) öffnet jedes Level, nicht nur die gelösten und das nächste."));
   chkAlleOffen->setChecked(AlleOffen());
+
+  chkParkmarken = new QCheckBox(tr("Kisten auf dem Parkplatz markieren"), this);
+  chkParkmarken->setObjectName("chkParkmarken");
+  chkParkmarken->setGeometry(16, 204, 290, 24);
+  chkParkmarken->setFocusPolicy(Qt::NoFocus);
+  chkParkmarken->setToolTip(
+      tr("Eine Kiste auf ihrem Parkplatz trägt ein grünes Häkchen, auch im Hauptsatz.\n"
+         "In den Sokoban-Sammlungen trägt sie es immer. Bleibt für den nächsten Start gespeichert."));
+  chkParkmarken->setChecked(Parkmarken());
+  chkParkmarken->setAccessibleDescription(chkParkmarken->toolTip());
+  connect(chkParkmarken, &QCheckBox::toggled, this, [this](bool an) {
+    QSettings("Kribbo", "Kribbo").setValue("bilder/parkmarken", an);
+    if (parkmarkenGeaendert) parkmarkenGeaendert();
+  });
 
   lblSprache = new QLabel(tr("Sprache"), this);
   lblSprache->setObjectName("lblSprache");
@@ -209,6 +223,8 @@ Einstellungen::Einstellungen(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(chkAlleOffen, &QCheckBox::toggled, this,
           [](bool an) { QSettings("Kribbo", "Kribbo").setValue("levelliste/alleOffen", an); });
 }
+
+bool Einstellungen::Parkmarken() { return QSettings("Kribbo", "Kribbo").value("bilder/parkmarken", false).toBool(); }
 
 bool Einstellungen::AlleOffen() { return QSettings("Kribbo", "Kribbo").value("levelliste/alleOffen", false).toBool(); }
 

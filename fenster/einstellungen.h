@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 namespace kribbo {
 
@@ -34,6 +35,12 @@ class Einstellungen : public QWidget {
   // solved ones and the next. Kept as levelliste/alleOffen.
   QCheckBox* chkAlleOffen = nullptr;
   static bool AlleOffen();
+  // "Kisten auf dem Parkplatz markieren": the mark of a parked box in every
+  // set, not only in the box-pushing collections. Kept as bilder/parkmarken.
+  QCheckBox* chkParkmarken = nullptr;
+  static bool Parkmarken();
+  // The game window repaints its boxes when the box is clicked.
+  std::function<void()> parkmarkenGeaendert;
   // The windows' language: "Deutsch", "English" (each in its own language).
   // A choice is kept at once and speaks from the next start on; the line
   // below says so in the language chosen.

@@ -87,6 +87,7 @@ Einstellungen& Kribbo1::einstellungen() {
   if (!einstellungen_) {
     einstellungen_ = new Einstellungen(this);
     einstellungen_->setWindowIcon(windowIcon());
+    einstellungen_->parkmarkenGeaendert = [this] { ParkmarkeAbgleichen(); };
   }
   return *einstellungen_;
 }
@@ -137,6 +138,7 @@ void Kribbo1::paintEvent(QPaintEvent* e) {
     if (!massstab_->NachGeraet(r).intersects(e->rect())) continue;
     const Bild b = s.img[static_cast<size_t>(c)];
     if (b != Bild::Keins) p.drawPixmap(r.topLeft(), bilder.Pixmap(b));
+    if (parkmarke_ && s.geparkt[static_cast<size_t>(c)]) p.drawPixmap(r.topLeft(), bilder.Parkmarke());
   }
   ToteMalen(p);  // over the cells, under the figure
   if (s.linie.sichtbar) {
@@ -172,6 +174,7 @@ void Kribbo1::GemaltMerken(const Anzeige& s, const QRegion& bereich) {
     const QRect r = ZellRechteck(c);
     if (ganz(r)) {
       gemalt_.img[static_cast<size_t>(c)] = s.img[static_cast<size_t>(c)];
+      gemalt_.geparkt[static_cast<size_t>(c)] = parkmarke_ && s.geparkt[static_cast<size_t>(c)];
       zelleUnklar_.reset(static_cast<size_t>(c));
     } else if (beruehrt(r)) {
       zelleUnklar_.set(static_cast<size_t>(c));

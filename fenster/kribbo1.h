@@ -127,6 +127,11 @@ class Kribbo1 : public QWidget {
   void DurchSignalBeenden();
   void ListeOeffnen();              // L
   void NaechsterUngeloester();      // N
+  // Whether a box on its parking place carries its mark: in the collections,
+  // or everywhere when the setting says so. ParkmarkeAbgleichen repaints the
+  // boxes when that changes (another set, the setting).
+  bool ParkmarkeAn() const;
+  void ParkmarkeAbgleichen();
   LevelListe* liste = nullptr;
   QLabel* lblZaehler = nullptr;  // moves and pushes, over the board's top row at the right
   static constexpr QRect kZaehlerOrt{459, 3, 177, 26};
@@ -316,7 +321,8 @@ class Kribbo1 : public QWidget {
   // only in part counts as unknown. Abgleichen paints what differs from the
   // picture wanted, so no change of the value (a new level, a code, Neu,
   // undo, a playback) can leave an old picture on screen.
-  Anzeige gemalt_;
+  Anzeige gemalt_;  // its geparkt: the cells painted with the mark
+  bool parkmarke_ = false;
   std::bitset<Zellen + 1> zelleUnklar_;
   bool figurUnklar_ = true, aniUnklar_ = true, linieUnklar_ = true;
   void GemaltMerken(const Anzeige& s, const QRegion& bereich);

@@ -161,6 +161,25 @@ void Kribbo1::FortschrittEinrichten(Ablage ablage, SatzOrt satz, std::vector<Sat
   }
   FortschrittAbgleichen();
   MeldungenAnzeigen(this, *f.fuehrung);
+  ParkmarkeAbgleichen();
+}
+
+bool Kribbo1::ParkmarkeAn() const {
+  if (Einstellungen::Parkmarken()) return true;
+  // In the box-pushing collections a box on its place carries the mark, as
+  // their players know it; the game's own set and the days' puzzles keep
+  // their pictures.
+  const FensterFortschritt& f = *fortschritt_;
+  if (!f.fuehrung || f.satz < 0 || f.satz >= static_cast<int>(f.saetze.size())) return false;
+  const std::string& name = f.saetze[static_cast<size_t>(f.satz)].name;
+  return name != kHauptsatzName && name != kTagesraetselName;
+}
+
+void Kribbo1::ParkmarkeAbgleichen() {
+  const bool an = ParkmarkeAn();
+  if (an == parkmarke_) return;
+  parkmarke_ = an;
+  Abgleichen();
 }
 
 void Kribbo1::FortschrittNachEreignis() {
@@ -302,6 +321,7 @@ bool Kribbo1::LevelOeffnen(int satz, int nr, bool fortsetzen) {
     f.fuehrung->ImHintergrund();
     f.titel = SatzTitel(ort.ordner);
     MeldungenAnzeigen(this, *f.fuehrung);
+    ParkmarkeAbgleichen();
     if (fortsetzen && f.fuehrung->Fortsetzen(*spiel_) && spiel_->stand().LevelNr == nr && !spiel_->Geloest()) {
       lblMeldung->hide();
       berater_.Stellung(spiel_->stand());

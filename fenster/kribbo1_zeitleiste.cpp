@@ -84,7 +84,8 @@ void Kribbo1::Abgleichen() {
   const Anzeige soll = Soll();
   for (int c = 1; c <= Zellen; ++c) {
     const auto i = static_cast<size_t>(c);
-    if (zelleUnklar_[i] || soll.img[i] != gemalt_.img[i]) Neumalen(ZellRechteck(c));
+    if (zelleUnklar_[i] || soll.img[i] != gemalt_.img[i] || (parkmarke_ && soll.geparkt[i]) != gemalt_.geparkt[i])
+      Neumalen(ZellRechteck(c));
   }
   const auto figurSieht = [](const Figur& f) { return f.BoingZelle > 0 ? std::pair(f.BoingZelle, f.Boing) : std::pair(0, Bild{}); };
   if (figurUnklar_ || figurSieht(soll.figur) != figurSieht(gemalt_.figur)) {

@@ -5,6 +5,7 @@
 // tests compare it, the solver takes the fast arrow (PfeilSchnell), which
 // builds no timeline at all.
 #pragma once
+#include <bitset>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -75,7 +76,16 @@ struct Anzeige {
   Overlay imgAni;
   Linie linie;
   Erfolgsfeld erfolg;
-  static Anzeige Von(const Spielstand& s) { return {s.img, s.figur, s.imgAni, s.linie, s.erfolg}; }
+  // The cells where a box stands on a parking place: the picture is the
+  // box's either way; a window may mark them.
+  std::bitset<Zellen + 1> geparkt{};
+  static Anzeige Von(const Spielstand& s) {
+    Anzeige a{s.img, s.figur, s.imgAni, s.linie, s.erfolg, {}};
+    for (int x = 1; x <= Spalten; ++x)
+      for (int y = 1; y <= Zeilen; ++y)
+        if (s.Feld[x][y] == Kachel::Kiste && s.Boden[x][y] == Kachel::Parkplatz) a.geparkt.set(static_cast<size_t>(ZellIndex(x, y)));
+    return a;
+  }
   bool operator==(const Anzeige&) const = default;
 };
 

@@ -1227,6 +1227,16 @@ Kept for the next start.</translation>
         <source>Rote Kugel mit Kreis, blaue Kugel mit Kreuz, gelbe Kugel mit Dreieck.</source>
         <translation>Red ball with a circle, blue ball with a cross, yellow ball with a triangle.</translation>
     </message>
+    <message>
+        <source>Kisten auf dem Parkplatz markieren</source>
+        <translation>Mark boxes on their parking places</translation>
+    </message>
+    <message>
+        <source>Eine Kiste auf ihrem Parkplatz trägt ein grünes Häkchen, auch im Hauptsatz.
+In den Sokoban-Sammlungen trägt sie es immer. Bleibt für den nächsten Start gespeichert.</source>
+        <translation>A box on its parking place carries a green tick, in the main set too.
+In the Sokoban collections it always does. Kept for the next start.</translation>
+    </message>
 </context>
 <context>
     <name>kribbo::Hilfe</name>
@@ -2204,8 +2214,8 @@ The drawing stays as it was.</translation>
         <translation>L</translation>
     </message>
     <message>
-        <source>Levelübersicht: Level und Levelsätze wählen</source>
-        <translation>Level overview: choose levels and level sets</translation>
+        <source>Levelübersicht: Level und Levelsätze wählen (darin U: nur ungelöste)</source>
+        <translation>Level overview: choose levels and level sets (in it U: unsolved only)</translation>
     </message>
     <message>
         <source>V</source>

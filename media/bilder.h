@@ -34,6 +34,11 @@ QImage ZeichneFarbzeichen(Farbzeichen z);
 // object.
 QImage ZeichneBild(Bild b, bool farbzeichen = false);
 
+// The mark of a box on its parking place, drawn over the box: a green disc
+// with a white tick in the top right corner, the rest transparent; 32 x 32,
+// palette colours only.
+QImage ZeichneParkmarke();
+
 // The hand pointer: white hand, black outline, index finger up, 32 x 32,
 // hot spot at (8, 1).
 QImage ZeichneHand();
@@ -71,6 +76,12 @@ class BilderLager {
   // picture, and every window repaints.
   static void FarbzeichenSetzen(bool an);
 
+  // ZeichneParkmarke as a pixmap, drawn at its first use.
+  const QPixmap& Parkmarke() const {
+    if (parkmarke_.isNull()) parkmarke_ = QPixmap::fromImage(ZeichneParkmarke());
+    return parkmarke_;
+  }
+
   const QCursor& Hand() const { return hand_; }
   const QIcon& SpielIcon() const { return spielIcon_; }   // the figure looking up
   const QIcon& EditorIcon() const { return editorIcon_; }  // the start marker
@@ -80,6 +91,7 @@ class BilderLager {
   void Zeichnen(Bild b) const;
   mutable std::array<QPixmap, BildAnzahl> pixmaps_;
   mutable std::bitset<BildAnzahl> gezeichnet_;
+  mutable QPixmap parkmarke_;
   bool farbzeichen_ = false;
   QCursor hand_;
   QIcon spielIcon_, editorIcon_;

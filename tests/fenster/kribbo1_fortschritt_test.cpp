@@ -9,6 +9,9 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QPainter>
+#include <QScreen>
+#include <QSettings>
 #include <QTimer>
 #include <QTest>
 
@@ -18,12 +21,14 @@
 #include <chrono>
 #include <thread>
 
+#include "fenster/einstellungen.h"
 #include "fenster/kribbo1.h"
 #include "fenster/signale.h"
 #include "fenster/levelliste.h"
 #include "fenster/sprache.h"
 #include "fortschritt/ablage.h"
 #include "fortschritt/fuehrung.h"
+#include "media/bilder.h"
 #include "planer/loesungsdatei.h"
 #include "qt_anwendung.h"
 #include "spiel_fixture.h"
@@ -246,6 +251,62 @@ TEST_F(Fortschreiben, NGoesToTheNextOpenUnsolvedLevelOrSaysThereIsNone) {
   Taste(Qt::Key_N);
   EXPECT_TRUE(S().stand().erfolg.Frame1);
   EXPECT_EQ(S().stand().LevelNr, danach);
+}
+
+// A box on its parking place: marked in a box-pushing collection, not in the
+// game's own set unless the setting says so. The same board in both sets:
+// switching paints the marks on and off though no picture of a cell changes.
+TEST_F(Fortschreiben, ABoxOnItsPlaceIsMarkedInTheCollectionsAndBySetting) {
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString((ordner_ / "konfig").string()));
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString((ordner_ / "konfig").string()));
+  Level(1, Raum({"@X.Z", ".$x."}));
+  testhilfe::Testordner zweiter("zweiter");
+  fs::create_directories(zweiter / "Level");
+  LevelDateiAusText(zweiter / "Level" / "1.lev", Raum({"@X.Z", ".$x."}));
+  const SatzOrt sammlung{"Microban", zweiter.pfad()};
+  Oeffne({Satz(), sammlung});
+
+  const auto zelle = [&](int x, int y) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f_->Beschaeftigt(); }, 10000));
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    return f_->screen()->grabWindow(f_->winId()).toImage().convertToFormat(QImage::Format_RGB32).copy(32 * (x - 1), 32 * (y - 1), 32, 32);
+  };
+  const auto bild = [](bool marke) {
+    QImage b = BilderLager::Instanz().Pixmap(Bild::imgKiste).toImage().convertToFormat(QImage::Format_RGB32);
+    if (marke) {
+      QPainter p(&b);
+      p.drawPixmap(0, 0, BilderLager::Instanz().Parkmarke());
+    }
+    return b;
+  };
+  EXPECT_EQ(zelle(3, 2), bild(false)) << "the game's own set keeps its picture";
+  EXPECT_EQ(zelle(3, 3), bild(false)) << "a box off its place";
+
+  Taste(Qt::Key_L);
+  Taste(Qt::Key_Tab);
+  Taste(Qt::Key_Return);
+  ASSERT_EQ(f_->fuehrung()->satz(), sammlung);
+  EXPECT_EQ(zelle(3, 2), bild(true)) << "in a collection the parked box carries the mark";
+  EXPECT_EQ(zelle(3, 3), bild(false));
+  EXPECT_EQ(zelle(3, 2), f_->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(64, 32, 32, 32));
+  // Pushed onto its place, it gets the mark; pushed off, it loses it.
+  Taste(Qt::Key_Down);
+  Taste(Qt::Key_Right);
+  EXPECT_EQ(zelle(4, 3), bild(true));
+  Taste(Qt::Key_Backspace);
+  EXPECT_EQ(zelle(3, 3), bild(false));
+
+  // Back in the game's own set the setting turns the marks on there too.
+  Taste(Qt::Key_L);
+  Taste(Qt::Key_Tab);
+  Taste(Qt::Key_Return);
+  ASSERT_EQ(f_->fuehrung()->satz(), Satz());
+  EXPECT_EQ(zelle(3, 2), bild(false));
+  f_->einstellungen().chkParkmarken->click();
+  EXPECT_TRUE(Einstellungen::Parkmarken());
+  EXPECT_EQ(zelle(3, 2), bild(true));
+  f_->einstellungen().chkParkmarken->click();
+  EXPECT_EQ(zelle(3, 2), bild(false));
 }
 
 TEST_F(Fortschreiben, AnotherSetChosenInTheListIsPlayedAndTheFirstKeepsItsGame) {
