@@ -34,10 +34,7 @@ void Kribbo1::Durchfuehren(const std::function<void()>& f) {
   aufnahme_.uhr = Tageszeit();
   f();
   FortschrittNachEreignis();
-  if (berater_.Stellung(spiel_->stand())) {
-    MarkeWeg();
-    ToteAbgleichen();
-  }
+  if (StellungMelden()) MarkeWeg();
   abspieler_->Abspielen(aufnahme_.Nehmen());
 }
 
@@ -102,10 +99,7 @@ void Kribbo1::Abgleichen() {
     Neumalen(LinienRechteck(soll.linie));
   }
   FortschrittAbgleichen();
-  if (berater_.Stellung(s)) {  // the push marks belong to the old position
-    MarkeWeg();
-    ToteAbgleichen();
-  }
+  if (StellungMelden()) MarkeWeg();  // the push marks belong to the old position
 }
 
 double Kribbo1::Klang(KlangId klang, bool gesteuert) {

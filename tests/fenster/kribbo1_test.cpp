@@ -167,7 +167,7 @@ TEST_F(Fenster, UndoAndRedoKeysRepaintAtOnce) {
 // then the next step's cell with the figure turned toward it. The marks
 // are drawn over the board and gone with the next move.
 TEST_F(Fenster, HintInThreeStepsMarksTheBoardAndAMoveClearsIt) {
-  using M = Kribbo1::HinweisMarken;
+  using M = Marken;
   Oeffne(Raum({"@$.x", "....Z"}));
   const QImage kiste = Zelle(3, 2);
   const M stufen[] = {{ZellIndex(3, 2), 0, 0},
