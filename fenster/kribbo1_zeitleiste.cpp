@@ -25,8 +25,8 @@ void Kribbo1::Handler(const std::function<void()>& f) {
 }
 
 // The game's value jumps to the end of the step at once (progress and the
-// adviser hear of it then); the board shows what it showed before and
-// follows the timeline's snapshots.
+// midend's hint and dead-end check hear of it then); the board shows what it
+// showed before and follows the timeline's snapshots.
 void Kribbo1::Durchfuehren(const std::function<void()>& f) {
   VorfuehrungBeenden(false);  // a click on the bar ends a playback first
   anzeige_ = Anzeige::Von(spiel_->stand());

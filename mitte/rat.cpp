@@ -8,6 +8,9 @@
 #include "game/schritt.h"
 #include "loeser/loeser.h"
 
+// The sentences keep the adviser's context ("Berater"), under which their
+// English stands in i18n/kribbo_en.ts.
+
 namespace kribbo {
 
 namespace {
