@@ -26,7 +26,6 @@
 #include "fortschritt/ablage.h"
 #include "fortschritt/saetze.h"
 #include "game/spiel.h"
-#include "loeser/loeser.h"
 #include "planer/schubplan.h"
 #include "fenster/faden.h"
 #include "mitte/rat.h"
@@ -43,6 +42,7 @@ struct FensterFortschritt;
 class KlangSpieler;
 class Massstab;
 class Vorfuehrung;
+struct LoeserErgebnis;
 
 // A label that reports a click, as the bar's captions do.
 class KlickLabel : public QLabel {
