@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <regex>
 
 #include "board/kacheln.h"
 #include "board/sprache.h"
@@ -278,6 +279,26 @@ ToteFelder ToteFelderVon(const Spielzustand& s) {
     }
   }
   return t;
+}
+
+BenannteSackgasse SackgasseBenennen(const Spielzustand& s, const std::string& grund) {
+  // The noun, its preposition ("auf", "at") and the cell.
+  static const std::regex ort(R"((\S+) (\S+) \((\d+),(\d+)\))");
+  std::smatch m;
+  if (!std::regex_search(grund, m, ort)) return {grund, 0};
+  const int x = std::stoi(m[3].str()), y = std::stoi(m[4].str());
+  if (!AufBrett(x, y)) return {grund, 0};
+  const Code c = s.Feld[x][y];
+  std::string name;
+  switch (c) {
+    case Kachel::RoteKugel: name = Sprachtext("Berater", "rote Kugel"); break;
+    case Kachel::BlaueKugel: name = Sprachtext("Berater", "blaue Kugel"); break;
+    case Kachel::GelbeKugel: name = Sprachtext("Berater", "gelbe Kugel"); break;
+    case Kachel::Kiste: name = Sprachtext("Berater", "markierte Kiste"); break;
+    case Kachel::Apfel: name = Sprachtext("Berater", "markierten Apfel"); break;  // always the object of the sentence
+    default: name = Sprachtext("Berater", "markierte Fahne"); break;
+  }
+  return {m.prefix().str() + name + m.suffix().str(), ZellIndex(x, y)};
 }
 
 }  // namespace kribbo

@@ -75,4 +75,14 @@ struct ToteFelder {
 };
 ToteFelder ToteFelderVon(const Spielzustand& stellung);
 
+// A proof of a dead end names its object by its cell, "(8,4)": the sentence
+// names it as the player sees it ("die rote Kugel", "die markierte Kiste")
+// and the cell comes apart for the mark. A sentence without a cell stays as
+// it is, with cell 0.
+struct BenannteSackgasse {
+  std::string text;
+  int zelle = 0;
+};
+BenannteSackgasse SackgasseBenennen(const Spielzustand& stellung, const std::string& grund);
+
 }  // namespace kribbo

@@ -4,24 +4,14 @@
 #pragma once
 #include <QObject>
 
-#include "berater/hintergrund.h"
-#include "mitte/auftrag.h"
+#include "mitte/arbeitsfaden.h"
 
 namespace kribbo {
 
-class DesktopFaden : public Faden {
+class DesktopFaden : public ArbeitsFaden {
  public:
-  explicit DesktopFaden(QObject* ziel) : ziel_(ziel) {}
-  bool Starten(Arbeit arbeit) override { return faden_.Starten(std::move(arbeit)); }
-  void Abbrechen() override { faden_.Abbrechen(); }
-  void Zurueck(std::function<void()> f) override {
-    QMetaObject::invokeMethod(ziel_, std::move(f), Qt::QueuedConnection);
-  }
-  void Beenden() override { faden_.Beenden(); }
-
- private:
-  QObject* ziel_;
-  Hintergrund faden_;
+  explicit DesktopFaden(QObject* ziel)
+      : ArbeitsFaden([ziel](std::function<void()> f) { QMetaObject::invokeMethod(ziel, std::move(f), Qt::QueuedConnection); }) {}
 };
 
 }  // namespace kribbo

@@ -30,8 +30,8 @@ Kribbo1::Kribbo1(std::filesystem::path basis, KlangSpieler* klang, QWidget* pare
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       spiel_(new Spiel(aufnahme_, basis)),
       klang_(klang),
-      berater_([this](std::function<void()> f) { QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection); },
-               [this](int blick) { RatZeigen(blick); }) {
+      rat_(std::make_unique<DesktopFaden>(this), std::make_unique<DesktopFaden>(this),
+           [this](int blick) { RatZeigen(blick); }) {
   basis_ = std::move(basis);
   setObjectName("Kribbo1");
   setWindowTitle("Kribbo");
@@ -43,7 +43,7 @@ Kribbo1::Kribbo1(std::filesystem::path basis, KlangSpieler* klang, QWidget* pare
   FortschrittAufbauen();
   notizUhr_ = new QTimer(this);
   notizUhr_->setSingleShot(true);
-  connect(notizUhr_, &QTimer::timeout, this, [this] { berater_.NotizAbgelaufen(); });
+  connect(notizUhr_, &QTimer::timeout, this, [this] { rat_.NotizAbgelaufen(); });
 
   hilfe = new Hilfe(this);  // made last: it lies above everything
   ZugangBeschreiben();
@@ -214,7 +214,7 @@ void Kribbo1::keyPressEvent(QKeyEvent* e) {
   }
   e->accept();
   const int k = e->key();
-  if (k != Qt::Key_H && k != Qt::Key_T) berater_.HinweisAbbrechen();  // a key meanwhile: the player goes on alone
+  if (k != Qt::Key_H && k != Qt::Key_T) rat_.HinweisAbbrechen();  // a key meanwhile: the player goes on alone
   if (GangUnterbrechen()) return;  // a key during a click's walk only stops it
   if (hilfe->isVisible()) {
     // Page Down, Page Up and F1 turn its page; any other key closes the help
@@ -249,7 +249,7 @@ void Kribbo1::Ausfuehren(TastenBefehl b, int key) {
     case TastenBefehl::Zurueck: return Verlauf(-1);
     case TastenBefehl::Vor: return Verlauf(1);
     case TastenBefehl::Hinweis:
-      if (!endet_) berater_.Hinweis(spiel_->stand());
+      if (!endet_) rat_.Hinweis(spiel_->stand());
       return;
     case TastenBefehl::ToteFelder: return ToteUmschalten();
     case TastenBefehl::Liste: return ListeOeffnen();
@@ -310,16 +310,17 @@ void Kribbo1::Beenden() {
   QApplication::quit();
 }
 
-// The adviser's notice over the board's bottom row, and the hint's frame.
+// The midend's line over the board's bottom row, worded in the player's
+// language, and the hint's frame.
 void Kribbo1::RatZeigen(int blick) {
   if (endet_ || vorf_ || vorfSuche_.Laeuft()) return;  // the playback's line stays
   if (blick) Handler([this, blick] { spiel_->Blicken(blick); });
-  const Notiz& n = berater_.notiz();
-  if (n.text.empty()) {
+  const Zeile& n = rat_.zeile();
+  if (n.art == Zeile::Art::Keine) {
     lblNotiz->hide();
     notizUhr_->stop();
   } else {
-    lblNotiz->setText(QString::fromStdString(n.text));
+    lblNotiz->setText(QString::fromStdString(ZeileText(n)));
     lblNotiz->show();
     lblNotiz->raise();
     hilfe->raise();
@@ -327,7 +328,7 @@ void Kribbo1::RatZeigen(int blick) {
     if (n.millisekunden > 0) notizUhr_->start(n.millisekunden);
     else notizUhr_->stop();
   }
-  HinweisAbgleichen();
+  RatAbgleichen();
 }
 
 }  // namespace kribbo

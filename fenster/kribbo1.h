@@ -22,13 +22,13 @@
 #include <vector>
 
 #include "game/aufnahme.h"
-#include "berater/berater.h"
 #include "fenster/tasten.h"
 #include "fortschritt/ablage.h"
 #include "fortschritt/saetze.h"
 #include "game/spiel.h"
 #include "planer/schubplan.h"
 #include "fenster/faden.h"
+#include "mitte/rat.h"
 #include "erfinder/tagesraetsel.h"
 
 namespace kribbo {
@@ -42,6 +42,7 @@ struct FensterFortschritt;
 class KlangSpieler;
 class Massstab;
 class Vorfuehrung;
+struct LoeserErgebnis;
 
 // A label that reports a click, as the bar's captions do.
 class KlickLabel : public QLabel {
@@ -159,20 +160,16 @@ class Kribbo1 : public QWidget {
   QPushButton* cmdPassOK = nullptr;
   QTimer* Timer1 = nullptr;
   QLabel* lblNotiz = nullptr;  // a hint, or that the level is no longer solvable
-  // Whether a search for a hint is running (for tests).
-  bool SuchtHinweis() const { return berater_.SuchtHinweis(); }
-  bool ZeigtSackgasse() const { return berater_.Sackgasse(); }
-  int HinweisZelle() const { return berater_.HinweisZelle(); }
-  // The hint's marks as drawn: the object, where it goes, the next step's
+  // The midend's hint, dead end and dead cells (mitte/rat.h), for tests.
+  const Rat& rat() const { return rat_; }
+  bool SuchtHinweis() const { return rat_.SuchtHinweis(); }
+  bool ZeigtSackgasse() const { return rat_.Sackgasse(); }
+  // The marks as drawn: the hint's object, where it goes, the next step's
   // cell, the object a dead end names (0: none).
-  struct HinweisMarken {
-    int objekt = 0, ziel = 0, schritt = 0, tot = 0;
-    bool operator==(const HinweisMarken&) const = default;
-  };
-  const HinweisMarken& HinweisGemalt() const { return hinweisGemalt_; }
-  // T: the dead cells are shaded (off at start), and which they are.
-  bool ZeigtTote() const { return toteAn_; }
-  const ToteFelder& Tote() const { return tote_; }
+  const Marken& HinweisGemalt() const { return markenGemalt_; }
+  // T: the dead cells as shaded (none while hidden).
+  bool ZeigtTote() const { return rat_.ToteAn(); }
+  const ToteZellen& Tote() const { return toteGemalt_; }
   // The mouse (kribbo1_maus.cpp): a walk still has keys to go; the cells the
   // marked object can be pushed to (none when nothing is marked).
   bool Geht() const { return !gang_.empty(); }
@@ -251,14 +248,16 @@ class Kribbo1 : public QWidget {
   static QRect LinienRechteck(const Linie& l);
   void Neumalen(const QRect& logisch);  // schedules a repaint of part of the layout
 
-  // The adviser has a new answer: the notice and the hint's cell follow it.
+  // The midend's line and marks changed: the notice, the hint's marks and
+  // the dead cells follow them.
   void RatZeigen(int blick);
+  // The new position to the midend; true when it was new.
+  bool StellungMelden();
   // The hint's marks and the dead cells (kribbo1_hinweis.cpp).
   static const QRect& BrettRechteck();
-  void HinweisAbgleichen();
+  void RatAbgleichen();  // repaints the board when the marks or the dead cells changed
   void HinweisMalen(QPainter& p) const;
   void ToteUmschalten();
-  void ToteAbgleichen();  // after every new position, while they are shown
   void ToteMalen(QPainter& p) const;
 
   // Progress (kribbo1_fortschritt.cpp).
@@ -313,10 +312,8 @@ class Kribbo1 : public QWidget {
   bool endet_ = false;
   bool ohneBox_ = false;  // ended by a signal: failures go to stderr only
   QTimer* notizUhr_ = nullptr;
-  HinweisMarken hinweisGemalt_;  // the hint's marks on screen
-  bool toteAn_ = false;
-  bool toteErklaert_ = false;  // T's word on the shading was shown
-  ToteFelder tote_;
+  Marken markenGemalt_;     // the marks on screen
+  ToteZellen toteGemalt_;   // the dead cells on screen
   // What the screen holds, as paintEvent last painted it: a part painted
   // only in part counts as unknown. Abgleichen paints what differs from the
   // picture wanted, so no change of the value (a new level, a code, Neu,
@@ -344,7 +341,7 @@ class Kribbo1 : public QWidget {
   // The background jobs (mitte/auftrag.h): after what their answers reach.
   Auftrag vorfSuche_{std::make_unique<DesktopFaden>(this)};
   Auftrag tagesSuche_{std::make_unique<DesktopFaden>(this)};
-  SpielBerater berater_;  // last: its answers reach the members above
+  Rat rat_;  // last: its answers reach the members above
 };
 
 }  // namespace kribbo

@@ -271,7 +271,7 @@ void Kribbo1::ListeOeffnen() {
   const bool alleOffen = Einstellungen::AlleOffen();
   f.liste = std::make_unique<OrdnerListe>(f.saetze, f.satz, s.LevelNr, &f.fuehrung->fortschritt(), f.ablage->ordner(),
                                           alleOffen);
-  berater_.HinweisAbbrechen();
+  rat_.HinweisAbbrechen();
   liste->Oeffnen();
   liste->raise();
   hilfe->raise();
@@ -324,7 +324,7 @@ bool Kribbo1::LevelOeffnen(int satz, int nr, bool fortsetzen) {
     ParkmarkeAbgleichen();
     if (fortsetzen && f.fuehrung->Fortsetzen(*spiel_) && spiel_->stand().LevelNr == nr && !spiel_->Geloest()) {
       lblMeldung->hide();
-      berater_.Stellung(spiel_->stand());
+      StellungMelden();
       Abgleichen();
       update();
       setFocus();
@@ -348,7 +348,7 @@ void Kribbo1::LoesungenSpeichern() {
         tr("In diesem Levelsatz ist noch kein Level gelöst – es gibt keine Lösung zu speichern.").toStdString(),
         kSpeichernMs);
   GangUnterbrechen();
-  berater_.HinweisAbbrechen();
+  rat_.HinweisAbbrechen();
   const std::string satz = f->satz().name;
   // The name and the header in the player's language; the reader skips every
   // line that starts with '#', so a file in either reads back.

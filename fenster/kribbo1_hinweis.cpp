@@ -1,6 +1,6 @@
 // The game window's hint marks (H, in three steps) and the dead cells (T).
-// The adviser decides what is marked; this file only draws it, in logical
-// pixels, so the marks scale with the window.
+// The midend (mitte/rat.h) decides what is marked; this file only draws it,
+// in logical pixels, so the marks scale with the window.
 #include <QPainter>
 #include <QPainterPath>
 
@@ -26,20 +26,26 @@ const QRect& Kribbo1::BrettRechteck() {
   return r;
 }
 
-// The adviser's marks changed: the board is painted again (rarely, on a
-// key of the player's).
-void Kribbo1::HinweisAbgleichen() {
-  const HinweisMarken neu{berater_.HinweisObjekt(), berater_.HinweisZiel(), berater_.HinweisZelle(),
-                          berater_.SackgassenZelle()};
-  if (neu == hinweisGemalt_) return;
-  hinweisGemalt_ = neu;
+bool Kribbo1::StellungMelden() {
+  const bool neu = rat_.Stellung(spiel_->stand());
+  if (neu) RatAbgleichen();
+  return neu;
+}
+
+// The midend's marks or dead cells changed: the board is painted again
+// (rarely, on a key of the player's).
+void Kribbo1::RatAbgleichen() {
+  const Marken marken = rat_.marken();
+  if (marken == markenGemalt_ && rat_.Tote() == toteGemalt_) return;
+  markenGemalt_ = marken;
+  toteGemalt_ = rat_.Tote();
   Neumalen(BrettRechteck());
 }
 
 // Step 1 frames the object, step 2 adds where it goes (tinted, with a line
 // from the object), step 3 the cell of the next step.
 void Kribbo1::HinweisMalen(QPainter& p) const {
-  const HinweisMarken& m = hinweisGemalt_;
+  const Marken& m = markenGemalt_;
   p.setBrush(Qt::NoBrush);
   if (m.ziel > 0 && m.ziel != m.objekt) {
     QColor tinte = kHinweisGelb;
@@ -68,40 +74,29 @@ void Kribbo1::HinweisMalen(QPainter& p) const {
 }
 
 void Kribbo1::ToteUmschalten() {
-  toteAn_ = !toteAn_;
-  if (toteAn_ && !toteErklaert_) {  // the first time: what the shading means
-    toteErklaert_ = true;
+  if (rat_.ToteUmschalten(spiel_->stand())) {  // the first time: what the shading means
     MeldungZeigen(tr("T: Grau schraffiert – hier kommt keine Kiste mehr weg. Farbige Ecke – keine Kugel dieser "
                      "Farbe erreicht von hier ihr Loch. T noch einmal blendet es aus.")
                       .toStdString(),
                   8000);
   }
-  tote_ = toteAn_ ? ToteFelderVon(spiel_->stand()) : ToteFelder{};
-  Neumalen(BrettRechteck());
-}
-
-void Kribbo1::ToteAbgleichen() {
-  if (!toteAn_) return;
-  ToteFelder neu = ToteFelderVon(spiel_->stand());
-  if (neu == tote_) return;
-  tote_ = neu;
-  Neumalen(BrettRechteck());
+  RatAbgleichen();
 }
 
 // A dead cell for boxes is hatched dark; a dead cell for a ball colour gets
 // a triangle of that colour in its corner.
 void Kribbo1::ToteMalen(QPainter& p) const {
-  if (!toteAn_ || Vorfuehrt()) return;
+  if (Vorfuehrt()) return;
   p.setPen(Qt::NoPen);
   for (int c = 1; c <= Zellen; ++c) {
     const auto u = static_cast<size_t>(c);
     const QRectF r = QRectF(ZellRechteck(c));
-    if (tote_.kiste[u]) {
+    if (toteGemalt_.kiste[u]) {
       p.fillRect(r, kTotGrau);
       p.fillRect(r, QBrush(QColor(255, 255, 255, 110), Qt::BDiagPattern));
     }
     for (int k = 1; k <= 3; ++k) {
-      if (!tote_.kugel[static_cast<size_t>(k)][u]) continue;
+      if (!toteGemalt_.kugel[static_cast<size_t>(k)][u]) continue;
       const double s = r.width() * 0.42;
       QPainterPath dreieck;
       switch (k) {

@@ -67,7 +67,7 @@ void Kribbo1::MarkeSetzen(int objekt) {
   schub_ = std::make_unique<Schubplan>(spiel_->stand(), objekt);
   if (schub_->Ziele().empty()) {
     schub_.reset();
-    berater_.Mitteilen(tr("Von hier aus lässt sich das nicht schieben.").toStdString());
+    rat_.Mitteilen(tr("Von hier aus lässt sich das nicht schieben.").toStdString());
     return;
   }
   update();
@@ -93,7 +93,7 @@ void Kribbo1::SchubNach(int zelle) {
 
 void Kribbo1::mousePressEvent(QMouseEvent* e) {
   e->accept();
-  berater_.HinweisAbbrechen();
+  rat_.HinweisAbbrechen();
   if (GangUnterbrechen() || MausGesperrt()) return;
   if (e->button() == Qt::RightButton) {
     MarkeWeg();
@@ -130,7 +130,7 @@ void Kribbo1::mouseReleaseEvent(QMouseEvent* e) {
 
 void Kribbo1::wheelEvent(QWheelEvent* e) {
   e->accept();
-  berater_.HinweisAbbrechen();
+  rat_.HinweisAbbrechen();
   if (GangUnterbrechen() || MausGesperrt()) {
     radRest_ = 0;
     return;

@@ -33,7 +33,7 @@ void Kribbo1::VorfuehrungStarten() {
   OrdnerQuelle quelle(basis_);
   DateiFehler fehler;
   const auto codes = quelle.Level(s.LevelNr, &fehler);
-  if (!codes) return berater_.Mitteilen(tr("Keine Vorführung: %1").arg(QString::fromStdString(fehler.Text())).toStdString());
+  if (!codes) return rat_.Mitteilen(tr("Keine Vorführung: %1").arg(QString::fromStdString(fehler.Text())).toStdString());
   // The player's best by moves, when the progress has one; a best that no
   // longer solves the level (the level was changed) gives way to the solver.
   std::optional<std::string> beste;
@@ -50,7 +50,7 @@ void Kribbo1::VorfuehrungStarten() {
         const bool eigene = beste && e.geloest && e.tasten == *beste;
         return [this, e, eigene] { VorfuehrungGefunden(e, eigene); };
       });
-  if (!gestartet) return berater_.Mitteilen(tr("Keine Vorführung: Das System gibt keinen weiteren Ablauf für die Suche frei.").toStdString());
+  if (!gestartet) return rat_.Mitteilen(tr("Keine Vorführung: Das System gibt keinen weiteren Ablauf für die Suche frei.").toStdString());
   VorfuehrungZeile(tr("Lösung wird gesucht …").toStdString());
 }
 
@@ -65,7 +65,7 @@ void Kribbo1::VorfuehrungGefunden(const LoeserErgebnis& e, bool eigene) {
   if (endet_) return;
   if (!e.geloest || e.tasten.empty()) {
     RatZeigen(0);
-    return berater_.Mitteilen(tr("Keine Vorführung: Für diesen Level wurde keine Lösung gefunden.").toStdString());
+    return rat_.Mitteilen(tr("Keine Vorführung: Für diesen Level wurde keine Lösung gefunden.").toStdString());
   }
   if (spiel_->stand().erfolg.Frame1 || spiel_->stand().tastenfeld.frmPasswort || MausGesperrt()) return RatZeigen(0);
   vorfEigene_ = eigene;

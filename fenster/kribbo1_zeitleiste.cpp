@@ -25,8 +25,8 @@ void Kribbo1::Handler(const std::function<void()>& f) {
 }
 
 // The game's value jumps to the end of the step at once (progress and the
-// adviser hear of it then); the board shows what it showed before and
-// follows the timeline's snapshots.
+// midend's hint and dead-end check hear of it then); the board shows what it
+// showed before and follows the timeline's snapshots.
 void Kribbo1::Durchfuehren(const std::function<void()>& f) {
   VorfuehrungBeenden(false);  // a click on the bar ends a playback first
   anzeige_ = Anzeige::Von(spiel_->stand());
@@ -34,10 +34,7 @@ void Kribbo1::Durchfuehren(const std::function<void()>& f) {
   aufnahme_.uhr = Tageszeit();
   f();
   FortschrittNachEreignis();
-  if (berater_.Stellung(spiel_->stand())) {
-    MarkeWeg();
-    ToteAbgleichen();
-  }
+  if (StellungMelden()) MarkeWeg();
   abspieler_->Abspielen(aufnahme_.Nehmen());
 }
 
@@ -103,10 +100,7 @@ void Kribbo1::Abgleichen() {
     Neumalen(LinienRechteck(soll.linie));
   }
   FortschrittAbgleichen();
-  if (berater_.Stellung(s)) {  // the push marks belong to the old position
-    MarkeWeg();
-    ToteAbgleichen();
-  }
+  if (StellungMelden()) MarkeWeg();  // the push marks belong to the old position
 }
 
 double Kribbo1::Klang(KlangId klang, bool gesteuert) {

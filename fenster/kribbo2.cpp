@@ -33,7 +33,7 @@ QString Qt8(const std::string& s) { return QString::fromStdString(s); }
 Kribbo2::Kribbo2(std::filesystem::path basis, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
       modell_(std::move(basis)),
-      pruefung_([this](std::function<void()> f) { QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection); }) {
+      pruefung_(std::make_unique<DesktopFaden>(this)) {
   // A tool window stays out of the task bar; it should still end the program
   // when it is the last window to close.
   setAttribute(Qt::WA_QuitOnClose, true);
@@ -304,7 +304,7 @@ void Kribbo2::Pruefen() {
     pruefBox_->setModal(false);
   }
   if (!pruefung_.Laeuft()) {
-    const std::string name = PruefBerater::Name(modell_.LevelName(), modell_.Ungesichert());
+    const std::string name = Pruefung::Name(modell_.LevelName(), modell_.Ungesichert());
     const auto start = pruefung_.Pruefen(modell_.Entwurf, name, [this](const std::string& bericht) {
       pruefBox_->setText(Qt8(bericht));
       pruefBox_->show();

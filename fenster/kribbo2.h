@@ -20,11 +20,11 @@
 #include <optional>
 #include <utility>
 
-#include "berater/berater.h"
 #include "fenster/faden.h"
 #include "erfinder/erfinder.h"
 #include "editor/entwurf.h"
 #include "fenster/kribbo1.h"
+#include "mitte/pruefung.h"
 
 class QLabel;
 class QLineEdit;
@@ -169,7 +169,7 @@ class Kribbo2 : public QWidget {
   QListWidget* File1 = nullptr;
   QLabel* imgEnde = nullptr;
   Massstab* massstab_ = nullptr;
-  PruefBerater pruefung_;  // last: gone first, its answers reach the members above
+  Pruefung pruefung_;  // F6 (mitte/pruefung.h); last: gone first, its answers reach the members above
 };
 
 }  // namespace kribbo

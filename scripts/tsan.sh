@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # ThreadSanitizer over the tests that run threads and need no Qt: the solver
 # (the shortest search's worker threads, a search cancelled from another
-# thread) and the adviser (berater/: hints, dead-end checks and the editor's
-# check on worker threads, searches cancelled while they run). Builds them
+# thread) and the game's conduct (mitte/: hints, dead-end checks and the
+# editor's check through the one job mechanism on worker threads, searches
+# cancelled while they run). Builds them
 # with -fsanitize=thread into build-tsan/ and runs them; any warning fails.
 #
 #   scripts/tsan.sh
@@ -12,7 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-ziele=(loeser_tests berater_tests hintergrund_tests)
+ziele=(loeser_tests rat_tests arbeitsfaden_tests)
 CXXFLAGS="-fsanitize=thread -fno-omit-frame-pointer" LDFLAGS="-fsanitize=thread" \
   cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRIBBO_SAETZE=OFF >/dev/null
 cmake --build build-tsan -j"$(nproc)" --target "${ziele[@]}"
@@ -21,8 +22,8 @@ export TSAN_OPTIONS="halt_on_error=1:abort_on_error=0:exitcode=66:second_deadloc
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 log="build-tsan/tsan.log"
 : >"$log"
-for t in build-tsan/tests/loeser/loeser_tests build-tsan/tests/berater/berater_tests \
-  build-tsan/tests/berater/hintergrund_tests; do
+for t in build-tsan/tests/loeser/loeser_tests build-tsan/tests/mitte/rat_tests \
+  build-tsan/tests/mitte/arbeitsfaden_tests; do
   echo "== $(basename "$t") under ThreadSanitizer"
   start=$SECONDS
   if ! "$t" --gtest_brief=1 >>"$log" 2>&1; then

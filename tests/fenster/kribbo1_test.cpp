@@ -163,21 +163,23 @@ TEST_F(Fenster, UndoAndRedoKeysRepaintAtOnce) {
   EXPECT_EQ(fenster_->spiel().stand().SpielerX, 3);
 }
 
-// H three times: the box framed, then where its run of pushes leaves it,
-// then the next step's cell with the figure turned toward it. The marks
-// are drawn over the board and gone with the next move.
+// H three times: the window draws the marks and shows the line the midend
+// gives for each step (which marks each step has is tested in tests/mitte),
+// turns the figure toward the next step at the third, and clears both with
+// the next move.
 TEST_F(Fenster, HintInThreeStepsMarksTheBoardAndAMoveClearsIt) {
-  using M = Kribbo1::HinweisMarken;
+  using M = Marken;
   Oeffne(Raum({"@$.x", "....Z"}));
-  const QImage kiste = Zelle(3, 2);
-  const M stufen[] = {{ZellIndex(3, 2), 0, 0},
-                      {ZellIndex(3, 2), ZellIndex(5, 2), 0},
-                      {ZellIndex(3, 2), ZellIndex(5, 2), ZellIndex(3, 2)}};
-  for (const M& m : stufen) {
+  const QImage kiste = Zelle(3, 2), parkplatz = Zelle(5, 2);
+  for (int stufe = 1; stufe <= 3; ++stufe) {
+    SCOPED_TRACE(stufe);
     QTest::keyClick(fenster_.get(), Qt::Key_H);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster_->SuchtHinweis(); }, 20000));
-    EXPECT_EQ(fenster_->HinweisGemalt(), m);
+    ASSERT_EQ(fenster_->rat().HinweisStufe(), stufe);
+    EXPECT_EQ(fenster_->HinweisGemalt(), fenster_->rat().marken());
+    EXPECT_EQ(fenster_->lblNotiz->text().toStdString(), ZeileText(fenster_->rat().zeile()));
     EXPECT_NE(Zelle(3, 2), kiste) << "the box is framed";
+    EXPECT_EQ(Zelle(5, 2) != parkplatz, stufe >= 2) << "where it goes is tinted from the second step on";
   }
   EXPECT_EQ(fenster_->spiel().stand().figur.Boing, imgBoing(2));
   EXPECT_TRUE(fenster_->lblNotiz->text().contains("rechts")) << fenster_->lblNotiz->text().toStdString();
@@ -196,6 +198,7 @@ TEST_F(Fenster, TShadesTheDeadCellsFollowsThePositionAndHidesThem) {
   EXPECT_FALSE(fenster_->ZeigtTote());
   QTest::keyClick(fenster_.get(), Qt::Key_T);
   ASSERT_TRUE(fenster_->ZeigtTote());
+  EXPECT_EQ(fenster_->Tote(), fenster_->rat().Tote()) << "the window shades what the midend found";
   EXPECT_TRUE(fenster_->Tote().kugel[1][ZellIndex(2, 11)]);
   EXPECT_NE(Zelle(2, 11), ecke) << "the corner is shaded";
   EXPECT_EQ(Zelle(6, 6), mitte) << "a ball can still be pushed from the middle to the hole";
@@ -223,6 +226,7 @@ TEST_F(Fenster, DeadEndNoticeComesAndGoesWithUndo) {
             "Sackgasse: Die markierte Kiste kann keinen freien Parkplatz mehr erreichen. Rücktaste oder Strg+Z "
             "nimmt Züge zurück.");
   EXPECT_EQ(fenster_->HinweisGemalt().tot, ZellIndex(4, 2)) << "the box is marked on the board";
+  EXPECT_EQ(fenster_->HinweisGemalt(), fenster_->rat().marken());
   QTest::keyClick(fenster_.get(), Qt::Key_Backspace);
   EXPECT_FALSE(fenster_->ZeigtSackgasse());
   EXPECT_FALSE(fenster_->lblNotiz->isVisible());

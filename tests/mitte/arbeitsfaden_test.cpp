@@ -1,9 +1,9 @@
-// The adviser's worker thread for hints and dead-end checks: a new job
-// cancels the running one and replaces the one waiting, ending the worker
-// cancels and waits. The searches run on it as the adviser runs them,
-// cancelled from the owner's thread while they work (scripts/tsan.sh runs
-// this under ThreadSanitizer).
-#include "berater/hintergrund.h"
+// The worker thread under the one job mechanism (hints, dead-end checks,
+// the editor's check): a new job cancels the running one and replaces the
+// one waiting, ending the worker cancels and waits. The searches run on it
+// as the midend runs them, cancelled from the owner's thread while they work
+// (scripts/tsan.sh runs this under ThreadSanitizer).
+#include "mitte/arbeitsfaden.h"
 
 #include <gtest/gtest.h>
 
@@ -42,9 +42,12 @@ class Protokoll {
   std::vector<std::string> zeilen_;
 };
 
+// These jobs report through the Protokoll, not through the way back.
+void OhneRueckweg(std::function<void()>) {}
+
 // A job that reports its start, waits until it is cancelled and, when given,
 // until los is set, then reports its end.
-Hintergrund::Auftrag BisAbbruch(Protokoll& p, const std::string& name, const std::atomic<bool>* los = nullptr) {
+Faden::Arbeit BisAbbruch(Protokoll& p, const std::string& name, const std::atomic<bool>* los = nullptr) {
   return [&p, name, los](const std::atomic<bool>& abbruch) {
     p.Melden(name + " läuft");
     while (!abbruch.load() || (los && !los->load())) std::this_thread::yield();
@@ -52,11 +55,11 @@ Hintergrund::Auftrag BisAbbruch(Protokoll& p, const std::string& name, const std
   };
 }
 
-TEST(Hintergrund, ANewJobCancelsTheRunningOneAndReplacesTheWaitingOne) {
+TEST(ArbeitsFaden, ANewJobCancelsTheRunningOneAndReplacesTheWaitingOne) {
   Protokoll p;
   std::atomic<bool> losA{false};
   {
-    Hintergrund h;
+    ArbeitsFaden h(OhneRueckweg);
     h.Starten(BisAbbruch(p, "A", &losA));
     p.Warten(1);
     // B and C come while A still runs: A is cancelled, C takes B's place.
@@ -72,10 +75,10 @@ TEST(Hintergrund, ANewJobCancelsTheRunningOneAndReplacesTheWaitingOne) {
   EXPECT_EQ(p.Warten(5), (std::vector<std::string>{"A läuft", "A abgebrochen", "C fertig", "D läuft", "D abgebrochen"}));
 }
 
-TEST(Hintergrund, EndingCancelsTheRunningJobAndWaitsForIt) {
+TEST(ArbeitsFaden, EndingCancelsTheRunningJobAndWaitsForIt) {
   Protokoll p;
   {
-    Hintergrund h;
+    ArbeitsFaden h(OhneRueckweg);
     h.Starten(BisAbbruch(p, "A"));
     p.Warten(1);
     h.Beenden();
@@ -87,7 +90,7 @@ TEST(Hintergrund, EndingCancelsTheRunningJobAndWaitsForIt) {
 // Hints and dead-end checks as the window starts them, one per key press,
 // each new one cancelling the one before while the searches run on their
 // worker threads; the last of each answers as the searches do on their own.
-TEST(Hintergrund, HintAndDeadEndSearchesCancelledWhileTheyRun) {
+TEST(ArbeitsFaden, HintAndDeadEndSearchesCancelledWhileTheyRun) {
   const std::vector<std::string> innen = {"@.....", ".$$.$.", "..#x..", "..x.xZ", "......"};
   const char* tasten = "RDRRLLUD";
   std::vector<Spielzustand> stellungen;
@@ -100,7 +103,7 @@ TEST(Hintergrund, HintAndDeadEndSearchesCancelledWhileTheyRun) {
   }
   Protokoll hinweise, sackgassen;
   {
-    Hintergrund hinweis, sackgasse;
+    ArbeitsFaden hinweis(OhneRueckweg), sackgasse(OhneRueckweg);
     for (size_t i = 0; i < stellungen.size(); ++i) {
       const Spielzustand z = stellungen[i];
       hinweis.Starten([&hinweise, z, i](const std::atomic<bool>& abbruch) {
