@@ -401,7 +401,8 @@ bool Suche::Versuchen(Ausbau& a, int c, int t) const {
   if (kuerzeste_) {
     std::uint32_t schranke = static_cast<std::uint32_t>(tafeln_.Schranke(r));
     if (schranke >= Tafeln::kWeit) return true;
-    if (umkreis_) schranke = std::max(schranke, static_cast<std::uint32_t>(umkreis_->Schranke(r)));
+    if (umkreis_)
+      schranke = std::max(schranke, static_cast<std::uint32_t>(umkreis_->Schranke(r, static_cast<int>(schranke))));
     if (g + schranke >= a.grenze) return true;
     wert = g + schranke;
   }

@@ -256,6 +256,16 @@ int Tafeln::Schranke(const Spielzustand& z) const {
   return std::min(kWeit, std::max(summe, ZielWeg(z)));
 }
 
+int Tafeln::Schuebe(const std::uint64_t* kisten) const {
+  int summe = 0;
+  for (int w = 0; w < (Zellen + 1 + 63) / 64; ++w)
+    for (std::uint64_t b = kisten[w]; b != 0; b &= b - 1) {
+      const int c = 64 * w + std::countr_zero(b);
+      summe += kiste_[IndexX(c)][IndexY(c)];
+    }
+  return std::min(kWeit, summe);
+}
+
 int Tafeln::Zuordnung(const Spielzustand& z) const {
   // Boxes matched to distinct targets at the least total of pushes (the
   // Hungarian method by shortest augmenting paths). The side with fewer

@@ -42,6 +42,17 @@ class Tafeln {
 
   // Lower bound on the keys still needed to solve from z (admissible).
   int Schranke(const Spielzustand& z) const;
+  // In a level of boxes alone with as many boxes as targets, Schranke from
+  // its parts, for boxes given as bits by cell number: the pushes of each box
+  // to its nearest target (Schuebe), the walk after the last push onto a
+  // target to a goal (LetzterWeg) and the figure's walk to a goal from its
+  // cell (ZielTeil). Schranke is max(Schuebe + LetzterWeg, ZielTeil), or
+  // ZielTeil alone when Schuebe is 0. Schuebe and ZielTeil change by at
+  // most one with a key, and so does Schranke.
+  int Schuebe(const std::uint64_t* kisten) const;
+  int LetzterWeg() const { return letzterWeg_; }
+  bool TeileGelten() const { return nurKisten_ && !zuParkplatz_.empty(); }  // Schranke is made so
+  int ZielTeil(int figur) const { return ziel_[IndexX(figur)][IndexY(figur)]; }
   // A guide for the fast search: smaller is closer to a solution; kTot
   // when no box can be given a target of its own (the position is dead).
   int Schaetzung(const Spielzustand& z) const;

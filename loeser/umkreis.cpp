@@ -14,6 +14,7 @@
 // the search, where the figure's walking is what is left, is cut off.
 #include "loeser/umkreis.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "loeser/motor.h"
@@ -67,8 +68,14 @@ bool Umkreis::Aufnehmen(const std::uint64_t* kisten, int figur, int weit) {
   }
 }
 
-Umkreis::Umkreis(const Spielzustand& stellung, const Tafeln& tafeln, std::uint64_t hoechstens, const Waechter* waechter) {
+Umkreis::Umkreis(const Spielzustand& stellung, const Tafeln& tafeln, std::uint64_t hoechstens, const Waechter* waechter)
+    : tafeln_(tafeln) {
   if (!RueckwaertsMoeglich(stellung, tafeln) || hoechstens == 0) return;
+  Lernen(stellung, hoechstens, waechter);
+  if (!eintraege_.empty()) RandMessen(stellung);
+}
+
+void Umkreis::Lernen(const Spielzustand& stellung, std::uint64_t hoechstens, const Waechter* waechter) {
   bool mauer[Zellen + 1] = {};
   for (int x = 1; x <= Spalten; ++x) {
     for (int y = 1; y <= Zeilen; ++y) {
@@ -124,20 +131,82 @@ Umkreis::Umkreis(const Spielzustand& stellung, const Tafeln& tafeln, std::uint64
     if (voll) return;  // the next layer is only partly known: tiefe_ stays
     // This layer fully expanded: every position within one key more is in.
     tiefe_ = weit + 1;
+    schichtAnfang_[tiefe_] = ende;
+    schichtAnfang_[tiefe_ + 1] = eintraege_.size();
     anfang = ende;
     ++weit;
   }
 }
 
-int Umkreis::Schranke(const Spielzustand& z) const {
-  if (eintraege_.empty()) return 0;
-  std::uint64_t kisten[kWoerter] = {};
+// Outside the surroundings, more than the depth. A way from z outside to
+// the end passes every whole layer d: its keys change the keys to the end
+// by at most one each, in the game as in the looser backward moves, and at
+// the end they are 0. Say it passes t on layer d: from t it needs d keys at
+// least, and from z to t at least h(z) - h(t) for any bound h that changes
+// by at most one with a key (the level's bound and its two parts do). So it
+// needs at least h(z) + (d - h(t)), and h(z) plus the least d - h(t) on the
+// layer is a lower bound, for each whole layer and each such h. Positions on
+// a layer that the game can never reach or never solve from (a box on a
+// goal or on a cell from which no push leads to a target) lie on no such
+// way and are left out.
+void Umkreis::RandMessen(const Spielzustand& stellung) {
+  bool ziel[Zellen + 1] = {};
+  for (int x = 1; x <= Spalten; ++x)
+    for (int y = 1; y <= Zeilen; ++y) ziel[ZellIndex(x, y)] = stellung.Feld[x][y] == Kachel::Ziel;
+  std::uint64_t ziele[kWoerter] = {};
+  for (int c = 1; c <= Zellen; ++c)
+    if (ziel[c]) ziele[c >> 6] |= std::uint64_t{1} << (c & 63);
+  const int letzter = tafeln_.LetzterWeg();
+  mehrGanz_ = mehrSchuebe_ = mehrZiel_ = 0;
+  if (!tafeln_.TeileGelten()) return;
+  for (int d = 1; d <= tiefe_; ++d) {
+    int ganz = d, schuebe = d, zielWeg = d;
+    for (std::uint64_t i = schichtAnfang_[d]; i < schichtAnfang_[d + 1]; ++i) {
+      const Eintrag& e = eintraege_[i];
+      bool aufZiel = false;
+      for (int w = 0; w < kWoerter; ++w) aufZiel |= (e.kisten[w] & ziele[w]) != 0;
+      if (aufZiel) continue;
+      const int p = tafeln_.Schuebe(e.kisten);
+      if (p >= Tafeln::kWeit) continue;
+      const int zw = tafeln_.ZielTeil(e.figur);
+      const int h = std::max(p == 0 ? 0 : p + letzter, zw);
+      ganz = std::min(ganz, d - h);
+      schuebe = std::min(schuebe, d - p);
+      zielWeg = std::min(zielWeg, d - zw);
+    }
+    mehrGanz_ = std::max(mehrGanz_, ganz);
+    mehrSchuebe_ = std::max(mehrSchuebe_, schuebe);
+    mehrZiel_ = std::max(mehrZiel_, zielWeg);
+  }
+}
+
+void Umkreis::Kisten(const Spielzustand& z, std::uint64_t* kisten) const {
+  std::fill(kisten, kisten + kWoerter, 0);
   for (std::uint8_t c : offen_)
     if (z.Feld[IndexX(c)][IndexY(c)] == Kachel::Kiste) kisten[c >> 6] |= std::uint64_t{1} << (c & 63);
+}
+
+bool Umkreis::Drin(const Spielzustand& z) const {
+  if (eintraege_.empty()) return false;
+  std::uint64_t kisten[kWoerter];
+  Kisten(z, kisten);
+  const int figur = ZellIndex(z.SpielerX, z.SpielerY);
+  return Finden(kisten, figur, KistenStreuwert(kisten, figur)) != kKeiner;
+}
+
+int Umkreis::Schranke(const Spielzustand& z, int grund) const {
+  if (eintraege_.empty()) return 0;
+  std::uint64_t kisten[kWoerter];
+  Kisten(z, kisten);
   const int figur = ZellIndex(z.SpielerX, z.SpielerY);
   const std::uint32_t id = Finden(kisten, figur, KistenStreuwert(kisten, figur));
   if (id != kKeiner) return eintraege_[id].weit;
-  return tiefe_ + 1;
+  if (grund >= Tafeln::kWeit) return Tafeln::kWeit;
+  int s = std::max(tiefe_ + 1, grund + mehrGanz_);
+  if (mehrSchuebe_ > 0) s = std::max(s, tafeln_.Schuebe(kisten) + mehrSchuebe_);
+  if (mehrZiel_ > 0 && z.Feld[z.SpielerX][z.SpielerY] != Kachel::Mauer)
+    s = std::max(s, tafeln_.ZielTeil(figur) + mehrZiel_);
+  return std::min(s, Tafeln::kWeit);
 }
 
 }  // namespace kribbo::loeser

@@ -541,17 +541,22 @@ TEST(Loeser, ShortestSearchInBoxRoomsMatchesThePlainSearch) {
 }
 
 // The end's surroundings, learnt backwards and cut off at a few sizes:
-// wherever random play in solvable random rooms of boxes leads, the keys it
-// gives are never more than the plain search needs from there, inside and
-// outside (outside it says one more than its depth). Cut small, both occur.
+// wherever random play in solvable random rooms of boxes leads, and at every
+// position along a shortest answer, the keys it gives are never more than
+// the plain search needs from there, inside and outside (outside at least
+// one more than its depth, and more where the level's own bound falls short
+// on every position of a whole layer). Cut small, all three occur, and the
+// bound outside meets the exact keys on some positions of the answers, so a
+// bound one too high would show.
 TEST(Loeser, TheEndsSurroundingsNeverPromiseTooMuch) {
   std::mt19937 zufall(11);
-  int raeume = 0, innen = 0, aussen = 0;
+  int raeume = 0, innen = 0, aussen = 0, darueber = 0, genau = 0;
   for (const auto& raum : KistenRaeume(200, 5)) {
-    const Spielzustand anfang = loeser::Motor::Anfang(Ring(raum));
+    const LevelCodes codes = Ring(raum);
+    const Spielzustand anfang = loeser::Motor::Anfang(codes);
     const loeser::Tafeln tafeln(anfang);
     if (!loeser::RueckwaertsMoeglich(anfang, tafeln) || KuerzesteLaenge(anfang) < 0) continue;
-    if (++raeume > 12) break;
+    if (++raeume > 24) break;
     std::vector<std::pair<Spielzustand, int>> stellungen;  // with the plain search's keys from there
     loeser::Motor m;
     m.Laden(anfang);
@@ -560,7 +565,15 @@ TEST(Loeser, TheEndsSurroundingsNeverPromiseTooMuch) {
       stellungen.emplace_back(z, KuerzesteLaenge(z));
       if (m.Druecken(static_cast<int>(zufall() % 4))) break;
     }
-    for (std::uint64_t hoechstens : {1u, 30u, 400u, 1'000'000u}) {
+    // Along a shortest answer the keys left are known without a search.
+    const LoeserErgebnis kuerzeste = Loesen(codes, LoeserGrenzen{});
+    ASSERT_TRUE(kuerzeste.geloest);
+    m.Laden(anfang);
+    for (size_t i = 0; i < kuerzeste.tasten.size(); ++i) {
+      stellungen.emplace_back(m.Zustand(), static_cast<int>(kuerzeste.tasten.size() - i));
+      m.Druecken(loeser::TastenIndex(kuerzeste.tasten[i]));
+    }
+    for (std::uint64_t hoechstens : {1u, 5u, 30u, 100u, 400u, 1'000'000u}) {
       const loeser::Umkreis umkreis(anfang, tafeln, hoechstens, nullptr);
       ASSERT_GT(umkreis.Anzahl(), 0u);
       for (const auto& [z, soll] : stellungen) {
@@ -568,13 +581,22 @@ TEST(Loeser, TheEndsSurroundingsNeverPromiseTooMuch) {
         if (soll >= 0) {
           EXPECT_LE(schranke, soll) << testing::PrintToString(raum) << ", at most " << hoechstens;
         }
-        ++(schranke == umkreis.Tiefe() + 1 ? aussen : innen);
+        if (umkreis.Drin(z)) {
+          ++innen;
+        } else {
+          EXPECT_GT(schranke, umkreis.Tiefe());
+          ++aussen;
+          darueber += schranke > umkreis.Tiefe() + 1;
+          genau += schranke > umkreis.Tiefe() + 1 && schranke == soll;
+        }
       }
     }
   }
   EXPECT_GT(raeume, 5);
   EXPECT_GT(innen, 0);
   EXPECT_GT(aussen, 0);
+  EXPECT_GT(darueber, 0);
+  EXPECT_GT(genau, 0);
 }
 
 // The lower bound counts the walk after the last push: one push onto the
