@@ -12,13 +12,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh --lang
 bash scripts/test.sh
 
-export QT_QPA_PLATFORM=offscreen
-export SDL_AUDIODRIVER=dummy
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  export XDG_RUNTIME_DIR="/tmp/kribbo-xdg-$(id -u)"
-  mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-fi
-jobs="$(nproc)"
+source scripts/umgebung.sh
 
 echo "== every benchmark builds"
 cmake --build build -j"$jobs" --target kribbo_messungen
@@ -26,9 +20,9 @@ cmake --build build -j"$jobs" --target kribbo_messungen
 echo "== the solver over every level taken from Microban (figures per level)"
 build/bench/microban_messung
 
-# The share the fast search solves alone is printed (the goal: 98 %); it
-# depends on the machine's load, so only a level proved unsolvable fails
-# here. --mindestens 98 makes the share a condition too.
+# As in the test command, only a level proved unsolvable fails here; the
+# share the fast search solves alone is printed (--mindestens 98 would make
+# it a condition).
 echo "== the same over Microban II: the fast search only, 10 s a level"
 build/bench/microban_messung data/sokoban/Microban-II.txt --nur-schnell
 

@@ -9,13 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
-export QT_QPA_PLATFORM=offscreen
-export SDL_AUDIODRIVER=dummy
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  export XDG_RUNTIME_DIR="/tmp/kribbo-xdg-$(id -u)"
-  mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-fi
-jobs="$(nproc)"
+source scripts/umgebung.sh
 start=$SECONDS
 schritt() { echo "== $* ($(( (SECONDS - start) / 60 )) min so far)"; }
 
