@@ -286,7 +286,7 @@ void Kribbo1::NaechsterUngeloester() {
   if (!nr)
     return MeldungZeigen(tr("In diesem Levelsatz ist kein anderer Level offen und ungelöst.").toStdString(), kSpeichernMs);
   GangUnterbrechen();
-  berater_.HinweisAbbrechen();
+  rat_.HinweisAbbrechen();
   LevelOeffnen(f.satz, *nr);
 }
 

@@ -79,7 +79,7 @@ inline constexpr auto kTasten = [] {
        {Genau(Qt::Key_Y, kStrg), Genau(Qt::Key_Z, kStrg | kUmsch)}},
       {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "H"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Hinweis: was, wohin, Schritt"), F::Hinweis, {Ohne(Qt::Key_H)}},
       {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "T"), QT_TRANSLATE_NOOP("kribbo::Tasten", "tote Felder zeigen, verbergen"), F::ToteFelder, {Ohne(Qt::Key_T)}},
-      {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "L"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Levelübersicht: Level und Levelsätze wählen (darin U: nur ungelöste)"), F::Liste, {Ohne(Qt::Key_L)}},
+      {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "L"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Levelübersicht: Level, Sätze wählen; U: nur ungelöste"), F::Liste, {Ohne(Qt::Key_L)}},
       {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "N"), QT_TRANSLATE_NOOP("kribbo::Tasten", "nächster ungelöster Level"), F::NaechsterUngeloester, {Ohne(Qt::Key_N)}},
       {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "V"), QT_TRANSLATE_NOOP("kribbo::Tasten", "Lösung vorführen: deine beste, sonst die des Rechners"), F::Vorfuehren, {Ohne(Qt::Key_V)}},
       {B::Spiel, QT_TRANSLATE_NOOP("kribbo::Tasten", "Strg+E"), QT_TRANSLATE_NOOP("kribbo::Tasten", "deine besten Lösungen in eine Datei schreiben"), F::LoesungenSpeichern, {Strg(Qt::Key_E)}},

@@ -2214,8 +2214,8 @@ The drawing stays as it was.</translation>
         <translation>L</translation>
     </message>
     <message>
-        <source>Levelübersicht: Level und Levelsätze wählen (darin U: nur ungelöste)</source>
-        <translation>Level overview: choose levels and level sets (in it U: unsolved only)</translation>
+        <source>Levelübersicht: Level, Sätze wählen; U: nur ungelöste</source>
+        <translation>Level overview: choose levels, sets; U: unsolved only</translation>
     </message>
     <message>
         <source>V</source>
