@@ -10,22 +10,10 @@
 #include <string>
 
 #include "board/zustand.h"
+#include "game/hinweisart.h"
 #include "loeser/loeser.h"
 
 namespace kribbo {
-
-// What the next run of a solution is about.
-enum class HinweisArt {
-  Kiste,
-  Kugel,
-  Stern,
-  Apfel,   // the figure eats it
-  Fahne,   // the figure visits it
-  Ziel,    // the figure steps into the goal and solves the level
-  Kreis,   // the figure steps off a circle and its trail begins
-  Spur,    // a step in trail mode: the cell left behind becomes a circle
-  Feld,    // anything else the figure changes by stepping (a trapdoor, say)
-};
 
 // The three steps of one hint. Cells are indices (ZellIndex).
 struct HinweisPlan {

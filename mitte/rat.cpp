@@ -36,18 +36,13 @@ bool HatZiel(const Spielstand& s) {
 
 bool Bedienfeld(const Spielstand& s) { return s.erfolg.Frame1 || s.tastenfeld.frmPasswort; }
 
-// The adviser's plan and the front end's fact are the same numbers.
-static_assert(static_cast<int>(HinweisArt::Kiste) == static_cast<int>(HinweisFakt::Art::Kiste));
-static_assert(static_cast<int>(HinweisArt::Ziel) == static_cast<int>(HinweisFakt::Art::Ziel));
-static_assert(static_cast<int>(HinweisArt::Feld) == static_cast<int>(HinweisFakt::Art::Feld));
-
 HinweisFakt Fakt(const HinweisPlan& p) {
-  return {static_cast<HinweisFakt::Art>(p.art), p.code, p.objekt, p.ziel, p.weg, p.pfeil, p.schritt};
+  return {p.art, p.code, p.objekt, p.ziel, p.weg, p.pfeil, p.schritt};
 }
 
 HinweisPlan Plan(const HinweisFakt& f) {
   HinweisPlan p;
-  p.art = static_cast<HinweisArt>(f.art);
+  p.art = f.art;
   p.code = f.code;
   p.objekt = f.objekt;
   p.ziel = f.ziel;

@@ -20,6 +20,7 @@
 
 #include "board/brett.h"
 #include "board/kacheln.h"
+#include "game/hinweisart.h"
 #include "game/stand.h"
 #include "mitte/auftrag.h"
 
@@ -28,17 +29,7 @@ namespace kribbo {
 // A hint's step as the front end needs it: what the next run of the
 // solution is about, and its cells (indices, 0: none).
 struct HinweisFakt {
-  enum class Art : std::uint8_t {
-    Kiste,
-    Kugel,
-    Stern,
-    Apfel,  // the figure eats it
-    Fahne,  // the figure visits it
-    Ziel,   // the figure steps into the goal and solves the level
-    Kreis,  // the figure steps off a circle and its trail begins
-    Spur,   // a step in trail mode: the cell left behind becomes a circle
-    Feld,   // anything else the figure changes by stepping
-  };
+  using Art = HinweisArt;
   Art art = Art::Feld;
   Code code = 0;     // the object's code (a ball's colour)
   int objekt = 0;    // the object's cell, or the cell the figure heads for
