@@ -12,6 +12,7 @@
 #include "formate/levelsatz.h"
 #include "qt_anwendung.h"
 #include "testordner.h"
+#include "versandte_level.h"
 
 namespace kribbo {
 namespace {
@@ -23,11 +24,7 @@ class Bildschirm : public testhilfe::OrdnerTest {
   void SetUp() override {
     testhilfe::QtAnwendung();
     OrdnerTest::SetUp();
-    DateiFehler fehler;
-    auto satz = LevelSatzLesen(KRIBBO_LEVELS, &fehler);
-    ASSERT_TRUE(satz) << fehler.Text();
-    satz_ = *satz;
-    ASSERT_TRUE(LevelSatzBauen(satz_, ordner_ / "Level", &fehler)) << fehler.Text();
+    ASSERT_NO_FATAL_FAILURE(testhilfe::VersandteLevelBauen(ordner_ / "Level", &satz_));
     f_ = std::make_unique<Kribbo1>(ordner_, nullptr);
     f_->Aktivieren();
     f_->show();
