@@ -143,7 +143,7 @@ inline constexpr auto kKacheln = std::to_array<KachelArt>({
      .legende = 10, .legendenText = KRIBBO_TEXT("Kachel", "Beamer: bringt dich zu einem anderen Beamer")},
     {.code = Kachel::Kiste, .zeichen = '$', .bild = Bild::imgKiste, .schicht = Schicht::Feld, .platz = 14,
      .raeumbar = true, .name = KRIBBO_TEXT("Kachel", "Kiste"), .wirkung = KRIBBO_TEXT("Kachel", "wird geschoben; jeder Parkplatz braucht eine."),
-     .legende = 4, .legendenText = KRIBBO_TEXT("Kachel", "Kiste: auf jeden Parkplatz schieben")},
+     .legende = 4, .legendenText = KRIBBO_TEXT("Kachel", "Kiste: auf jeden Parkplatz schieben (Häkchen: steht dort)")},
     {.code = Kachel::Start, .zeichen = '@', .schicht = Schicht::Keine, .platz = 12, .start = true, .name = KRIBBO_TEXT("Kachel", "Startfeld"), .wirkung = KRIBBO_TEXT("Kachel", "hier steht die Figur, wenn der Level beginnt. Im Spiel ist es Boden."),
      .editorBild = Bild::Startmarke, .legende = 0, .legendenText = KRIBBO_TEXT("Kachel", "du: bewegst dich mit den Pfeiltasten"),
      .legendenBild = Bild::imgBoing1},

@@ -581,8 +581,8 @@ Reason: %2</translation>
         <translation>is pushed; every parking place needs one.</translation>
     </message>
     <message>
-        <source>Kiste: auf jeden Parkplatz schieben</source>
-        <translation>Box: push one onto every parking place</translation>
+        <source>Kiste: auf jeden Parkplatz schieben (Häkchen: steht dort)</source>
+        <translation>Box: push one onto every parking place (tick: it stands there)</translation>
     </message>
     <message>
         <source>Startfeld</source>
